@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zelt {
+
+/// The rows of the language table that code asks for by id, in the order of their ids.
+enum class Text : int {
+    Connecting = 589,
+    TenThousands = 1100,
+    HundredMillions = 1101,
+    Thousands = 1102,
+};
+
+} // namespace zelt
