@@ -28,7 +28,7 @@ function(zelt_tests folder)
     if(NOT sources)
         return() # The layer has no tests yet.
     endif()
-    set(target ${folder}_tests)
+    string(REPLACE / _ target ${folder}_tests)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)

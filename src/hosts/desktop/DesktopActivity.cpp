@@ -1,0 +1,130 @@
+#include "hosts/desktop/DesktopActivity.h"
+
+#include "base/Log.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace zelt {
+namespace fs = std::filesystem;
+namespace {
+
+/// Written into the storage path after a complete copy, holding the stamp of the content copied.
+constexpr const char* COPY_STAMP = ".copied-content";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool writeFile(const fs::path& path, const std::string& text)
+{
+    const fs::path temporary = path.string() + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!(file << text))
+            return false;
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    return !error;
+}
+
+} // namespace
+
+DesktopActivity::DesktopActivity(fs::path dataDir, fs::path content, std::string userId, CopyListener listener)
+    : m_dataDir(std::move(dataDir)), m_content(std::move(content)), m_userId(std::move(userId)),
+      m_listener(std::move(listener))
+{}
+
+std::optional<std::string> DesktopActivity::getSDPath()
+{
+    std::error_code error;
+    fs::create_directories(phone(), error);
+    fs::create_directories(m_dataDir / "tmpdir", error);
+    return phone().string();
+}
+
+std::string DesktopActivity::contentStamp() const
+{
+    // The publishing step rewrites its manifest whenever any file changes.
+    std::error_code error;
+    const auto manifest = m_content / "manifest.txt";
+    const auto size = fs::file_size(manifest, error);
+    if (error)
+        return {};
+    return fmt::format("{}:{}:{}", m_content.string(), size,
+                       fs::last_write_time(manifest, error).time_since_epoch().count());
+}
+
+std::optional<std::string> DesktopActivity::isFirstRun()
+{
+    const std::string stamp = contentStamp();
+    if (stamp.empty() || readFile(phone() / COPY_STAMP) != stamp)
+        return std::string("ok");
+    return std::string("no");
+}
+
+bool DesktopActivity::copyFileToSDCard()
+{
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(m_content, error); !error && it != fs::end(it); it.increment(error))
+        if (it->is_regular_file())
+            files.push_back(it->path());
+    size_t copied = 0;
+    int reported = -1;
+    for (const fs::path& file : files) {
+        const fs::path target = phone() / fs::relative(file, m_content);
+        fs::create_directories(target.parent_path(), error);
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
+        if (error)
+            log::warning("could not copy {} to {}: {}", file.string(), target.string(), error.message());
+        const int percent = static_cast<int>(++copied * 100 / files.size());
+        if (percent != reported && m_listener.progress)
+            m_listener.progress(reported = percent);
+    }
+    writeFile(phone() / COPY_STAMP, contentStamp());
+    if (m_listener.finished)
+        m_listener.finished();
+    return true;
+}
+
+bool DesktopActivity::setupAPK(const std::string& path)
+{
+    // A downloaded package is never run here: the player installs it.
+    fmt::print("A new version of the game was downloaded to {}; install it to play on.\n", path);
+    return true;
+}
+
+bool DesktopActivity::buyGold(int amount, const std::string& product, const std::string& userId, int zone, int billNo,
+                              int chargeId)
+{
+    log::debug("purchase of {} ({}) for {} on server {}, bill {}, offer {}: desktop purchases are only logged", amount,
+               product, userId, zone, billNo, chargeId);
+    return true;
+}
+
+std::string DesktopActivity::userId(const fs::path& dataDir, const std::string& wanted)
+{
+    const fs::path file = dataDir / "user-id";
+    std::error_code error;
+    fs::create_directories(dataDir, error);
+    if (!wanted.empty())
+        return wanted;
+    std::string kept = readFile(file);
+    if (!kept.empty())
+        return kept;
+    std::random_device device;
+    kept = fmt::format("player-{:08x}{:08x}", device(), device());
+    writeFile(file, kept);
+    return kept;
+}
+
+} // namespace zelt

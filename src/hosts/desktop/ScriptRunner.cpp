@@ -1,0 +1,144 @@
+#include "hosts/desktop/ScriptRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fmt/core.h>
+
+namespace zelt::script {
+namespace {
+
+/// A drag moves its finger in this many steps, one a frame, so that scroll views see a gesture.
+constexpr int DRAG_STEPS = 8;
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
+Runner::State Runner::step(double now)
+{
+    while (!m_failed && m_current < m_lines.size()) {
+        const Line& line = m_lines[m_current];
+        if (!m_lineStart)
+            m_lineStart = now;
+        if (!act(line, now - *m_lineStart))
+            return m_failed ? State::Failed : State::Running;
+        ++m_current;
+        m_lineStart.reset();
+        m_phase = 0;
+    }
+    return m_failed ? State::Failed : State::Passed;
+}
+
+bool Runner::contains(const std::vector<std::string>& values, const std::string& wanted) const
+{
+    return std::find(values.begin(), values.end(), wanted) != values.end();
+}
+
+bool Runner::act(const Line& line, double elapsed)
+{
+    return std::visit(Overloaded{
+                          [&](const Wait& wait) { return elapsed >= wait.seconds; },
+                          [&](const WaitScreen& wait) {
+                              if (contains(m_stage.shownScreens(), wait.screen))
+                                  return true;
+                              if (elapsed >= wait.seconds)
+                                  fail(line, fmt::format("{} was not shown within {} s", wait.screen, wait.seconds));
+                              return false;
+                          },
+                          [&](const WaitText& wait) {
+                              for (const std::string& text : m_stage.visibleTexts())
+                                  if (text.find(wait.text) != std::string::npos)
+                                      return true;
+                              if (elapsed >= wait.seconds)
+                                  fail(line,
+                                       fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
+                              return false;
+                          },
+                          [&](const Tap& tap) {
+                              // Down on one frame, up on the next, as a finger would.
+                              if (m_phase++ == 0) {
+                                  m_stage.press(tap.x, tap.y);
+                                  return false;
+                              }
+                              m_stage.release(tap.x, tap.y);
+                              return true;
+                          },
+                          [&](const Drag& drag) {
+                              const int phase = m_phase++;
+                              if (phase == 0) {
+                                  m_stage.press(drag.fromX, drag.fromY);
+                                  return false;
+                              }
+                              const double share = static_cast<double>(std::min(phase, DRAG_STEPS)) / DRAG_STEPS;
+                              const double x = drag.fromX + (drag.toX - drag.fromX) * share;
+                              const double y = drag.fromY + (drag.toY - drag.fromY) * share;
+                              if (phase <= DRAG_STEPS) {
+                                  m_stage.move(x, y);
+                                  return false;
+                              }
+                              m_stage.release(x, y);
+                              return true;
+                          },
+                          [&](const TapNode& tap) {
+                              if (m_phase == 0) {
+                                  const auto centre = m_stage.centreOf(tap.name);
+                                  if (!centre) {
+                                      fail(line, fmt::format("no shown node is named {}", tap.name));
+                                      return false;
+                                  }
+                                  m_stage.press(centre->first, centre->second);
+                                  m_phase = 1;
+                                  m_tapAt = *centre;
+                                  return false;
+                              }
+                              m_stage.release(m_tapAt.first, m_tapAt.second);
+                              return true;
+                          },
+                          [&](const Type& type) {
+                              m_stage.type(type.text);
+                              return true;
+                          },
+                          [&](const Key& key) {
+                              m_stage.key(key.name);
+                              return true;
+                          },
+                          [&](const Event& event) {
+                              m_stage.raiseEvent(event.id);
+                              return true;
+                          },
+                          [&](const Screenshot& shot) {
+                              if (!m_stage.screenshot(shot.file))
+                                  fail(line, fmt::format("could not write {}", shot.file));
+                              return !m_failed;
+                          },
+                          [&](const Dump&) {
+                              std::fputs(dump().c_str(), stdout);
+                              std::fflush(stdout);
+                              return true;
+                          },
+                      },
+                      line.command);
+}
+
+void Runner::fail(const Line& line, const std::string& reason)
+{
+    m_failed = true;
+    m_failure = fmt::format("line {}: {}\n  {}\n{}", line.number, line.text, reason, dump());
+}
+
+std::string Runner::dump() const
+{
+    std::string text;
+    for (const std::string& screen : m_stage.shownScreens())
+        text += fmt::format("screen {}\n", screen);
+    for (const std::string& label : m_stage.visibleTexts())
+        text += fmt::format("text {}\n", label);
+    return text;
+}
+
+} // namespace zelt::script

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "hosts/desktop/Script.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zelt::script {
+
+/// What a script acts on: the running game, through its real input path. Points are fractions of the frame, with y
+/// upwards.
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    virtual void press(double x, double y) = 0;
+    virtual void move(double x, double y) = 0;
+    virtual void release(double x, double y) = 0;
+    /// The centre of the shown node or picture of that name.
+    virtual std::optional<std::pair<double, double>> centreOf(const std::string& name) = 0;
+    virtual void type(const std::string& text) = 0;
+    virtual void key(const std::string& name) = 0;
+    virtual void raiseEvent(int id) = 0;
+    virtual bool screenshot(const std::string& file) = 0;
+    /// The shown screen objects, such as "MainPageUI".
+    virtual std::vector<std::string> shownScreens() = 0;
+    virtual std::vector<std::string> visibleTexts() = 0;
+};
+
+/// Plays the lines of a script, one frame at a time, on the game's clock.
+class Runner {
+public:
+    enum class State { Running, Passed, Failed };
+
+    Runner(std::vector<Line> lines, Stage& stage) : m_lines(std::move(lines)), m_stage(stage) {}
+
+    /// Acts on the current line at `now` seconds; call once a frame.
+    State step(double now);
+
+    /// The failed line with what was on screen, once the state is Failed.
+    const std::string& failure() const { return m_failure; }
+
+    /// The shown screens and the visible texts, one a line.
+    std::string dump() const;
+
+private:
+    /// False while the current line still needs frames.
+    bool act(const Line& line, double elapsed);
+    void fail(const Line& line, const std::string& reason);
+    bool contains(const std::vector<std::string>& values, const std::string& wanted) const;
+
+    std::vector<Line> m_lines;
+    Stage& m_stage;
+    size_t m_current = 0;
+    std::optional<double> m_lineStart;
+    int m_phase = 0;
+    std::pair<double, double> m_tapAt{};
+    std::string m_failure;
+    bool m_failed = false;
+};
+
+} // namespace zelt::script

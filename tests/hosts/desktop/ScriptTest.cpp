@@ -1,0 +1,131 @@
+#include "hosts/desktop/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace zelt::script {
+namespace {
+
+TEST(Script, ReadsEveryKindOfLine)
+{
+    const auto parsed = parse("# a journey\n"
+                              "wait 0.5\n"
+                              "wait-screen MainPageUI 20\n"
+                              "wait-screen LoginUI\n"
+                              "wait-text Enter the game\n"
+                              "\n"
+                              "tap 0.5 0.25\n"
+                              "drag 0.1 0.9 0.1 0.2\n"
+                              "tap-node mEnterBtn\n"
+                              "type Brave Rowan\n"
+                              "key return\n"
+                              "event 51\n"
+                              "screenshot main.png\n"
+                              "dump\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.lines.size(), 12u);
+    EXPECT_EQ(parsed.lines[0].number, 2);
+    EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
+    EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[3].command).text, "Enter the game");
+    EXPECT_EQ(std::get<Tap>(parsed.lines[4].command).y, 0.25);
+    EXPECT_EQ(std::get<Drag>(parsed.lines[5].command).toY, 0.2);
+    EXPECT_EQ(std::get<Type>(parsed.lines[7].command).text, "Brave Rowan");
+    EXPECT_EQ(std::get<Event>(parsed.lines[9].command).id, 51);
+    EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[11].command));
+}
+
+TEST(Script, RefusesAWrongLineAndNamesIt)
+{
+    for (const char* line : {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x",
+                             "drag 0 0 1", "dump now", "wait-screen"}) {
+        const auto parsed = parse(std::string("wait 1\n") + line + "\n");
+        EXPECT_TRUE(parsed.lines.empty()) << line;
+        EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
+    }
+}
+
+/// A stage that records what the script did to it.
+struct RecordingStage : Stage {
+    std::vector<std::string> actions;
+    std::vector<std::string> screens{"LogoUI"};
+    std::vector<std::string> texts{"Tap to start"};
+
+    void press(double x, double y) override { actions.push_back(fmt("press", x, y)); }
+    void move(double x, double y) override { actions.push_back(fmt("move", x, y)); }
+    void release(double x, double y) override { actions.push_back(fmt("release", x, y)); }
+    std::optional<std::pair<double, double>> centreOf(const std::string& name) override
+    {
+        if (name == "start")
+            return std::pair{0.5, 0.1};
+        return std::nullopt;
+    }
+    void type(const std::string& text) override { actions.push_back("type " + text); }
+    void key(const std::string& name) override { actions.push_back("key " + name); }
+    void raiseEvent(int id) override { actions.push_back("event " + std::to_string(id)); }
+    bool screenshot(const std::string& file) override { return file != "/unwritable.png"; }
+    std::vector<std::string> shownScreens() override { return screens; }
+    std::vector<std::string> visibleTexts() override { return texts; }
+
+    static std::string fmt(const char* what, double x, double y)
+    {
+        return std::string(what) + " " + std::to_string(x).substr(0, 4) + " " + std::to_string(y).substr(0, 4);
+    }
+};
+
+/// Steps the runner at 60 frames a second until it ends or `limit` seconds pass.
+Runner::State play(Runner& runner, double limit, RecordingStage* stage = nullptr, double switchAt = -1)
+{
+    Runner::State state = Runner::State::Running;
+    for (double now = 0; now <= limit && state == Runner::State::Running; now += 1.0 / 60) {
+        if (stage && switchAt >= 0 && now >= switchAt)
+            stage->screens = {"LoginUI"};
+        state = runner.step(now);
+    }
+    return state;
+}
+
+TEST(ScriptRunner, TapsOverTwoFramesAndWaitsOnConditions)
+{
+    RecordingStage stage;
+    Runner runner(parse("wait-screen LoginUI 5\ntap-node start\ntype Rowan\nkey return\nevent 9\n").lines, stage);
+    EXPECT_EQ(play(runner, 10, &stage, 2.0), Runner::State::Passed);
+    EXPECT_EQ(stage.actions, (std::vector<std::string>{"press 0.50 0.10", "release 0.50 0.10", "type Rowan",
+                                                       "key return", "event 9"}));
+}
+
+TEST(ScriptRunner, WaitsTheirTimeBeforeTheNextLine)
+{
+    RecordingStage stage;
+    Runner runner(parse("wait 1\nevent 1\n").lines, stage);
+    EXPECT_EQ(runner.step(0), Runner::State::Running);
+    EXPECT_EQ(runner.step(0.99), Runner::State::Running);
+    EXPECT_TRUE(stage.actions.empty());
+    EXPECT_EQ(runner.step(1.0), Runner::State::Passed);
+    EXPECT_EQ(stage.actions, std::vector<std::string>{"event 1"});
+}
+
+TEST(ScriptRunner, DragsThroughIntermediatePoints)
+{
+    RecordingStage stage;
+    Runner runner(parse("drag 0 0 1 1\n").lines, stage);
+    EXPECT_EQ(play(runner, 1), Runner::State::Passed);
+    ASSERT_GE(stage.actions.size(), 4u);
+    EXPECT_EQ(stage.actions.front(), "press 0.00 0.00");
+    EXPECT_EQ(stage.actions[1], "move 0.12 0.12");
+    EXPECT_EQ(stage.actions.back(), "release 1.00 1.00");
+}
+
+TEST(ScriptRunner, AFailedLineReportsItselfAndTheScreen)
+{
+    for (const char* script :
+         {"wait-screen MainPageUI 1\n", "wait-text Welcome\n", "tap-node nowhere\n", "screenshot /unwritable.png\n"}) {
+        RecordingStage stage;
+        Runner runner(parse(std::string("wait 0.1\n") + script).lines, stage);
+        EXPECT_EQ(play(runner, 20), Runner::State::Failed) << script;
+        EXPECT_NE(runner.failure().find("line 2: "), std::string::npos) << runner.failure();
+        EXPECT_NE(runner.failure().find("screen LogoUI\ntext Tap to start\n"), std::string::npos) << runner.failure();
+    }
+}
+
+} // namespace
+} // namespace zelt::script
