@@ -17,7 +17,7 @@ public:
     enum class Mode {
         WHOLE,
         DROP,  ///< announces twice the body's length, sends the body and closes the connection
-        STALL, ///< sends half of the body, then nothing until the server stops
+        STALL, ///< sends the headers, then nothing until the server stops
     };
 
     LoopbackServer()
@@ -77,7 +77,7 @@ private:
             response.set_content(file.body, "application/octet-stream");
             return;
         }
-        const size_t sent = file.mode == Mode::DROP ? file.body.size() : file.body.size() / 2;
+        const size_t sent = file.mode == Mode::DROP ? file.body.size() : 0;
         response.set_content_provider(file.body.size() * 2, "application/octet-stream",
                                       [this, file, sent](size_t offset, size_t, httplib::DataSink& sink) {
                                           if (offset < sent)
