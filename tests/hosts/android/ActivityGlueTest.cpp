@@ -1,15 +1,19 @@
 // Runs the glue to the activity against a real Java VM with its JNI checks on. The VM loads the activity classes of
 // ZELT_ACTIVITY_CLASSES: the full one, or with --bare one that lacks the methods.
+#include "game/EngineTasks.h"
 #include "hosts/android/JavaActivity.h"
 #include "hosts/android/JavaVm.h"
 #include "services/Activity.h"
+#include "services/ResourceCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" JNIEXPORT void JNICALL Java_com_zeltmark_game_game_setPercent(JNIEnv*, jclass, jint percent);
@@ -19,6 +23,8 @@ namespace zelt::android {
 namespace {
 
 JNIEnv* sm_env = nullptr;
+
+bool bare();
 
 /// Starts the one VM a process may have, before any test runs.
 class JavaVmEnvironment : public testing::Environment {
@@ -36,6 +42,16 @@ public:
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&sm_env), &arguments), JNI_OK);
         setJavaVm(vm);
         findActivityClass(sm_env);
+        // The VM finds the entries of libzelt.so by name; this executable hands them over itself.
+        if (!bare()) {
+            JNINativeMethod entries[] = {{const_cast<char*>("setPercent"), const_cast<char*>("(I)V"),
+                                          reinterpret_cast<void*>(&Java_com_zeltmark_game_game_setPercent)},
+                                         {const_cast<char*>("firstFinish"), const_cast<char*>("()V"),
+                                          reinterpret_cast<void*>(&Java_com_zeltmark_game_game_firstFinish)}};
+            jclass activity = sm_env->FindClass(ACTIVITY_CLASS);
+            ASSERT_EQ(sm_env->RegisterNatives(activity, entries, 2), JNI_OK);
+            sm_env->DeleteLocalRef(activity);
+        }
         setActivity(std::make_unique<JavaActivity>());
     }
 
@@ -99,6 +115,36 @@ TEST(ActivityGlue, OnlyExactlyOkIsAFirstRun)
         EXPECT_EQ(isFirstRun(), first) << '"' << answer << '"';
     }
     takeCalls();
+}
+
+TEST(ActivityGlue, TheFirstRunCopyReportsItsProgressOnTheEngineThread)
+{
+    if (bare())
+        GTEST_SKIP() << "needs the full activity";
+    const auto engineThread = std::this_thread::get_id();
+    std::vector<int> progress;
+    bool finished = false;
+    ResourceCheck check;
+    ResourceCheck::Hooks hooks;
+    hooks.reloadTables = [&] {
+        EXPECT_EQ(std::this_thread::get_id(), engineThread);
+        finished = true;
+    };
+    hooks.copyFirstRunFiles = [] { copyFileToSDCard(); };
+    check.Initial("/storage/", {}, hooks);
+    check.firstRes();
+    check.firstInit();
+    // The activity copies on a thread of its own; its reports wait for the engine thread's next frame.
+    while (!finished) {
+        EngineTasks::run();
+        if (progress.empty() || progress.back() != check.getProgress())
+            progress.push_back(check.getProgress());
+    }
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(check.isDoned());
+    EXPECT_EQ(takeCalls(), "copyFileToSDCard");
+    check.Release();
 }
 
 TEST(ActivityGlue, MissingMethodsGiveTheirFailureValues)

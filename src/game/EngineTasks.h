@@ -4,9 +4,9 @@
 #include <mutex>
 #include <vector>
 
-namespace zelt::android {
+namespace zelt {
 
-/// Work that threads of the Java side hand to the engine thread, which runs it at the start of its next frame.
+/// Work that other threads hand to the engine thread, which runs it at the start of its next frame.
 class EngineTasks {
 public:
     static void post(std::function<void()> task);
@@ -18,4 +18,4 @@ private:
     static std::vector<std::function<void()>> sm_tasks;
 };
 
-} // namespace zelt::android
+} // namespace zelt

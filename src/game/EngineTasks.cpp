@@ -1,6 +1,6 @@
-#include "hosts/android/EngineTasks.h"
+#include "game/EngineTasks.h"
 
-namespace zelt::android {
+namespace zelt {
 
 std::mutex EngineTasks::sm_mutex;
 std::vector<std::function<void()>> EngineTasks::sm_tasks;
@@ -22,4 +22,4 @@ void EngineTasks::run()
         task();
 }
 
-} // namespace zelt::android
+} // namespace zelt
