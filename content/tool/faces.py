@@ -1,0 +1,58 @@
+"""The TrueType faces the game ships, found among the installed fonts, and text measured in them."""
+
+from __future__ import annotations
+
+import functools
+import subprocess
+
+from PIL import ImageFont
+
+# Published name (as the engine's font library asks for it) -> fontconfig pattern.
+SHIPPED = {
+    "fonts/Lato-Regular.ttf": "Lato:style=Regular",
+    "fonts/Lato-Bold.ttf": "Lato:style=Bold",
+    "fonts/wqy-microhei.ttc": "WenQuanYi Micro Hei:style=Regular",
+}
+
+# Weights the templates draw words in -> the face that measures them.
+WEIGHTS = {
+    "400": "Lato:style=Regular",
+    "700": "Lato:style=Bold",
+    "900": "Lato:style=Black",
+}
+
+
+class FaceMissing(Exception):
+    pass
+
+
+@functools.cache
+def locate(pattern: str) -> str:
+    """The file of an installed face; the family must match exactly, so that a stand-in is never shipped."""
+    family, _, style = pattern.partition(":style=")
+    found = subprocess.run(
+        ["fc-match", "-f", "%{family}\n%{style}\n%{file}", pattern], capture_output=True, text=True, check=False
+    ).stdout.split("\n")
+    if len(found) < 3 or family not in found[0].split(",") or style not in found[1].split(","):
+        raise FaceMissing(f"the font {pattern} is not installed")
+    return found[2]
+
+
+@functools.cache
+def font(weight: str, size: int) -> ImageFont.FreeTypeFont:
+    return ImageFont.truetype(locate(WEIGHTS[weight]), size)
+
+
+def fit(words: str, weight: str, box_width: float, box_height: float, largest: float) -> tuple[int, float]:
+    """The largest size up to `largest` at which the words fit the box on one line, with the height of a capital
+    at that size (for centring on the box's middle)."""
+    size = max(int(largest), 6)
+    while size > 6:
+        face = font(weight, size)
+        left, top, right, bottom = face.getbbox(words or "H")
+        if right - left <= box_width and size * 1.2 <= box_height:
+            break
+        size -= 1
+    face = font(weight, size)
+    _, cap_top, _, cap_bottom = face.getbbox("H")
+    return size, cap_bottom - cap_top

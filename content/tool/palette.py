@@ -1,0 +1,49 @@
+"""The colours of the game's look, named once."""
+
+NIGHT_TOP = "#2b3154"
+NIGHT_BOTTOM = "#181c33"
+NIGHT_EDGE = "#4b5488"
+GOLD = "#e9c46a"
+GOLD_LIGHT = "#f7e3a1"
+GOLD_DEEP = "#b8862f"
+GOLD_INK = "#3a2a0c"
+IVORY = "#f4ecd8"
+SHADOW = "#0b0d1a"
+
+# Grades 1 to 6: white, green, blue, purple, orange, red, as (name, top, bottom, edge).
+GRADES = {
+    1: ("white", "#c9cdd9", "#676d82", "#eef0f6"),
+    2: ("green", "#4fae62", "#1b5531", "#8ee39c"),
+    3: ("blue", "#4b93e0", "#1a4288", "#8cc4ff"),
+    4: ("purple", "#a46ae0", "#4a2784", "#d3a6ff"),
+    5: ("orange", "#eb9c38", "#80450f", "#ffd08a"),
+    6: ("red", "#de4f47", "#761a20", "#ff9a90"),
+}
+
+# Named fills a list may ask for by word.
+NAMED = {
+    "gold": GOLD,
+    "ivory": IVORY,
+    "white": "#ffffff",
+    "night": NIGHT_TOP,
+    "ink": GOLD_INK,
+    "gold_light": GOLD_LIGHT,
+    "shadow": SHADOW,
+}
+
+
+def colour(value: str) -> str:
+    """A list's colour word, or a hex colour written without its "#" (so that lists need no quoting)."""
+    if value in NAMED:
+        return NAMED[value]
+    if len(value) == 6 and all(c in "0123456789abcdefABCDEF" for c in value):
+        return "#" + value
+    raise ValueError(f"unknown colour {value}")
+
+# Button looks, by the "style" a list gives: the body's gradient, its edge and the ink of its words.
+STYLES = {
+    "gold": {"top_c": "#fbe7a6", "mid_c": GOLD, "bottom_c": "#c8933a", "edge_c": "#7a5a1e", "ink_c": GOLD_INK, "glow_c": "#fff6d6"},
+    "pressed": {"top_c": "#e2c177", "mid_c": "#d2a94f", "bottom_c": "#a8772a", "edge_c": "#6a4c16", "ink_c": GOLD_INK, "glow_c": "#f3deaa"},
+    "night": {"top_c": "#3a4272", "mid_c": NIGHT_TOP, "bottom_c": "#1e2340", "edge_c": "#8d96c9", "ink_c": IVORY, "glow_c": "#7d86bd"},
+    "gray": {"top_c": "#8d909c", "mid_c": "#6c6f7b", "bottom_c": "#4a4c56", "edge_c": "#34363e", "ink_c": "#d9d9de", "glow_c": "#a9acb6"},
+}

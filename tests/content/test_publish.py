@@ -1,0 +1,138 @@
+"""The publishing tool and the content check, on small content folders made for each case."""
+
+import os
+import pathlib
+import random
+import sys
+import tempfile
+import textwrap
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content" / "tool"))
+
+import atlas  # noqa: E402
+import check  # noqa: E402
+import publish  # noqa: E402
+from catalogue import ListError  # noqa: E402
+
+ICONS = pathlib.Path(os.environ.get("ZELT_ICONS", ""))
+
+
+class Folder:
+    """A content folder with the real templates and the given lists, and a game folder to publish into."""
+
+    def __init__(self, lists: dict[str, str]):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.content = pathlib.Path(self.scratch.name) / "content"
+        self.game = pathlib.Path(self.scratch.name) / "game"
+        (self.content / "art").mkdir(parents=True)
+        (self.content / "art" / "templates").symlink_to(ROOT / "content" / "art" / "templates")
+        for name, text in lists.items():
+            self.write(name, text)
+
+    def write(self, name: str, text: str) -> None:
+        path = self.content / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(textwrap.dedent(text))
+
+    def publish(self) -> tuple[int, int]:
+        return publish.publish(self.content, self.game, [ICONS], jobs=2)
+
+    def problems(self) -> list[str]:
+        return check.check(self.content, self.game)
+
+
+SMALL = {
+    "art/pictures/a.txt": """
+        [sheet common pvr]
+        frame_blue.png   card    40x40  grade=3
+        frame_Blue.png   card    40x40  grade=4
+        coin.png         icon    24x24  icon=two-coins fill=gold
+        [files]
+        ok.png           button  90x32  "OK"
+        spark            effect  32x32  frames=3
+        digits.fnt       bitmap-font    size=20 outline=1 "0123456789"
+    """,
+    "sound/s.txt": 'tick.mp3  click  pitch=900\n',
+}
+
+
+@unittest.skipUnless(ICONS.is_file(), "the icon set is not installed (ZELT_ICONS)")
+class PublishTest(unittest.TestCase):
+    def folder(self, lists: dict[str, str]) -> Folder:
+        made = Folder(lists)
+        self.addCleanup(made.scratch.cleanup)
+        return made
+
+    def test_publishes_every_kind_and_the_check_passes(self):
+        folder = self.folder(SMALL)
+        folder.publish()
+        for name in ("common.plist", "common.pvr.ccz", "ok.png", "spark.plist", "spark.png", "digits.fnt",
+                     "digits.png", "tick.mp3", "fonts/Lato-Bold.ttf", "fonts/wqy-microhei.ttc"):
+            self.assertTrue((folder.game / name).is_file(), name)
+        self.assertIn('name="frame_Blue.png"', (folder.game / "common.plist").read_text())  # case alone differs
+        self.assertIn('name="spark_00002.png"', (folder.game / "spark.plist").read_text())
+        self.assertEqual(folder.problems(), [])
+
+    def test_redoes_only_what_changed_and_removes_what_left(self):
+        folder = self.folder(SMALL)
+        self.assertEqual(folder.publish(), (8, 8))
+        self.assertEqual(folder.publish(), (0, 8))
+        sheet = (folder.game / "common.pvr.ccz").stat().st_mtime_ns
+        folder.write("art/pictures/a.txt", SMALL["art/pictures/a.txt"].replace('"OK"', '"Yes"')
+                     .replace("spark            effect  32x32  frames=3", ""))
+        self.assertEqual(folder.publish(), (1, 7))
+        self.assertEqual((folder.game / "common.pvr.ccz").stat().st_mtime_ns, sheet)
+        self.assertFalse((folder.game / "spark.png").exists())
+        (folder.game / "ok.png").unlink()
+        self.assertEqual(folder.publish(), (1, 7))
+
+    def test_faults_in_a_list_name_their_line(self):
+        cases = {
+            "missing icon": ("x.png icon 24x24 icon=no-such-glyph", "a.txt:1: no icon no-such-glyph"),
+            "name twice": ("x.png icon 24x24 icon=coins\nx.png card 24x24 grade=2", "a.txt:2: x.png is already"),
+            "no template": ("x.png poster 24x24", "a.txt:1: no template poster"),
+            "bad grade": ("x.png card 24x24 grade=7", "a.txt:1: grade 7"),
+            "missing value": ("x.png card 24x24", "a.txt:1 (card.svg): the template asks for grade_top"),
+            "path in a name": ("../x.png card 24x24 grade=1", "a.txt:1: ../x.png is not a plain file name"),
+            "no size": ("x.png card grade=1", "a.txt:1: x.png needs a size"),
+        }
+        for case, (line, message) in cases.items():
+            with self.subTest(case):
+                folder = self.folder({"art/pictures/a.txt": line + "\n"})
+                with self.assertRaises(ListError) as raised:
+                    folder.publish()
+                self.assertIn(message, str(raised.exception))
+
+    def test_the_check_finds_what_is_missing_or_outside(self):
+        folder = self.folder(SMALL)
+        folder.write("layouts/Dialog.xml", '<layout>\n  <sprite image="ok.png"/>\n  <sprite image="gone.png"/>\n'
+                                           '  <sprite frame="coin.png"/>\n</layout>\n')
+        folder.publish()
+        self.assertEqual(folder.problems(), ["layouts/Dialog.xml:3: gone.png is not published"])
+
+        plist = folder.game / "common.plist"
+        plist.write_text(plist.read_text().replace('w="24"', 'w="2400"'))
+        (folder.game / "tick.mp3").unlink()
+        problems = folder.problems()
+        self.assertTrue(any("coin.png" in p and "leaves its" in p for p in problems), problems)
+        self.assertIn("sound/s.txt:1: tick.mp3 was not published", problems)
+
+
+class AtlasTest(unittest.TestCase):
+    def test_frames_stay_inside_and_apart(self):
+        generator = random.Random(7)
+        for count in (1, 5, 60):
+            sizes = {f"p{i}": (generator.randint(1, 300), generator.randint(1, 300)) for i in range(count)}
+            width, height, corners = atlas.place(sizes)
+            boxes = [(x, y, x + sizes[n][0], y + sizes[n][1]) for n, (x, y) in corners.items()]
+            for box in boxes:
+                self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height)
+            for i, a in enumerate(boxes):
+                for b in boxes[i + 1:]:
+                    self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
+
+
+if __name__ == "__main__":
+    unittest.main()
