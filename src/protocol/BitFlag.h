@@ -28,6 +28,14 @@ public:
         m_word = on ? (m_word | mask) : (m_word & ~mask);
     }
 
+    /// Moves `fields` only when `bit` is set.
+    template <class... Fields>
+    void optional(Wire& wire, int bit, Fields&... fields) const
+    {
+        if (isSetBit(bit))
+            wire(fields...);
+    }
+
     void fields(Wire& wire) { wire(m_word); }
 
     bool operator==(const BitFlag&) const = default;

@@ -45,6 +45,13 @@ public:
 
     void fields(Wire& wire)
     {
+        countField(wire);
+        entryFields(wire);
+    }
+
+    /// The count alone, for a list whose entries travel further on. Refuses a count the list cannot hold.
+    void countField(Wire& wire)
+    {
         auto count = static_cast<Count>(m_size);
         wire(count);
         if (!wire.ok())
@@ -55,6 +62,11 @@ public:
             resize(static_cast<size_t>(count));
             std::fill(m_entries.begin(), m_entries.begin() + static_cast<ptrdiff_t>(m_size), Entry{});
         }
+    }
+
+    /// The entries that the count announced.
+    void entryFields(Wire& wire)
+    {
         for (size_t index = 0; index < m_size && wire.ok(); ++index)
             wire(m_entries[index]);
     }

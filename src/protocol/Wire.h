@@ -63,8 +63,14 @@ private:
     template <class Element, size_t Size>
     void move(std::array<Element, Size>& elements)
     {
-        for (Element& element : elements)
-            move(element);
+        if constexpr (std::is_arithmetic_v<Element> && !std::is_same_v<Element, bool>) {
+            // Numbers side by side travel as they lie: the wire and the machine are both little-endian.
+            static_assert(std::endian::native == std::endian::little, "the wire is little-endian");
+            bytes(elements.data(), sizeof elements);
+        } else {
+            for (Element& element : elements)
+                move(element);
+        }
     }
 
     std::span<const uint8_t> m_input;
