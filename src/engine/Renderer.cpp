@@ -1,0 +1,294 @@
+#include "engine/Renderer.h"
+
+#include "engine/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zelt {
+namespace {
+
+constexpr size_t batchQuads = 2048;
+
+std::vector<uint64_t>& liveRenderers()
+{
+    static std::vector<uint64_t> live;
+    return live;
+}
+
+uint64_t newGeneration()
+{
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+SDL_Color sdlColor(Color4B c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
+
+} // namespace
+
+struct Renderer::State {
+    SDL_Renderer* sdl = nullptr;
+    uint64_t generation = 0;
+
+    // Design points to output pixels.
+    Size design;
+    Size pixels;
+    float scale = 1;
+    Vec2 offset;
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    bool dry = false;
+
+    /// Pixel rectangles; the first is the design area.
+    std::vector<SDL_Rect> clips;
+
+    struct Target {
+        SDL_Texture* previous;
+        Size design, pixels;
+        float scale;
+        Vec2 offset;
+        std::vector<SDL_Rect> clips;
+    };
+    std::vector<Target> targets;
+
+    SDL_FPoint toPixels(Vec2 p) const { return {offset.x + scale * p.x, offset.y + scale * (design.height - p.y)}; }
+
+    SDL_Rect pixelRect(const Rect& r) const
+    {
+        const float x0 = std::floor(offset.x + scale * r.minX());
+        const float y0 = std::floor(offset.y + scale * (design.height - r.maxY()));
+        const float x1 = std::ceil(offset.x + scale * r.maxX());
+        const float y1 = std::ceil(offset.y + scale * (design.height - r.minY()));
+        return {int(x0), int(y0), std::max(0, int(x1 - x0)), std::max(0, int(y1 - y0))};
+    }
+
+    void applyClip() const
+    {
+        if (clips.empty())
+            SDL_RenderSetClipRect(sdl, nullptr);
+        else
+            SDL_RenderSetClipRect(sdl, &clips.back());
+    }
+
+    void resetClips()
+    {
+        clips.clear();
+        clips.push_back(pixelRect({{0, 0}, design}));
+        if (!dry)
+            applyClip();
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_state(std::make_unique<State>())
+{
+    m_state->sdl = renderer;
+    m_state->generation = newGeneration();
+    m_state->vertices.reserve(batchQuads * 4);
+    m_state->indices.reserve(batchQuads * 6);
+    m_state->clips.reserve(16);
+    liveRenderers().push_back(m_state->generation);
+}
+
+Renderer::~Renderer()
+{
+    std::erase(liveRenderers(), m_state->generation);
+}
+
+bool Renderer::isAlive(uint64_t generation)
+{
+    const auto& live = liveRenderers();
+    return std::find(live.begin(), live.end(), generation) != live.end();
+}
+
+SDL_Renderer* Renderer::handle() const
+{
+    return m_state->sdl;
+}
+
+uint64_t Renderer::generation() const
+{
+    return m_state->generation;
+}
+
+void Renderer::setOutput(Size design, Size pixels)
+{
+    State& s = *m_state;
+    s.design = design;
+    s.pixels = pixels;
+    s.scale = design.empty() ? 1 : std::min(pixels.width / design.width, pixels.height / design.height);
+    s.offset = {std::round((pixels.width - design.width * s.scale) / 2),
+                std::round((pixels.height - design.height * s.scale) / 2)};
+    s.resetClips();
+}
+
+Size Renderer::designSize() const
+{
+    return m_state->design;
+}
+
+float Renderer::pixelScale() const
+{
+    return m_state->scale;
+}
+
+Rect Renderer::viewport() const
+{
+    const State& s = *m_state;
+    return {s.offset, Size{s.design.width * s.scale, s.design.height * s.scale}};
+}
+
+Vec2 Renderer::designPoint(Vec2 pixel) const
+{
+    const State& s = *m_state;
+    return {(pixel.x - s.offset.x) / s.scale, s.design.height - (pixel.y - s.offset.y) / s.scale};
+}
+
+void Renderer::clear()
+{
+    State& s = *m_state;
+    s.vertices.clear();
+    s.indices.clear();
+    if (s.dry)
+        return;
+    SDL_RenderSetClipRect(s.sdl, nullptr);
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(s.sdl);
+    s.resetClips();
+}
+
+void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local, const Transform& world, Color4B color)
+{
+    State& s = *m_state;
+    SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
+    if (!handle && !s.dry)
+        return;
+    if (handle != s.batchTexture || s.vertices.size() >= batchQuads * 4) {
+        flush();
+        s.batchTexture = handle;
+    }
+    const float iw = 1.0f / static_cast<float>(texture.width());
+    const float ih = 1.0f / static_cast<float>(texture.height());
+    const float u0 = source.minX() * iw, u1 = source.maxX() * iw;
+    const float v0 = source.minY() * ih, v1 = source.maxY() * ih;
+    const SDL_Color tint = sdlColor(color);
+    const int base = static_cast<int>(s.vertices.size());
+    // Top-left, top-right, bottom-left, bottom-right: the picture's top is the quad's upper edge.
+    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.maxY()})), tint, {u0, v0}});
+    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.maxY()})), tint, {u1, v0}});
+    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.minY()})), tint, {u0, v1}});
+    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.minY()})), tint, {u1, v1}});
+    for (const int corner : {0, 1, 2, 2, 1, 3})
+        s.indices.push_back(base + corner);
+}
+
+void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color)
+{
+    State& s = *m_state;
+    if (s.batchTexture || s.vertices.size() >= batchQuads * 4) {
+        flush();
+        s.batchTexture = nullptr;
+    }
+    const SDL_Color tint = sdlColor(color);
+    const int base = static_cast<int>(s.vertices.size());
+    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.maxY()})), tint, {0, 0}});
+    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.maxY()})), tint, {0, 0}});
+    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.minY()})), tint, {0, 0}});
+    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.minY()})), tint, {0, 0}});
+    for (const int corner : {0, 1, 2, 2, 1, 3})
+        s.indices.push_back(base + corner);
+}
+
+void Renderer::flush()
+{
+    State& s = *m_state;
+    if (!s.vertices.empty() && !s.dry) {
+        SDL_RenderGeometry(s.sdl, s.batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
+                           s.indices.data(), static_cast<int>(s.indices.size()));
+    }
+    s.vertices.clear();
+    s.indices.clear();
+}
+
+void Renderer::pushClip(const Rect& world)
+{
+    flush();
+    State& s = *m_state;
+    const SDL_Rect wanted = s.pixelRect(world);
+    SDL_Rect clipped{};
+    if (!SDL_IntersectRect(&s.clips.back(), &wanted, &clipped))
+        clipped = {s.clips.back().x, s.clips.back().y, 0, 0};
+    s.clips.push_back(clipped);
+    if (!s.dry)
+        s.applyClip();
+}
+
+void Renderer::popClip()
+{
+    flush();
+    State& s = *m_state;
+    if (s.clips.size() > 1)
+        s.clips.pop_back();
+    if (!s.dry)
+        s.applyClip();
+}
+
+bool Renderer::beginTarget(Texture& target)
+{
+    State& s = *m_state;
+    SDL_Texture* handle = target.handleFor(s.sdl, s.generation);
+    if (!handle || !target.isTarget())
+        return false;
+    flush();
+    s.targets.push_back({SDL_GetRenderTarget(s.sdl), s.design, s.pixels, s.scale, s.offset, s.clips});
+    SDL_SetRenderTarget(s.sdl, handle);
+    s.design = s.pixels = target.size();
+    s.scale = 1;
+    s.offset = {};
+    s.resetClips();
+    return true;
+}
+
+void Renderer::endTarget()
+{
+    State& s = *m_state;
+    if (s.targets.empty())
+        return;
+    flush();
+    State::Target saved = std::move(s.targets.back());
+    s.targets.pop_back();
+    SDL_SetRenderTarget(s.sdl, saved.previous);
+    s.design = saved.design;
+    s.pixels = saved.pixels;
+    s.scale = saved.scale;
+    s.offset = saved.offset;
+    s.clips = std::move(saved.clips);
+    s.applyClip();
+}
+
+std::vector<uint8_t> Renderer::readPixels(const Rect& pixels)
+{
+    flush();
+    const SDL_Rect area{int(pixels.minX()), int(pixels.minY()), int(pixels.size.width), int(pixels.size.height)};
+    if (area.w <= 0 || area.h <= 0)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(area.w) * area.h * 4);
+    if (SDL_RenderReadPixels(m_state->sdl, &area, SDL_PIXELFORMAT_RGBA32, bytes.data(), area.w * 4) != 0)
+        return {};
+    return bytes;
+}
+
+void Renderer::setDryRun(bool dry)
+{
+    flush();
+    m_state->dry = dry;
+}
+
+} // namespace zelt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace zelt {
+
+class Renderer;
+
+/// A picture in memory. Decoded pictures keep their pixels and are handed to whichever renderer draws them;
+/// drawing targets live in one renderer only.
+class Texture {
+public:
+    /// A picture from encoded bytes, judged by content (PNG, JPEG and the like); null when they do not decode.
+    static std::shared_ptr<Texture> fromBytes(std::string_view bytes, std::string name);
+    /// Takes over `surface` (any format); null for a null surface.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+    /// Straight-alpha RGBA pixels, `width` * 4 bytes a row, top row first.
+    static std::shared_ptr<Texture> fromPixels(int width, int height, const uint8_t* rgba, std::string name);
+    /// A texture to draw into; null when `renderer` cannot make one.
+    static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    const std::string& name() const { return m_name; }
+    bool isTarget() const { return !m_surface && m_texture; }
+
+    /// The renderer's own texture, made on first use; null when it cannot be made.
+    SDL_Texture* handleFor(SDL_Renderer* renderer, uint64_t generation);
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+    Texture(SDL_Texture* texture, int width, int height, uint64_t generation);
+    void releaseHandle();
+
+    SDL_Surface* m_surface = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    uint64_t m_generation = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_name;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace zelt

@@ -1,0 +1,155 @@
+#include "Headless.h"
+
+#include "engine/ClipNode.h"
+#include "engine/ColorLayer.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/ProgressBar.h"
+
+#include <cstdlib>
+
+namespace zelt {
+namespace {
+
+const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+const Color4B grey{50, 50, 50, 255}, black{0, 0, 0, 255};
+
+class Drawing : public testing::Headless {
+protected:
+    void SetUp() override
+    {
+        Headless::SetUp();
+        scene->addChild(ColorLayer::create(grey), -10);
+        director->runScene(scene);
+    }
+
+    /// The colour at a design point of the 64 x 48 frame.
+    Color4B at(float x, float y)
+    {
+        director->frame();
+        return pixelAt(int(x), int(48 - y));
+    }
+
+    template <class NodeKind>
+    std::shared_ptr<NodeKind> placed(std::shared_ptr<NodeKind> node, Vec2 where)
+    {
+        node->setAnchorPoint({0, 0});
+        node->setPosition(where);
+        scene->addChild(node);
+        return node;
+    }
+
+    ScenePtr scene = Scene::create();
+};
+
+::testing::AssertionResult near(Color4B seen, Color4B wanted)
+{
+    const bool close =
+        std::abs(seen.r - wanted.r) <= 2 && std::abs(seen.g - wanted.g) <= 2 && std::abs(seen.b - wanted.b) <= 2;
+    if (close)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "saw (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b)
+                                         << ") for (" << int(wanted.r) << ", " << int(wanted.g) << ", " << int(wanted.b)
+                                         << ")";
+}
+
+TEST_F(Drawing, SpritesShowTheirPictureUprightAndSwapIt)
+{
+    auto sprite = placed(Sprite::create(writePicture("quarters.png", {8, 8}, {red, green, blue, white})), {10, 10});
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(near(at(11, 17), red)) << "top-left";
+    EXPECT_TRUE(near(at(17, 17), green)) << "top-right";
+    EXPECT_TRUE(near(at(11, 11), blue)) << "bottom-left";
+    EXPECT_TRUE(near(at(17, 11), white)) << "bottom-right";
+    EXPECT_TRUE(near(at(9, 11), grey)) << "outside";
+
+    sprite->setFlippedX(true);
+    EXPECT_TRUE(near(at(11, 17), green));
+    sprite->setFlippedX(false);
+    sprite->setTextureRect({4, 4, 4, 4});
+    EXPECT_TRUE(near(at(11, 11), white));
+    sprite->setTexture(TextureCache::shared().texture(writePicture("blue.png", {2, 2}, {blue, blue, blue, blue})));
+    EXPECT_EQ(sprite->contentSize(), (Size{2, 2}));
+    EXPECT_TRUE(near(at(11, 11), blue));
+
+    sprite->setColor({255, 0, 0});
+    sprite->setTexture(TextureCache::shared().texture(path("quarters.png")));
+    EXPECT_TRUE(near(at(17, 17), black)) << "green tinted red";
+    sprite->setOpacity(0);
+    EXPECT_TRUE(near(at(11, 17), grey));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsBordersAtAnySize)
+{
+    // Left border 1 pixel (red), right border 3 pixels (green), centre red.
+    auto frame = placed(NineSliceSprite::create(writePicture("frame.png", {6, 6}, {red, green, red, green})), {10, 20});
+    ASSERT_TRUE(frame);
+    frame->setInsets(1, 1, 3, 1);
+    frame->setContentSize({24, 8});
+    EXPECT_TRUE(near(at(10 + 16, 24), red)) << "a plain stretch would show green here";
+    EXPECT_TRUE(near(at(10 + 22, 24), green));
+    EXPECT_TRUE(near(at(10 + 25, 24), grey));
+    frame->setContentSize({2, 8});
+    EXPECT_TRUE(near(at(10 + 1, 24), green)) << "borders shrink together when the size is smaller";
+}
+
+TEST_F(Drawing, ProgressBarsFillFromTheirStart)
+{
+    const std::string picture = writePicture("bar.png", {8, 8}, {red, green, blue, white});
+    auto across = placed(ProgressBar::create(Sprite::create(picture)), {4, 4});
+    across->setPercentage(50);
+    auto up = placed(ProgressBar::create(Sprite::create(picture)), {20, 4});
+    up->setDirection(ProgressBar::Direction::BottomToTop);
+    up->setPercentage(50);
+    auto back = placed(ProgressBar::create(Sprite::create(picture)), {36, 4});
+    back->setDirection(ProgressBar::Direction::RightToLeft);
+    back->setPercentage(25);
+
+    EXPECT_TRUE(near(at(5, 11), red));
+    EXPECT_TRUE(near(at(5, 5), blue));
+    EXPECT_TRUE(near(at(10, 11), grey));
+    EXPECT_TRUE(near(at(21, 5), blue));
+    EXPECT_TRUE(near(at(27, 5), white));
+    EXPECT_TRUE(near(at(21, 11), grey));
+    EXPECT_TRUE(near(at(43, 11), green));
+    EXPECT_TRUE(near(at(41, 11), grey));
+    EXPECT_FALSE(ProgressBar::create(Sprite::create(path("none.png"))));
+}
+
+TEST_F(Drawing, ClipsChildrenToTheBox)
+{
+    auto clip = placed(ClipNode::create({4, 4}), {10, 10});
+    clip->addChild(ColorLayer::create(green, Size{20, 20}));
+    EXPECT_TRUE(near(at(11, 11), green));
+    EXPECT_TRUE(near(at(16, 11), grey));
+    EXPECT_TRUE(near(at(11, 16), grey));
+    clip->setClippingEnabled(false);
+    EXPECT_TRUE(near(at(16, 16), green));
+}
+
+TEST_F(Drawing, DrawsIntoATextureThatASpriteShows)
+{
+    auto target = RenderTexture::create(director->renderer(), 8, 8);
+    ASSERT_TRUE(target);
+    Node content;
+    content.addChild(ColorLayer::create(blue, Size{8, 4}));
+    target->render(content, red);
+    placed(Sprite::createWithTexture(target->texture()), {30, 30});
+    EXPECT_TRUE(near(at(31, 31), blue));
+    EXPECT_TRUE(near(at(31, 37), red));
+}
+
+TEST_F(Drawing, LetterboxesTheDesignArea)
+{
+    director->setDesignSize({32, 48});
+    scene->addChild(ColorLayer::create(green, Size{32, 48}));
+    director->frame();
+    EXPECT_TRUE(near(pixelAt(5, 10), black)) << "border";
+    EXPECT_TRUE(near(pixelAt(20, 10), green));
+    EXPECT_TRUE(near(pixelAt(58, 10), black));
+    const Vec2 corner = director->renderer().designPoint({16, 48});
+    EXPECT_NEAR(corner.x, 0, 1e-4);
+    EXPECT_NEAR(corner.y, 0, 1e-4);
+}
+
+} // namespace
+} // namespace zelt

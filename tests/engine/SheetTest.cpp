@@ -1,0 +1,122 @@
+#include "Headless.h"
+
+#include "base/Log.h"
+#include "engine/NineSliceSprite.h"
+
+#include <string>
+#include <vector>
+
+namespace zelt {
+namespace {
+
+using Sheets = testing::Headless;
+
+const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+
+/// The lines logged while it lives.
+struct LogLines {
+    std::vector<std::string> lines;
+    LogLines()
+    {
+        log::observe([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogLines() { log::observe({}); }
+};
+
+TEST_F(Sheets, LoadFramesFromASheetWhateverTheTextureIsCalled)
+{
+    writePicture("icons.png", {8, 8}, {red, green, blue, white});
+    std::filesystem::rename(path("icons.png"), path("icons.pvr.ccz"));
+    writeText("icons.plist", R"(<atlas texture="icons.pvr.ccz" width="8" height="8">
+        <frame name="red.png" x="0" y="0" w="4" h="4"/>
+        <frame name="bottom.png" x="0" y="4" w="8" h="4"/>
+    </atlas>)");
+    auto& frames = SpriteFrameCache::shared();
+    ASSERT_TRUE(frames.addSheet(path("icons.plist")));
+
+    const SpriteFramePtr bottom = frames.frame("bottom.png");
+    ASSERT_TRUE(bottom);
+    EXPECT_EQ(bottom->rect, Rect(0, 4, 8, 4));
+    auto sprite = Sprite::createWithFrameName("red.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->contentSize(), (Size{4, 4}));
+    EXPECT_TRUE(sprite->setSpriteFrame("bottom.png"));
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 4}));
+    EXPECT_FALSE(sprite->setSpriteFrame("nothing.png"));
+
+    frames.removeSheet(path("icons.plist"));
+    EXPECT_FALSE(frames.frame("red.png"));
+    EXPECT_EQ(sprite->spriteFrame(), bottom) << "a shown frame stays usable";
+}
+
+TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
+{
+    writePicture("good.png", {4, 4}, {red, red, red, red});
+    writeText("corrupt.png", "\x89PNG\r\n\x1a\n this is not a picture");
+    writeText("broken.plist", "<atlas texture=\"good.png\"><frame name=");
+    writeText("nameless.plist", "<atlas><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
+    writeText("lost.plist",
+              "<atlas texture=\"lost.png\"><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
+    writeText("bad.plist",
+              "<atlas texture=\"corrupt.png\"><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
+    writeText("outside.plist", R"(<atlas texture="good.png"><frame name="in.png" x="0" y="0" w="4" h="4"/>
+        <frame name="out.png" x="2" y="2" w="4" h="4"/><frame name="odd.png" x="-1" y="0" w="1" h="1"/></atlas>)");
+
+    struct Case {
+        const char* what;
+        std::function<bool()> loads;
+        std::string named;
+    };
+    auto& frames = SpriteFrameCache::shared();
+    const Case cases[] = {
+        {"missing picture", [&] { return Sprite::create(path("none.png")) != nullptr; }, "none.png"},
+        {"corrupt picture", [&] { return Sprite::create(path("corrupt.png")) != nullptr; }, "corrupt.png"},
+        {"nine-slice of a missing picture", [&] { return NineSliceSprite::create(path("none.png")) != nullptr; },
+         "none.png"},
+        {"unknown frame", [&] { return Sprite::createWithFrameName("ghost.png") != nullptr; }, "ghost.png"},
+        {"missing sheet", [&] { return frames.addSheet(path("none.plist")); }, "none.plist"},
+        {"broken sheet", [&] { return frames.addSheet(path("broken.plist")); }, "broken.plist"},
+        {"sheet without texture", [&] { return frames.addSheet(path("nameless.plist")); }, "nameless.plist"},
+        {"sheet of a missing texture", [&] { return frames.addSheet(path("lost.plist")); }, "lost.png"},
+        {"sheet of a corrupt texture", [&] { return frames.addSheet(path("bad.plist")); }, "corrupt.png"},
+    };
+    for (const Case& c : cases) {
+        LogLines logged;
+        EXPECT_FALSE(c.loads()) << c.what;
+        ASSERT_EQ(logged.lines.size(), 1u) << c.what;
+        EXPECT_NE(logged.lines[0].find(c.named), std::string::npos) << c.what << ": " << logged.lines[0];
+    }
+    EXPECT_EQ(frames.size(), 0u);
+
+    LogLines logged;
+    EXPECT_TRUE(frames.addSheet(path("outside.plist")));
+    EXPECT_TRUE(frames.frame("in.png"));
+    EXPECT_FALSE(frames.frame("out.png"));
+    EXPECT_FALSE(frames.frame("odd.png"));
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_NE(logged.lines[0].find("outside.plist"), std::string::npos);
+}
+
+TEST_F(Sheets, PurgeOnlyWhatNothingUses)
+{
+    writePicture("a.png", {2, 2}, {red, red, red, red});
+    writePicture("b.png", {2, 2}, {blue, blue, blue, blue});
+    auto& textures = TextureCache::shared();
+    auto shown = Sprite::create(path("a.png"));
+    ASSERT_TRUE(Sprite::create(path("b.png")));
+    EXPECT_EQ(textures.texture(path("a.png")), shown->texture()) << "loaded once";
+    textures.removeUnused();
+    EXPECT_TRUE(textures.cached(path("a.png")));
+    EXPECT_FALSE(textures.cached(path("b.png")));
+
+    auto& frames = SpriteFrameCache::shared();
+    frames.add("kept", SpriteFrame::whole(shown->texture()));
+    frames.add("dropped", SpriteFrame::whole(shown->texture()));
+    const SpriteFramePtr held = frames.frame("kept");
+    frames.removeUnused();
+    EXPECT_TRUE(frames.frame("kept"));
+    EXPECT_FALSE(frames.frame("dropped"));
+}
+
+} // namespace
+} // namespace zelt
