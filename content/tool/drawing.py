@@ -16,6 +16,7 @@ import faces
 import palette
 from catalogue import Entry, ListError
 
+SMALLEST_WORDS = 12  # pixels; words that only fit smaller than this need a wider picture
 HOLE = re.compile(r"\{\{(.*?)\}\}", re.S)
 SAFE = {"min": min, "max": max, "abs": abs, "round": round}
 
@@ -57,7 +58,7 @@ def values(entry: Entry, params: dict[str, str], icons: Icons, extra: dict | Non
     space: dict = {key: number_or_text(value) for key, value in params.items()}
     space.update(w=entry.width, h=entry.height, words=html.escape(entry.words), name=html.escape(entry.name))
     space.update({key.lower(): value for key, value in vars(palette).items() if key.isupper() and isinstance(value, str)})
-    for key in ("fill", "rim", "top", "bottom"):
+    for key in ("fill", "rim", "shade", "top", "bottom", "edge", "icon_fill"):
         if key in params:
             try:
                 space[key] = palette.colour(params[key])
@@ -73,9 +74,11 @@ def values(entry: Entry, params: dict[str, str], icons: Icons, extra: dict | Non
         if grade not in palette.GRADES:
             raise ListError(entry.where, f"grade {grade} is not 1 to 6")
         _, space["grade_top"], space["grade_bottom"], space["grade_edge"] = palette.GRADES[grade]
-    if "icon" in params:
+    if params.get("icon"):
         body, width, height = icons.body(params["icon"], entry.where)
         space.update(icon=body, icon_box=f"0 0 {width} {height}")
+    elif "icon" in params:  # a template whose glyph is optional defaults to "icon="
+        space.update(icon="", icon_box="0 0 1 1")
     space.update(extra or {})
     return space
 
@@ -106,6 +109,8 @@ def text_fit(entry: Entry, params: dict[str, str]) -> dict:
     box_h = entry.height * float(params.get("text_h", 0.8))
     largest = float(params.get("text", box_h / 1.2))
     size, cap = faces.fit(entry.words, weight, box_w, box_h, largest)
+    if size < SMALLEST_WORDS:
+        raise ListError(entry.where, f'"{entry.words}" fits {entry.width}x{entry.height} only below {SMALLEST_WORDS} px')
     middle = entry.height * float(params.get("text_y", 0.5))
     return {"font_size": size, "baseline": middle + cap / 2, "weight": weight}
 

@@ -46,8 +46,8 @@ def font(weight: str, size: int) -> ImageFont.FreeTypeFont:
 def fit(words: str, weight: str, box_width: float, box_height: float, largest: float) -> tuple[int, float]:
     """The largest size up to `largest` at which the words fit the box on one line, with the height of a capital
     at that size (for centring on the box's middle)."""
-    size = max(int(largest), 6)
-    while size > 6:
+    size = max(int(largest), 1)
+    while size > 1:
         face = font(weight, size)
         left, top, right, bottom = face.getbbox(words or "H")
         if right - left <= box_width and size * 1.2 <= box_height:

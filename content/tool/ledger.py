@@ -28,9 +28,9 @@ def write_atomically(path: pathlib.Path, data: bytes) -> None:
 
 
 class Ledger:
-    def __init__(self, folder: pathlib.Path):
+    def __init__(self, folder: pathlib.Path, path: pathlib.Path | None = None):
         self.folder = folder
-        self.path = folder / NAME
+        self.path = path or folder / NAME
         try:
             self.old: dict[str, dict] = json.loads(self.path.read_text())
         except (OSError, ValueError):

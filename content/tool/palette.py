@@ -26,6 +26,8 @@ NAMED = {
     "ivory": IVORY,
     "white": "#ffffff",
     "night": NIGHT_TOP,
+    "night_deep": NIGHT_BOTTOM,
+    "night_edge": NIGHT_EDGE,
     "ink": GOLD_INK,
     "gold_light": GOLD_LIGHT,
     "shadow": SHADOW,
@@ -45,5 +47,6 @@ STYLES = {
     "gold": {"top_c": "#fbe7a6", "mid_c": GOLD, "bottom_c": "#c8933a", "edge_c": "#7a5a1e", "ink_c": GOLD_INK, "glow_c": "#fff6d6"},
     "pressed": {"top_c": "#e2c177", "mid_c": "#d2a94f", "bottom_c": "#a8772a", "edge_c": "#6a4c16", "ink_c": GOLD_INK, "glow_c": "#f3deaa"},
     "night": {"top_c": "#3a4272", "mid_c": NIGHT_TOP, "bottom_c": "#1e2340", "edge_c": "#8d96c9", "ink_c": IVORY, "glow_c": "#7d86bd"},
+    "rimmed": {"top_c": "#3a4272", "mid_c": NIGHT_TOP, "bottom_c": "#1e2340", "edge_c": GOLD, "ink_c": IVORY, "glow_c": "#7d86bd"},
     "gray": {"top_c": "#8d909c", "mid_c": "#6c6f7b", "bottom_c": "#4a4c56", "edge_c": "#34363e", "ink_c": "#d9d9de", "glow_c": "#a9acb6"},
 }

@@ -160,7 +160,8 @@ def load_icons(paths: list[pathlib.Path]) -> drawing.Icons:
     return drawing.Icons(sets)
 
 
-def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path], jobs: int) -> tuple[int, int]:
+def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path], jobs: int,
+            record_path: pathlib.Path | None = None) -> tuple[int, int]:
     """Brings the game folder up to date; returns how many pieces were made and how many there are."""
     templates = content / "art" / "templates"
     pictures = read_lists(content, PICTURE_LISTS)
@@ -176,7 +177,7 @@ def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path],
         raise ListError("content", f"published twice: {', '.join(twice)}")
 
     out.mkdir(parents=True, exist_ok=True)
-    record = ledger.Ledger(out)
+    record = ledger.Ledger(out, record_path)
     due = [piece for piece in pieces if not record.current(piece.key, piece.made_from, piece.outputs)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(jobs, 1)) as pool:
         made = dict(zip((piece.key for piece in due), pool.map(lambda piece: piece.make(), due)))
@@ -196,6 +197,7 @@ def main() -> int:
     parser.add_argument("--out", type=pathlib.Path, required=True, help="the game folder to bring up to date")
     parser.add_argument("--icons", type=pathlib.Path, action="append", default=[], help="an icon set (JSON)")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--record", type=pathlib.Path, help="where to keep the digests (default: in the game folder)")
     parser.add_argument("--stamp", type=pathlib.Path, help="a file to touch when done, for the build")
     parser.add_argument("--verbose", action="store_true")
     arguments = parser.parse_args()
@@ -204,7 +206,8 @@ def main() -> int:
             print(f"publish: {tool} is not installed (scripts/install installs it)", file=sys.stderr)
             return 2
     try:
-        made, total = publish(arguments.content, arguments.out, arguments.icons, arguments.jobs)
+        made, total = publish(arguments.content, arguments.out, arguments.icons, arguments.jobs,
+                              arguments.record)
     except (ListError, faces.FaceMissing, OSError) as error:
         print(f"publish: {error}", file=sys.stderr)
         return 1

@@ -97,6 +97,7 @@ class PublishTest(unittest.TestCase):
             "missing value": ("x.png card 24x24", "a.txt:1 (card.svg): the template asks for grade_top"),
             "path in a name": ("../x.png card 24x24 grade=1", "a.txt:1: ../x.png is not a plain file name"),
             "no size": ("x.png card grade=1", "a.txt:1: x.png needs a size"),
+            "words too long": ('x.png caption 90x30 "Far too many words for this"', "a.txt:1: \"Far too many"),
         }
         for case, (line, message) in cases.items():
             with self.subTest(case):
