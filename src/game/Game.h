@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zelt {
+
+class EventSystem;
+class MainGame;
+class ResourceCheck;
+class SystemTimer;
+
+/// The engine object whose timer drives the game tick.
+class MainTick {
+public:
+    /// The timer callback, with the seconds since its previous call.
+    void updateLogic(float dt);
+};
+
+/// The root of the client: creates every service in a fixed order, ticks them from one timer, and releases them in
+/// a fixed order. All static; engine thread only.
+class Game {
+public:
+    /// The storage path that the activity reported at start-up.
+    static std::string sm_sdardPath;
+    /// The selected game server: a key of the server table.
+    static int sm_SelectServer;
+
+    static std::unique_ptr<ResourceCheck> sm_pResourceCheck;
+    static std::unique_ptr<SystemTimer> sm_pSystemTimer;
+    static std::unique_ptr<EventSystem> sm_pEventSystem;
+    static std::unique_ptr<MainGame> sm_pMain;
+    static MainTick sm_MainTick;
+
+    /// The interval of the game tick, in seconds.
+    static constexpr float TICK_INTERVAL = 0.03f;
+
+    static void Initial();
+    /// Starts the game timer and enters the logo state.
+    static void StartGame();
+    static void Tick(unsigned ms);
+    static void Release();
+
+    /// The first-run test: true when the activity reports a first run, which the update service then starts.
+    static bool checkFirst();
+    /// Starts the first-run copy.
+    static void firstInit();
+};
+
+} // namespace zelt

@@ -1,0 +1,42 @@
+#include "game/MainGame.h"
+
+#include "services/EventSystem.h"
+
+namespace zelt {
+
+void MainGame::Initial()
+{
+    m_state = GAME_STATE_LOGO;
+}
+
+void MainGame::Release() {}
+
+void MainGame::Tick(unsigned) {}
+
+void MainGame::SetGameMainProState(GAME_RUN_STATE state)
+{
+    m_state = state;
+    EventSystem* events = EventSystem::GetSingleton();
+    if (!events)
+        return;
+    switch (state) {
+    case GAME_STATE_LOGO:
+        events->PushEventAndProcessNow(GAME_EVENT_LOGO_SHOW);
+        break;
+    case GAME_STATE_LOGIN:
+        events->PushEvent(GAME_EVENT_LOGIN_SHOW);
+        break;
+    case GAME_STATE_SELECT_ROLE:
+        events->PushEvent(GAME_EVENT_SELECTROLE_SHOW);
+        break;
+    case GAME_STATE_MAIN_PAGE:
+        events->PushEventAndProcessNow(GAME_EVNET_USER_LOGIN_CLOSE);
+        events->PushEventAndProcessNow(GAME_EVENT_MAINPAGE_SHOW);
+        break;
+    case GAME_STATE_CONNECTING:
+    case GAME_STATE_BATTLE:
+        break;
+    }
+}
+
+} // namespace zelt

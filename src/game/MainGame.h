@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+namespace zelt {
+
+/// The client's top-level state machine: which of the six run states it is in, and what each change shows.
+class MainGame : public Singleton<MainGame> {
+public:
+    enum GAME_RUN_STATE {
+        GAME_STATE_LOGO = 0,
+        GAME_STATE_CONNECTING = 1,
+        GAME_STATE_LOGIN = 2,
+        GAME_STATE_SELECT_ROLE = 3,
+        GAME_STATE_MAIN_PAGE = 4,
+        GAME_STATE_BATTLE = 5,
+    };
+
+    static MainGame* GetSingleton() { return Singleton::GetSingleton(); }
+
+    void Initial();
+    void Release();
+    void Tick(unsigned ms);
+
+    /// Enters a run state and raises the events that show its screens.
+    void SetGameMainProState(GAME_RUN_STATE state);
+    GAME_RUN_STATE GetGameMainProState() const { return m_state; }
+
+private:
+    GAME_RUN_STATE m_state = GAME_STATE_LOGO;
+};
+
+} // namespace zelt
