@@ -69,10 +69,15 @@ UpdateEnvironment updateEnvironment()
 
 } // namespace
 
-void MainTick::updateLogic(float dt)
+unsigned MainTick::milliseconds(float dt)
 {
     const float milliseconds = dt * 1000.0f;
-    Game::Tick(milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0);
+    return milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0;
+}
+
+void MainTick::updateLogic(float dt)
+{
+    Game::Tick(milliseconds(dt));
 }
 
 void Game::Initial()
@@ -85,8 +90,8 @@ void Game::Initial()
 
 void Game::StartGame()
 {
-    Scheduler::shared().schedule(&sm_MainTick, "updateLogic", [](float dt) { sm_MainTick.updateLogic(dt); },
-                                 TICK_INTERVAL);
+    Scheduler::shared().schedule(
+        &sm_MainTick, "updateLogic", [](float dt) { sm_MainTick.updateLogic(dt); }, TICK_INTERVAL);
     sm_pMain->SetGameMainProState(MainGame::GAME_STATE_LOGO);
 }
 

@@ -15,6 +15,9 @@ class MainTick {
 public:
     /// The timer callback, with the seconds since its previous call.
     void updateLogic(float dt);
+
+    /// The whole milliseconds in `dt` seconds, counted in single precision and truncated toward zero.
+    static unsigned milliseconds(float dt);
 };
 
 /// The root of the client: creates every service in a fixed order, ticks them from one timer, and releases them in

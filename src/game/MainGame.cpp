@@ -20,22 +20,15 @@ void MainGame::SetGameMainProState(GAME_RUN_STATE state)
     if (!events)
         return;
     switch (state) {
-    case GAME_STATE_LOGO:
-        events->PushEventAndProcessNow(GAME_EVENT_LOGO_SHOW);
-        break;
-    case GAME_STATE_LOGIN:
-        events->PushEvent(GAME_EVENT_LOGIN_SHOW);
-        break;
-    case GAME_STATE_SELECT_ROLE:
-        events->PushEvent(GAME_EVENT_SELECTROLE_SHOW);
-        break;
+    case GAME_STATE_LOGO: events->PushEventAndProcessNow(GAME_EVENT_LOGO_SHOW); break;
+    case GAME_STATE_LOGIN: events->PushEvent(GAME_EVENT_LOGIN_SHOW); break;
+    case GAME_STATE_SELECT_ROLE: events->PushEvent(GAME_EVENT_SELECTROLE_SHOW); break;
     case GAME_STATE_MAIN_PAGE:
         events->PushEventAndProcessNow(GAME_EVNET_USER_LOGIN_CLOSE);
         events->PushEventAndProcessNow(GAME_EVENT_MAINPAGE_SHOW);
         break;
     case GAME_STATE_CONNECTING:
-    case GAME_STATE_BATTLE:
-        break;
+    case GAME_STATE_BATTLE: break;
     }
 }
 
