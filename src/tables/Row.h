@@ -17,7 +17,7 @@ public:
     Row(const DataBase& table, int line) : m_table(&table), m_line(line) {}
 
     /// The key, in column 0.
-    int id() const { return integer(0); }
+    int id() const;
     /// The position in the file, counted from 0.
     int line() const { return m_line; }
 
@@ -25,10 +25,11 @@ protected:
     int integer(int column) const;
     uint32_t unsignedInteger(int column) const;
     float real(int column) const;
+    /// NUL-terminated.
     std::string_view text(int column) const;
-    /// The entries of a cell that holds a "|"-separated list.
-    std::vector<int> integers(int column) const;
-    std::vector<std::string_view> texts(int column) const;
+    /// The entries of a text cell that holds a list, such as "3|5|8"; empty entries are dropped.
+    std::vector<int> integers(int column, std::string_view separator = "|") const;
+    std::vector<std::string_view> texts(int column, std::string_view separator = "|") const;
 
 private:
     const DataBase* m_table;
