@@ -1,0 +1,85 @@
+#include "devserver/DevServer.h"
+
+#include "base/Log.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace zelt::devserver {
+namespace {
+
+constexpr const char* TEXT = "text/plain";
+constexpr const char* LOOPBACK = "127.0.0.1";
+
+std::string readKey(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string key;
+    file >> key;
+    if (!isSigningKey(key)) {
+        log::debug("no signing key in {}: registrations are refused", path);
+        return {};
+    }
+    return key;
+}
+
+AccountService::Query query(const httplib::Request& request)
+{
+    AccountService::Query values;
+    for (const auto& [name, value] : request.params)
+        values.emplace(name, value);
+    return values;
+}
+
+} // namespace
+
+DevServer::DevServer(DevServerOptions options) : m_options(std::move(options)) {}
+
+bool DevServer::bind(std::string& error)
+{
+    const std::string dir = m_options.dataDir + "/";
+    std::error_code made;
+    std::filesystem::create_directories(dir + UPDATE_FOLDER, made);
+    m_updates = std::make_unique<UpdateFolder>(dir + UPDATE_FOLDER);
+    m_accounts = std::make_unique<AccountService>(readKey(dir + KEY_FILE), dir + ACCOUNT_STORE);
+    if (made || !m_accounts->isOpen()) {
+        error = "cannot keep state in " + m_options.dataDir;
+        return false;
+    }
+    if (!m_game.listen(m_options.gamePort)) {
+        error = "cannot listen on game port " + std::to_string(m_options.gamePort);
+        return false;
+    }
+    m_httpPort = m_options.httpPort == 0
+                     ? m_http.bind_to_any_port(LOOPBACK)
+                     : (m_http.bind_to_port(LOOPBACK, m_options.httpPort) ? m_options.httpPort : -1);
+    if (m_httpPort <= 0) {
+        error = "cannot listen on HTTP port " + std::to_string(m_options.httpPort);
+        return false;
+    }
+    route();
+    return true;
+}
+
+void DevServer::route()
+{
+    const auto answer = [](httplib::Response& response, const std::string& body) { response.set_content(body, TEXT); };
+    m_http.Get("/ws/reg/iosreg.do", [this, answer](const httplib::Request& request, httplib::Response& response) {
+        answer(response, m_accounts->registration(query(request)));
+    });
+    m_http.Get("/ws/loginForSeq.do", [this, answer](const httplib::Request& request, httplib::Response& response) {
+        answer(response, m_accounts->check(query(request)));
+    });
+    m_http.Get(R"(.*/([^/]*))", [this, answer](const httplib::Request& request, httplib::Response& response) {
+        if (const auto file = m_updates->answer(request.matches[1].str()))
+            return answer(response, *file);
+        response.status = 404;
+    });
+}
+
+void DevServer::run()
+{
+    m_http.listen_after_bind();
+}
+
+} // namespace zelt::devserver

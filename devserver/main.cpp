@@ -1,0 +1,68 @@
+#include "devserver/AccountService.h"
+#include "devserver/DevServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+std::string defaultDataDir()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/zelt-server";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/zelt-server";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace zelt::devserver;
+    DevServerOptions options{.dataDir = defaultDataDir()};
+    bool makeKey = false;
+    CLI::App app{"The game, update and account server for development, on the loopback interface"};
+    app.add_option("--data-dir", options.dataDir, "Where updates, accounts and the signing key are kept");
+    app.add_option("--port", options.gamePort, "The game port; 0 picks a free one")->capture_default_str();
+    app.add_option("--http-port", options.httpPort, "The update and account port; 0 picks a free one")
+        ->capture_default_str();
+    app.add_flag("--make-key", makeKey, "Print a new account signing key, for DIR/account.key and the client");
+    CLI11_PARSE(app, argc, argv);
+
+    if (makeKey) {
+        std::printf("%s\n", makeSigningKey().c_str());
+        return 0;
+    }
+
+    // Stop signals are taken by one thread, which ends the server in an orderly way.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    DevServer server(options);
+    std::string error;
+    if (!server.bind(error)) {
+        std::fprintf(stderr, "zelt-server: %s\n", error.c_str());
+        return 1;
+    }
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+    });
+    std::printf("listening game=%d http=%d\n", server.gamePort(), server.httpPort());
+    std::fflush(stdout);
+    server.run();
+    // The server may also have ended on its own; wake the waiting thread in that case.
+    kill(getpid(), SIGTERM);
+    stopper.join();
+    return 0;
+}
