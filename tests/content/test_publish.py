@@ -7,6 +7,7 @@ import sys
 import tempfile
 import textwrap
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content" / "tool"))
@@ -74,6 +75,21 @@ class PublishTest(unittest.TestCase):
         self.assertIn('name="frame_Blue.png"', (folder.game / "common.plist").read_text())  # case alone differs
         self.assertIn('name="spark_00002.png"', (folder.game / "spark.plist").read_text())
         self.assertEqual(folder.problems(), [])
+
+    def test_a_bitmap_font_holds_each_character_within_its_line(self):
+        folder = self.folder(SMALL)
+        folder.publish()
+        font = ElementTree.parse(folder.game / "digits.fnt").getroot()
+        line_height, base = int(font.get("lineHeight")), int(font.get("base"))
+        chars = {int(char.get("id")): {key: int(value) for key, value in char.attrib.items()} for char in font}
+        self.assertEqual(sorted(chars), [ord(c) for c in "0123456789"])
+        self.assertTrue(0 < base < line_height)
+        for char in chars.values():
+            self.assertGreaterEqual(char["yoffset"], 0)
+            self.assertLessEqual(char["yoffset"] + char["h"], line_height)
+            self.assertGreater(char["xadvance"], char["w"] // 2)
+        # A digit stands on the base line: its foot (less the outline) reaches it.
+        self.assertAlmostEqual(chars[ord("0")]["yoffset"] + chars[ord("0")]["h"], base + 1, delta=2)
 
     def test_redoes_only_what_changed_and_removes_what_left(self):
         folder = self.folder(SMALL)
