@@ -13,6 +13,8 @@ public:
     static constexpr size_t MAX_HOST = 23;
 
     SocketClient() = default;
+    SocketClient(SocketClient&&) noexcept = default;
+    SocketClient& operator=(SocketClient&&) noexcept = default;
     ~SocketClient() override;
 
     /// A fresh descriptor for `host` and `port`; the host text is cut to `MAX_HOST` characters.
