@@ -32,6 +32,7 @@ NetworkSystem::~NetworkSystem()
 bool NetworkSystem::Initial()
 {
     ++m_generation;
+    abandonAttempt();
     if (!m_factories.Init()) {
         m_factories.Release();
         return false;
@@ -214,7 +215,9 @@ bool NetworkSystem::processInput(short events)
 
 bool NetworkSystem::processOutput(short events)
 {
-    if (m_socketStream->GetOutputStream()->Length() == 0 || !(events & POLLOUT))
+    const OutputStream& output = *m_socketStream->GetOutputStream();
+    // An output that overflowed fails even while the socket takes nothing, or it would grow for ever.
+    if (output.Length() == 0 || (!(events & POLLOUT) && !output.Overflowed()))
         return true;
     return m_socketStream->Send() >= 0;
 }

@@ -43,7 +43,7 @@ int OutputStream::WritePacket(Packet& packet, std::vector<uint8_t>& body)
 
 int OutputStream::Flush(Socket& socket)
 {
-    if (Capacity() > Maximum()) {
+    if (Overflowed()) {
         Initsize();
         return FLUSH_OVERFLOW;
     }

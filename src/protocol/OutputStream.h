@@ -26,6 +26,9 @@ public:
     /// Sends what the socket takes without blocking: the bytes sent, or a negative result.
     int Flush(Socket& socket);
 
+    /// It grew past its maximum: the next `Flush` fails.
+    bool Overflowed() const { return Capacity() > Maximum(); }
+
     /// Drops everything and goes back to `RESET_LENGTH` zeroed bytes.
     void Initsize() { reset(RESET_LENGTH); }
 

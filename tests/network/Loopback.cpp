@@ -30,20 +30,30 @@ Loopback::Loopback() : server(-1)
 
 void Loopback::serve(const std::vector<uint8_t>& bytes)
 {
+    sendAll(server, bytes);
+}
+
+std::vector<uint8_t> Loopback::take(size_t n)
+{
+    return takeFrom(server, n);
+}
+
+void sendAll(Socket& socket, const std::vector<uint8_t>& bytes)
+{
     size_t sent = 0;
     while (sent < bytes.size()) {
-        const int n = server.Send(bytes.data() + sent, static_cast<int>(bytes.size() - sent), MSG_NOSIGNAL);
+        const int n = socket.Send(bytes.data() + sent, static_cast<int>(bytes.size() - sent), MSG_NOSIGNAL);
         ASSERT_GT(n, 0);
         sent += static_cast<size_t>(n);
     }
 }
 
-std::vector<uint8_t> Loopback::take(size_t n)
+std::vector<uint8_t> takeFrom(Socket& socket, size_t n)
 {
     std::vector<uint8_t> bytes(n);
     size_t received = 0;
     while (received < n) {
-        const int got = server.Receive(bytes.data() + received, static_cast<int>(n - received), 0);
+        const int got = socket.Receive(bytes.data() + received, static_cast<int>(n - received), 0);
         EXPECT_GT(got, 0);
         if (got <= 0)
             break;

@@ -39,4 +39,9 @@ struct Loopback {
 
 std::vector<uint8_t> bytesOf(const std::string& text);
 
+/// Writes all of `bytes` to a blocking socket.
+void sendAll(Socket& socket, const std::vector<uint8_t>& bytes);
+/// Reads exactly `n` bytes from a blocking socket.
+std::vector<uint8_t> takeFrom(Socket& socket, size_t n);
+
 } // namespace zelt::test
