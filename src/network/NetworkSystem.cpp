@@ -5,6 +5,8 @@
 #include "protocol/SocketClient.h"
 #include "protocol/SocketInterface.h"
 #include "protocol/SocketStream.h"
+#include "services/EventSystem.h"
+#include "services/SystemTimer.h"
 
 #include <mutex>
 #include <system_error>
@@ -80,12 +82,13 @@ void NetworkSystem::Tick(unsigned)
 
 void NetworkSystem::ConnectServer(const char* address, int port)
 {
-    if (!m_clock || !m_initialised)
+    const SystemTimer* timer = SystemTimer::GetSingleton();
+    if (!timer || !m_initialised)
         return;
     abandonAttempt();
     m_address = std::string(address ? address : "").substr(0, MAX_ADDRESS);
     m_port = port;
-    m_connectStartTime = m_clock();
+    m_connectStartTime = timer->GetNowTime();
 
     auto attempt = std::make_shared<ConnectAttempt>();
     attempt->socket.Create(m_address.c_str(), static_cast<unsigned>(port));
@@ -131,7 +134,8 @@ void NetworkSystem::processConnecting()
     }
     if (!connected) {
         // A refused or failed connect waits for the time-out like one that has not finished.
-        if (m_clock() - m_connectStartTime < MAX_TIME_OUT)
+        const SystemTimer* timer = SystemTimer::GetSingleton();
+        if (timer && timer->GetNowTime() - m_connectStartTime < MAX_TIME_OUT)
             return;
         if (m_threadStarted)
             log::debug("the connection attempt timed out after {} ms", MAX_TIME_OUT);
@@ -205,7 +209,7 @@ bool NetworkSystem::processInput(short events)
         return false;
     }
     const int received = m_socketStream->Reveive();
-    pushEvent(EVENT_BUSY_CLOSE);
+    pushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
     if (received >= 0)
         return true;
     log::debug("receiving ended the connection: {} ({})", received, GetSocketErrorDescription());
@@ -258,7 +262,7 @@ bool NetworkSystem::SendPacket(Packet& packet)
         return false;
     }
     if (packet.GetPacketID() != HEARTBEAT_ID)
-        pushEvent(EVENT_BUSY_SHOW);
+        pushEvent(GAME_EVENT_DYNAMIC_LOAD_SHOW);
     return true;
 }
 
@@ -280,10 +284,10 @@ void NetworkSystem::logOff()
         m_listener->OnConnectionLost();
 }
 
-void NetworkSystem::pushEvent(int event)
+void NetworkSystem::pushEvent(GAME_EVENT_ID event)
 {
-    if (m_pushEvent)
-        m_pushEvent(event);
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(event);
 }
 
 } // namespace zelt

@@ -4,6 +4,7 @@
 #include "protocol/PacketDecoder.h"
 #include "protocol/PacketFactory.h"
 #include "protocol/PacketHandlers.h"
+#include "services/GameEventId.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,8 @@ class SocketClient;
 class SocketStream;
 
 /// The one TCP connection to the game server. An attempt connects on a thread of its own; once connected, every
-/// tick receives, sends, and decodes and runs each packet that has arrived whole. Apart from that thread,
+/// tick receives, sends, and decodes and runs each packet that has arrived whole. Time is the `SystemTimer`'s, and
+/// the busy overlay is shown and closed through the `EventSystem`. Apart from that thread,
 /// everything here runs on the engine thread.
 class NetworkSystem : public Singleton<NetworkSystem> {
 public:
@@ -42,14 +44,6 @@ public:
     /// Longest address text kept.
     static constexpr size_t MAX_ADDRESS = 15;
 
-    /// The busy overlay's game events.
-    static constexpr int EVENT_BUSY_SHOW = 2;
-    static constexpr int EVENT_BUSY_CLOSE = 3;
-
-    /// Reads the millisecond clock.
-    using Clock = std::function<uint64_t()>;
-    /// Raises a game event without arguments.
-    using EventSink = std::function<void(int event)>;
     /// Makes the blocking connect of an attempt, on the connect thread.
     using Connector = std::function<bool(SocketClient& socket)>;
 
@@ -62,7 +56,7 @@ public:
     void Release();
     void Tick(unsigned ms);
 
-    /// Begins an attempt, abandoning any still connecting. Nothing happens without a clock.
+    /// Begins an attempt, abandoning any still connecting. Nothing happens without the `SystemTimer`.
     void ConnectServer(const char* address, int port);
     /// Closes the socket; the state stays.
     void DisconnectServer();
@@ -81,8 +75,6 @@ public:
     /// What each received packet does; the game's logic fills it. It outlives `Release`.
     PacketHandlers& GetPacketHandlers() { return m_handlers; }
 
-    void SetClock(Clock clock) { m_clock = std::move(clock); }
-    void SetEventSink(EventSink sink) { m_pushEvent = std::move(sink); }
     /// How an attempt connects; by default a plain blocking connect.
     void SetConnector(Connector connector) { m_connector = std::move(connector); }
 
@@ -99,7 +91,7 @@ private:
     /// The working connection broke: log off from the tick, once.
     void connectionFailed();
     void logOff();
-    void pushEvent(int event);
+    static void pushEvent(GAME_EVENT_ID event);
 
     std::unique_ptr<SocketClient> m_clientSocket;
     std::unique_ptr<SocketStream> m_socketStream;
@@ -118,8 +110,6 @@ private:
     uint64_t m_generation = 0;
     bool m_logOffPending = false;
     ConnectionListener* m_listener = nullptr;
-    Clock m_clock;
-    EventSink m_pushEvent;
     Connector m_connector;
 };
 

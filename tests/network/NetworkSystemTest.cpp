@@ -5,6 +5,8 @@
 #include "protocol/PacketHeader.h"
 #include "protocol/SocketInterface.h"
 #include "protocol/packets/Mission.h"
+#include "services/EventSystem.h"
+#include "services/SystemTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +109,10 @@ class Network : public ::testing::Test {
 public: // The cases of a table reach in too.
     void SetUp() override
     {
-        network.SetClock([this] { return now; });
-        network.SetEventSink([this](int event) { events.push_back(event); });
+        timer.Initial();
+        eventSystem.Initial();
+        for (const GAME_EVENT_ID busy : {GAME_EVENT_DYNAMIC_LOAD_SHOW, GAME_EVENT_DYNAMIC_LOAD_CLOSE})
+            eventSystem.RegisterEventFunctionHandle(busy, &noteEvent, reinterpret_cast<std::uintptr_t>(this));
         network.SetListener(&game);
         network.GetPacketHandlers().set<GCMissionListPacket>([this](const GCMissionListPacket& list) {
             received.push_back(list.m_missions[0].m_id);
@@ -117,13 +121,26 @@ public: // The cases of a table reach in too.
         ASSERT_TRUE(network.Initial());
     }
 
+    static void noteEvent(const tGameEventData* event, std::uintptr_t test)
+    {
+        reinterpret_cast<Network*>(test)->events.push_back(event->id());
+    }
+
+    /// One tick of the game, as far as the connection goes.
+    void tick()
+    {
+        timer.Tick(30);
+        network.Tick(30);
+        eventSystem.Tick(30);
+    }
+
     /// Connects to the test's server and takes the server's end.
     void connect()
     {
         network.ConnectServer("127.0.0.1", server.port());
         peer = server.accept();
         while (game.results.empty())
-            network.Tick(30);
+            tick();
         ASSERT_EQ(game.results, std::vector{true});
         ASSERT_EQ(network.GetNetworkState(), NetworkSystem::NET_DATA_WORKING);
     }
@@ -144,7 +161,7 @@ public: // The cases of a table reach in too.
     void tickUntil(Condition done)
     {
         while (!done())
-            network.Tick(30);
+            tick();
     }
 
     /// Waits until the server's end sees the client close.
@@ -154,10 +171,12 @@ public: // The cases of a table reach in too.
         EXPECT_EQ(end.Receive(&byte, 1, 0), 0);
     }
 
+    uint64_t now = 1000;
+    SystemTimer timer{[this] { return now; }, [] { return int64_t{0}; }};
+    EventSystem eventSystem;
     NetworkSystem network;
     Game game{network};
-    uint64_t now = 1000;
-    std::vector<int> events;
+    std::vector<GAME_EVENT_ID> events;
     std::vector<int> received;
     test::Listener server;
     Socket peer;
@@ -168,12 +187,12 @@ TEST_F(Network, PacketsFlowBothWaysOnceConnected)
     connect();
     Heartbeat heartbeat;
     EXPECT_TRUE(network.SendPacket(heartbeat));
-    EXPECT_TRUE(events.empty()); // The heartbeat shows no busy overlay.
+    EXPECT_EQ(eventSystem.queued(), 0u); // The heartbeat shows no busy overlay.
     Bulk bulk;
     bulk.m_bytes = {1, 2, 3};
     EXPECT_TRUE(network.SendPacket(bulk));
-    EXPECT_EQ(events, std::vector{NetworkSystem::EVENT_BUSY_SHOW});
-    network.Tick(30);
+    tick();
+    EXPECT_EQ(events, std::vector{GAME_EVENT_DYNAMIC_LOAD_SHOW});
     EXPECT_EQ(test::takeFrom(peer, 7 + 10), (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 44, 1, 0, 3, 0, 0, 0, 1, 2, 3}));
 
     // Two whole packets in one read run in the same tick, in order; the third waits for its last byte.
@@ -185,7 +204,7 @@ TEST_F(Network, PacketsFlowBothWaysOnceConnected)
     serve(bytes);
     tickUntil([&] { return !received.empty(); });
     EXPECT_EQ(received, (std::vector{5, 6}));
-    EXPECT_EQ(events.back(), NetworkSystem::EVENT_BUSY_CLOSE);
+    EXPECT_EQ(events.back(), GAME_EVENT_DYNAMIC_LOAD_CLOSE);
     serve({third.back()});
     tickUntil([&] { return received.size() == 3; });
     EXPECT_EQ(received.back(), 7);
@@ -208,11 +227,11 @@ TEST_F(Network, ARefusedConnectIsReportedOnlyWhenItsTimeIsUp)
     network.ConnectServer("127.0.0.1", port);
     done->pass();
     now += NetworkSystem::MAX_TIME_OUT - 1;
-    network.Tick(30);
+    tick();
     EXPECT_TRUE(game.results.empty());
     EXPECT_EQ(network.GetNetworkState(), NetworkSystem::NET_CONNECTING);
     now += 1;
-    network.Tick(30);
+    tick();
     EXPECT_EQ(game.results, std::vector{false});
     EXPECT_EQ(network.GetNetworkState(), NetworkSystem::NET_IDLE);
 }
@@ -228,7 +247,7 @@ TEST_F(Network, AConnectThatOutlivesItsAttemptChangesNothingAndClosesItself)
         {"time-out",
          [](Network& test) {
              test.now += NetworkSystem::MAX_TIME_OUT;
-             test.network.Tick(30);
+             test.tick();
          },
          {false}},
         {"release", [](Network& test) { test.network.Release(); }, {}},
@@ -248,7 +267,7 @@ TEST_F(Network, AConnectThatOutlivesItsAttemptChangesNothingAndClosesItself)
         gate->open();
         Socket late = server.accept();
         expectClosedByClient(late); // The connect thread closed what it connected.
-        network.Tick(30);
+        tick();
         EXPECT_EQ(game.results, c.results);
         EXPECT_NE(network.GetNetworkState(), NetworkSystem::NET_DATA_WORKING);
     }
@@ -259,7 +278,6 @@ TEST_F(Network, DestroyingTheNetworkWhileItConnectsLeavesTheThreadItsOwnState)
     auto gate = std::make_shared<Gate>();
     {
         NetworkSystem doomed;
-        doomed.SetClock([] { return uint64_t{0}; });
         doomed.SetConnector([gate](SocketClient& socket) {
             gate->pass();
             return socket.Connect();
@@ -286,9 +304,9 @@ TEST_F(Network, APacketThatCannotBeSentLeavesNothingAndAnswersFalse)
 
     Refused refused;
     EXPECT_FALSE(network.SendPacket(refused));
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(eventSystem.queued(), 0u);
     EXPECT_TRUE(network.SendPacket(heartbeat));
-    network.Tick(30);
+    tick();
     EXPECT_EQ(test::takeFrom(peer, 7), (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(peer.Available(), 0);
 }
@@ -323,8 +341,8 @@ TEST_F(Network, ALostConnectionLogsOffOnceFromTheTick)
         connect();
         c.breakIt(*this);
         tickUntil([&] { return game.logOffs > 0; });
-        network.Tick(30);
-        network.Tick(30);
+        tick();
+        tick();
         EXPECT_EQ(game.logOffs, 1);
         EXPECT_TRUE(received.empty());
         EXPECT_EQ(network.GetNetworkState(), NetworkSystem::NET_IDLE);
@@ -340,7 +358,7 @@ TEST_F(Network, APeerThatStopsReadingEndsTheConnectionOnceTheOutputOverflows)
     while (game.logOffs == 0) {
         if (network.SendPacket(bulk))
             ++sent;
-        network.Tick(30);
+        tick();
     }
     EXPECT_GT(sent * 0x10000, NetworkSystem::OUTPUT_MAXIMUM);
     EXPECT_EQ(game.logOffs, 1);
@@ -366,7 +384,7 @@ TEST_F(Network, ADescriptorAbove1023IsPolledSafely)
     EXPECT_EQ(received, std::vector{9});
     Heartbeat heartbeat;
     EXPECT_TRUE(network.SendPacket(heartbeat));
-    network.Tick(30);
+    tick();
     EXPECT_EQ(test::takeFrom(peer, 7).size(), 7u);
 }
 
