@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Missing.h"
+#include "engine/Files.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -99,7 +100,7 @@ std::string FontLibrary::locate(Face face)
     if (auto known = m_paths.find(face); known != m_paths.end())
         return known->second;
     const FaceFile& file = faceFiles[static_cast<std::size_t>(face)];
-    std::string path = m_resolver ? m_resolver(file.file) : std::string();
+    std::string path = m_resolver ? m_resolver(file.file) : Files::shared().fullPath(file.file);
     if (path.empty())
         path = installedFont(file);
     if (path.empty())

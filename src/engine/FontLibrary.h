@@ -25,7 +25,8 @@ public:
 
     static FontLibrary& instance();
 
-    /// How a font file name becomes a path; by default none is found and the installed fonts are asked.
+    /// How a font file name ("fonts/Lato-Regular.ttf") becomes a path; by default the game's files are searched.
+    /// Faces the game does not ship are asked of the installed fonts.
     void setFileResolver(std::function<std::string(std::string_view file)> resolver);
 
     /// The faces for `name` at `pixelSize`, drawn as outlines of `outline` pixels when that is above 0. Missing faces

@@ -1,5 +1,8 @@
 #include "engine/Touch.h"
 
+#include "engine/ClipNode.h"
+#include "engine/Node.h"
+
 #include <algorithm>
 
 namespace zelt {
@@ -62,6 +65,21 @@ bool TouchDispatcher::admits(const Entry& entry) const
     return node && m_filter(*node);
 }
 
+bool TouchDispatcher::unclipped(const Entry& entry, Vec2 at)
+{
+    const auto node = entry.node.lock();
+    if (!node)
+        return true;
+    for (const Node* above = node->parent(); above; above = above->parent()) {
+        if (const auto* clip = dynamic_cast<const TouchClip*>(above); clip && !clip->admitsTouch(at))
+            return false;
+        if (const auto* clip = dynamic_cast<const ClipNode*>(above);
+            clip && clip->isClippingEnabled() && !clip->clipRect().contains(at))
+            return false;
+    }
+    return true;
+}
+
 Touch* TouchDispatcher::find(int id)
 {
     const auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.id == id; });
@@ -80,7 +98,7 @@ void TouchDispatcher::began(int id, Vec2 at)
     m_touches.push_back(Touch{id, at, at, at});
     const Touch touch = m_touches.back();
     for (const auto& entry : snapshot()) {
-        if (!admits(*entry))
+        if (!admits(*entry) || !unclipped(*entry, at))
             continue;
         const auto receiver = entry->receiver.lock();
         if (!receiver)
@@ -156,7 +174,7 @@ void TouchDispatcher::cancelAll()
 bool TouchDispatcher::wheel(Vec2 at, Vec2 delta)
 {
     for (const auto& entry : snapshot()) {
-        if (!admits(*entry))
+        if (!admits(*entry) || !unclipped(*entry, at))
             continue;
         if (const auto receiver = entry->receiver.lock(); receiver && receiver->wheelScrolled(at, delta))
             return true;

@@ -37,6 +37,14 @@ public:
     }
 };
 
+/// A node that shows its children only within an area, so that touches outside it must not reach them: the
+/// dispatcher offers a touch that begins outside to none of the receivers below it.
+class TouchClip {
+public:
+    virtual ~TouchClip() = default;
+    virtual bool admitsTouch(Vec2 world) const = 0;
+};
+
 /// Hands each touch to the receivers in priority order: lower numbers first, the newest first among equals. A
 /// swallowing receiver that claims a touch keeps it from those after it. Receivers are held weakly, and strongly
 /// while one of their handlers runs, so a handler may remove its own node, or register and unregister others: a
@@ -93,6 +101,8 @@ private:
 
     void insert(std::weak_ptr<TouchReceiver> receiver, std::weak_ptr<Node> node, int priority, bool swallows);
     bool admits(const Entry& entry) const;
+    /// Whether no clipping ancestor of the entry's node hides `at`.
+    static bool unclipped(const Entry& entry, Vec2 at);
     void follow(int id, Phase phase);
     std::vector<std::shared_ptr<Entry>> snapshot() const { return m_entries; }
     Touch* find(int id);
