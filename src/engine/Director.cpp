@@ -1,6 +1,8 @@
 #include "engine/Director.h"
 
 #include "base/Log.h"
+#include "engine/InputRouter.h"
+#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
@@ -199,6 +201,7 @@ void Director::resize()
 {
     const Size pixels = m_device->outputPixels();
     m_renderer->setOutput(m_designSize, pixels);
+    Label::setDefaultPixelScale(m_renderer->pixelScale());
 }
 
 void Director::setDesignSize(Size size)
@@ -251,6 +254,7 @@ void Director::postInput(InputEvent event)
 
 void Director::deliver(const InputEvent& event)
 {
+    routeInput(event); // touches, the wheel and typing, to the widgets
     // Listeners may come and go while one runs.
     const auto listeners = m_listeners;
     for (const auto& [id, listener] : listeners) {

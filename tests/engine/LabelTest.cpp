@@ -1,0 +1,130 @@
+#include "engine/Label.h"
+
+#include "WidgetStage.h"
+#include "engine/BitmapLabel.h"
+#include "engine/ColorLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zelt {
+namespace {
+
+/// A 320 x 240 design drawn into 640 x 480 pixels, so text is rastered at twice its size.
+class LabelTest : public testing::WidgetStage {
+protected:
+    void SetUp() override
+    {
+        testing::Headless::SetUp();
+        director.reset();
+        DirectorOptions options;
+        options.frameSize = {640, 480};
+        options.headless = true;
+        options.clock = clock;
+        director = Director::create(options);
+        ASSERT_TRUE(director);
+        director->setDesignSize({320, 240});
+        scene = Scene::create();
+        scene->addChild(ColorLayer::create({43, 49, 84, 255}));
+        director->runScene(scene);
+    }
+
+    /// Saves the frame where ZELT_SHOTS names a folder, for a person to look at.
+    void keep(const std::string& name)
+    {
+        if (const char* folder = std::getenv("ZELT_SHOTS"))
+            director->screenshot(std::string(folder) + "/" + name);
+    }
+
+    /// Output pixels in the design rectangle `area` that differ from the background.
+    int inkIn(const Rect& area)
+    {
+        const float scale = director->renderer().pixelScale();
+        const Rect pixels(area.minX() * scale, (240 - area.maxY()) * scale, area.size.width * scale,
+                          area.size.height * scale);
+        const auto bytes = director->renderer().readPixels(pixels);
+        int ink = 0;
+        for (std::size_t k = 0; k + 3 < bytes.size(); k += 4)
+            ink += bytes[k] != 43 || bytes[k + 1] != 49 || bytes[k + 2] != 84;
+        return ink;
+    }
+};
+
+TEST_F(LabelTest, TextStaysInsideItsBoxAndKeepsItsMeasuredSize)
+{
+    auto wrapped = Label::create("Chapter 1 \xC2\xB7 Whispering Wood, where the goblins camp", "Lato-Bold", 16,
+                                 {120, 0}, TextAlign::Center);
+    wrapped->setPosition(80, 170);
+    wrapped->setColor({233, 196, 106});
+    const Size measured = wrapped->contentSize();
+    EXPECT_GT(wrapped->lineCount(), 1u);
+    scene->addChild(wrapped);
+
+    auto chinese = Label::create("\xE5\x8B\x87\xE8\x80\x85\xE4\xBB\xAC\xE8\xB8\x8F\xE4\xB8\x8A\xE4\xBA\x86\xE6\x97"
+                                 "\x85\xE9\x80\x94\xEF\xBC\x8C\xE6\x9A\x97\xE5\xA4\x9C\xE6\xA3\xAE\xE6\x9E\x97",
+                                 "Microsoft YaHei", 14, {90, 0});
+    chinese->setPosition(240, 170);
+    scene->addChild(chinese);
+
+    auto outlined = Label::create("-1284", "Lato-Bold", 28);
+    outlined->enableOutline({60, 30, 10}, 2);
+    outlined->setColor({233, 196, 106});
+    outlined->setPosition(80, 60);
+    scene->addChild(outlined);
+
+    auto broken = Label::create("bad \xFF\xFE bytes", "Lato", 14);
+    broken->setPosition(240, 60);
+    scene->addChild(broken);
+
+    frames(1);
+    keep("labels.png");
+    EXPECT_NEAR(wrapped->contentSize().width, measured.width, 0.01);
+    EXPECT_NEAR(wrapped->contentSize().height, measured.height, 1.5);
+    for (const auto& label : {wrapped, chinese, outlined, broken}) {
+        const Rect box = label->boundingBox();
+        EXPECT_GT(inkIn(box), 50) << label->string();
+        // Nothing drawn in a margin just around the box: the text is neither clipped nor spilling.
+        const Rect around(box.minX() - 4, box.minY() - 4, box.size.width + 8, box.size.height + 8);
+        EXPECT_EQ(inkIn(around), inkIn(box)) << label->string();
+    }
+}
+
+TEST_F(LabelTest, BitmapLabelsTintTheirGlyphsAndDrawAnyOtherCharacter)
+{
+    // A font of two glyphs, "1" and "2", each a solid 8 x 12 block of a 16 x 12 picture.
+    const Color4B white{255, 255, 255, 255};
+    writePicture("digits.png", {16, 12}, {white, white, white, white});
+    writeText("digits.fnt", R"(<font size="12" lineHeight="14" base="12" texture="digits.png">
+        <char id="49" x="0" y="0" w="8" h="12" xoffset="0" yoffset="1" xadvance="9"/>
+        <char id="50" x="8" y="0" w="8" h="12" xoffset="0" yoffset="1" xadvance="9"/>
+    </font>)");
+    auto digits = BitmapLabel::create("1212", path("digits.fnt"));
+    ASSERT_TRUE(digits->hasFont());
+    EXPECT_EQ(digits->contentSize(), (Size{36, 14}));
+    digits->setColor({255, 0, 0});
+    digits->setPosition(60, 120);
+    scene->addChild(digits);
+
+    auto named = BitmapLabel::create("1 Rowan", path("digits.fnt"));
+    EXPECT_GT(named->contentSize().width, 9 + 30) << "the name is drawn from the text faces";
+    named->setPosition(200, 120);
+    scene->addChild(named);
+
+    auto missing = BitmapLabel::create("12", "no-such-font.fnt");
+    EXPECT_FALSE(missing->hasFont());
+    EXPECT_EQ(missing->contentSize(), (Size{}));
+    scene->addChild(missing);
+
+    frames(1);
+    keep("bitmap-labels.png");
+    const float scale = director->renderer().pixelScale();
+    const auto pixel = director->renderer().readPixels(Rect((60 - 18 + 4) * scale, (240 - 120) * scale, 1, 1));
+    ASSERT_EQ(pixel.size(), 4u);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_GT(inkIn(named->boundingBox()), 100);
+}
+
+} // namespace
+} // namespace zelt
