@@ -1,0 +1,32 @@
+#pragma once
+
+#include "hosts/desktop/ScriptRunner.h"
+
+namespace zelt {
+
+class Director;
+
+/// The running game as a play script sees it: input goes through the director's real input path, and the screen
+/// is read from the running scene.
+class DesktopStage final : public script::Stage {
+public:
+    explicit DesktopStage(Director& director) : m_director(director) {}
+
+    void press(double x, double y) override;
+    void move(double x, double y) override;
+    void release(double x, double y) override;
+    std::optional<std::pair<double, double>> centreOf(const std::string& name) override;
+    void type(const std::string& text) override;
+    void key(const std::string& name) override;
+    void raiseEvent(int id) override;
+    bool screenshot(const std::string& file) override;
+    std::vector<std::string> shownScreens() override;
+    std::vector<std::string> visibleTexts() override;
+
+private:
+    void pointer(int kind, double x, double y, bool pressed);
+
+    Director& m_director;
+};
+
+} // namespace zelt
