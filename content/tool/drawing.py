@@ -142,14 +142,15 @@ class Drawer:
         space.update(text_fit(entry, params))
         return fill(source, space, f"{entry.where} ({entry.kind}.svg)")
 
-    def render(self, entry: Entry, extra: dict | None = None) -> bytes:
-        svg = self.svg(entry, extra)
-        done = subprocess.run(
-            ["rsvg-convert", "--width", str(entry.width), "--height", str(entry.height), "--format", "png"],
-            input=svg.encode(),
-            capture_output=True,
-            check=False,
-        )
-        if done.returncode != 0 or not done.stdout:
-            raise ListError(entry.where, f"{entry.name} does not render: {done.stderr.decode().strip()}")
-        return done.stdout
+
+def rasterise(entry: Entry, svg: str) -> bytes:
+    """The PNG bytes of an entry's filled template, at the entry's size."""
+    done = subprocess.run(
+        ["rsvg-convert", "--width", str(entry.width), "--height", str(entry.height), "--format", "png"],
+        input=svg.encode(),
+        capture_output=True,
+        check=False,
+    )
+    if done.returncode != 0 or not done.stdout:
+        raise ListError(entry.where, f"{entry.name} does not render: {done.stderr.decode().strip()}")
+    return done.stdout

@@ -77,7 +77,9 @@ def check_names(catalogue: Catalogue, templates: pathlib.Path) -> None:
             claim(entry.name, entry.where)
 
 
-def picture_pieces(catalogue: Catalogue, drawer: drawing.Drawer, tool: str) -> list[Piece]:
+def picture_pieces(catalogue: Catalogue, drawer: drawing.Drawer, tool: str,
+                   renderers: concurrent.futures.Executor) -> list[Piece]:
+    """The pieces of the picture lists; a sheet draws its frames on the renderers, side by side."""
     pieces: list[Piece] = []
     sheets: dict[str, list[tuple[str, Entry, dict | None]]] = {name: [] for name in catalogue.sheets}
     for entry in catalogue.entries:
@@ -94,29 +96,30 @@ def picture_pieces(catalogue: Catalogue, drawer: drawing.Drawer, tool: str) -> l
             names = frame_names(entry)
             strip = [(name, entry, {"t": index / max(len(names) - 1, 1), "frame": index})
                      for index, name in enumerate(names)]
-            pieces.append(sheet_piece(entry.name, f"{entry.name}.png", strip, drawer, tool))
+            pieces.append(sheet_piece(entry.name, f"{entry.name}.png", strip, drawer, tool, renderers))
         elif entry.sheet is not None:
             sheets[entry.sheet].append((entry.name, entry, None))
         else:
             svg = drawer.svg(entry)
             made_from = ledger.digest(tool, f"{entry.width}x{entry.height}", svg)
             pieces.append(Piece(f"picture {entry.name}", [entry.name], made_from,
-                                lambda entry=entry: {entry.name: drawer.render(entry)}))
+                                lambda entry=entry, svg=svg: {entry.name: drawing.rasterise(entry, svg)}))
     for name, frames in sheets.items():
         if not frames:
             raise ListError(catalogue.sheets[name].where, f"sheet {name} holds no pictures")
-        pieces.append(sheet_piece(name, catalogue.sheets[name].texture, frames, drawer, tool))
+        pieces.append(sheet_piece(name, catalogue.sheets[name].texture, frames, drawer, tool, renderers))
     return pieces
 
 
 def sheet_piece(name: str, texture: str, frames: list[tuple[str, Entry, dict | None]], drawer: drawing.Drawer,
-                tool: str) -> Piece:
+                tool: str, renderers: concurrent.futures.Executor) -> Piece:
     svgs = [(frame, entry, extra, drawer.svg(entry, extra)) for frame, entry, extra in frames]
     made_from = ledger.digest(tool, texture, *(f"{frame} {entry.width}x{entry.height} {svg}"
                                                for frame, entry, _, svg in sorted(svgs, key=lambda s: s[0])))
 
     def make() -> dict[str, bytes]:
-        pictures = {frame: drawer.render(entry, extra) for frame, entry, extra, _ in svgs}
+        drawn = renderers.map(lambda job: drawing.rasterise(job[1], job[3]), svgs)
+        pictures = {frame: picture for (frame, *_), picture in zip(svgs, drawn)}
         image, width, height, placed = atlas.pack(pictures)
         return {f"{name}.plist": atlas.describe(texture, width, height, placed).encode(), texture: image}
 
@@ -169,8 +172,14 @@ def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path],
     noises = read_lists(content, SOUND_LISTS)
     tool = tool_digest()
     drawer = drawing.Drawer(templates, load_icons(icons))
-    pieces = picture_pieces(pictures, drawer, tool) + sound_pieces(noises, tool) + face_pieces()
-    pieces += copied_pieces(content)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(jobs, 1)) as renderers:
+        pieces = picture_pieces(pictures, drawer, tool, renderers) + sound_pieces(noises, tool) + face_pieces()
+        pieces += copied_pieces(content)
+        return bring_up_to_date(pieces, out, jobs, record_path)
+
+
+def bring_up_to_date(pieces: list[Piece], out: pathlib.Path, jobs: int,
+                     record_path: pathlib.Path | None) -> tuple[int, int]:
     names = [output for piece in pieces for output in piece.outputs]
     if len(set(names)) != len(names):
         twice = sorted({name for name in names if names.count(name) > 1})
