@@ -67,7 +67,11 @@ void runEngine(int width, int height)
     }
     director->runScene(zelt::Scene::create());
     zelt::Files::shared().setSearchPaths({zelt::Game::sm_sdardPath});
-    director->addFrameHook([&director] {
+    director->addFrameHook([&director, registered = false]() mutable {
+        // Exit handlers run in the reverse order of their registration: registered once the first frame has made
+        // the engine's own statics, this one stops the frames before those are destroyed.
+        if (!registered)
+            registered = std::atexit(stopEngine) == 0;
         std::lock_guard lock(sm_running->mutex);
         if (sm_running->stopping)
             director->end();
@@ -104,7 +108,6 @@ JNIEXPORT void JNICALL Java_com_zeltmark_game_GameRenderer_nativeInit(JNIEnv*, j
     zelt::log::debug("main set sdpath is: {}", path);
     zelt::Application::setAndroid_sdcardpath(path, zelt::android::ACTIVITY_CLASS);
     sm_running->engine = std::thread(runEngine, width, height);
-    std::atexit(stopEngine);
 }
 
 /// Progress of the first-run copy, from the activity's copying thread.
