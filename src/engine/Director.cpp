@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "base/Log.h"
+#include "engine/HttpClient.h"
 #include "engine/InputRouter.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
@@ -181,6 +182,9 @@ void Director::frame()
     m_lastFrame = now;
     for (size_t i = 0; i < m_frameHooks.size(); ++i)
         m_frameHooks[i]();
+    // Web answers reach their callbacks here, on the engine thread, also while the game is in the background.
+    if (HttpClient* http = HttpClient::GetSingleton())
+        http->dispatch();
     if (m_animating && !m_ended) {
         scheduler().update(static_cast<float>(dt));
         draw();

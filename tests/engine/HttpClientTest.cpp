@@ -1,5 +1,7 @@
 #include "engine/HttpClient.h"
 
+#include "Headless.h"
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,19 @@ TEST(HttpClient, ATransferStillRunningWhenTheClientGoesNeverCallsBack)
     }
     EXPECT_FALSE(called);
     EXPECT_EQ(HttpClient::GetSingleton(), nullptr);
+}
+
+using DirectorDispatch = testing::Headless;
+
+TEST_F(DirectorDispatch, EveryFrameHandsOutTheAnswersThatArrived)
+{
+    HttpClient client;
+    bool answered = false;
+    client.send({.url = "ftp://127.0.0.1/", .tag = "refused"}, [&](const HttpResponse&) { answered = true; });
+    ASSERT_TRUE(client.waitForAnswer(20s));
+    EXPECT_FALSE(answered);
+    director->frame();
+    EXPECT_TRUE(answered);
 }
 
 } // namespace
