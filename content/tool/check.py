@@ -13,6 +13,7 @@ import xml.etree.ElementTree as ElementTree
 
 from PIL import Image
 
+import ledger
 import publish
 from catalogue import ListError, read_lists
 
@@ -47,6 +48,24 @@ def check_boxes(game: pathlib.Path, description: pathlib.Path, root: ElementTree
             problems.append(f"{description.name}: {name} ({x},{y} {w}x{h}) leaves its {size[0]}x{size[1]} texture")
         names.append(name)
     return names
+
+
+def check_manifest(game: pathlib.Path) -> list[str]:
+    """The manifest names every published file with the digest of its bytes, and nothing else."""
+    try:
+        lines = (game / ledger.MANIFEST).read_text().splitlines()
+    except OSError:
+        return [f"{ledger.MANIFEST} is missing"]
+    listed = dict(reversed(line.split(" ", 1)) for line in lines if " " in line)
+    problems = []
+    for name, sha in listed.items():
+        path = game / name
+        if not path.is_file() or ledger.file_digest(path.read_bytes()) != sha:
+            problems.append(f"{ledger.MANIFEST}: {name} is missing or changed")
+    on_disk = {str(path.relative_to(game)) for path in game.rglob("*") if path.is_file()}
+    problems += [f"{name} is published but not in {ledger.MANIFEST}"
+                 for name in sorted(on_disk - set(listed) - {ledger.MANIFEST, ledger.NAME})]
+    return problems
 
 
 def check(content: pathlib.Path, game: pathlib.Path) -> list[str]:
@@ -85,6 +104,8 @@ def check(content: pathlib.Path, game: pathlib.Path) -> list[str]:
     for published_face in publish.faces.SHIPPED:
         if not (game / published_face).is_file():
             problems.append(f"the font {published_face} was not published")
+
+    problems += check_manifest(game)
 
     for layout in sorted((content / "layouts").rglob("*.xml")):
         for number, line in enumerate(layout.read_text(encoding="utf-8").splitlines(), 1):

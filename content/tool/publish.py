@@ -27,6 +27,7 @@ PICTURE_LISTS = ["art/pictures"]
 SOUND_LISTS = ["sound"]
 COPIED = ["layouts", "tables", "texts"]  # published as they stand, each file under its own name
 SAFE_NAME = re.compile(r"^[A-Za-z0-9_.+-]+$")
+RESERVED = {ledger.MANIFEST}
 
 
 @dataclasses.dataclass
@@ -55,8 +56,8 @@ def check_names(catalogue: Catalogue, templates: pathlib.Path) -> None:
     def claim(name: str, where: str) -> None:
         if not SAFE_NAME.match(name) or name.startswith("."):
             raise ListError(where, f"{name} is not a plain file name")
-        if name in seen:
-            raise ListError(where, f"{name} is already published by {seen[name]}")
+        if name in seen or name in RESERVED:
+            raise ListError(where, f"{name} is already published by {seen.get(name, 'the tool')}")
         seen[name] = where
 
     for sheet in catalogue.sheets.values():
@@ -180,7 +181,7 @@ def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path],
 
 def bring_up_to_date(pieces: list[Piece], out: pathlib.Path, jobs: int,
                      record_path: pathlib.Path | None) -> tuple[int, int]:
-    names = [output for piece in pieces for output in piece.outputs]
+    names = [output for piece in pieces for output in piece.outputs] + list(RESERVED)
     if len(set(names)) != len(names):
         twice = sorted({name for name in names if names.count(name) > 1})
         raise ListError("content", f"published twice: {', '.join(twice)}")
@@ -191,9 +192,10 @@ def bring_up_to_date(pieces: list[Piece], out: pathlib.Path, jobs: int,
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(jobs, 1)) as pool:
         made = dict(zip((piece.key for piece in due), pool.map(lambda piece: piece.make(), due)))
     for piece in pieces:
-        for name, data in made.get(piece.key, {}).items():
+        written = made.get(piece.key, {})
+        for name, data in written.items():
             ledger.write_atomically(out / name, data)
-        record.record(piece.key, piece.made_from, piece.outputs)
+        record.record(piece.key, piece.made_from, piece.outputs, written)
     for name in record.stale():
         (out / name).unlink(missing_ok=True)
     record.save()

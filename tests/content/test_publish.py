@@ -94,13 +94,19 @@ class PublishTest(unittest.TestCase):
     def test_redoes_only_what_changed_and_removes_what_left(self):
         folder = self.folder(SMALL)
         self.assertEqual(folder.publish(), (8, 8))
+        manifest = folder.game / "manifest.txt"
+        listed, listed_at = manifest.read_text(), manifest.stat().st_mtime_ns
         self.assertEqual(folder.publish(), (0, 8))
+        self.assertEqual(manifest.stat().st_mtime_ns, listed_at)
         sheet = (folder.game / "common.pvr.ccz").stat().st_mtime_ns
         folder.write("art/pictures/a.txt", SMALL["art/pictures/a.txt"].replace('"OK"', '"Yes"')
                      .replace("spark            effect  32x32  frames=3", ""))
         self.assertEqual(folder.publish(), (1, 7))
         self.assertEqual((folder.game / "common.pvr.ccz").stat().st_mtime_ns, sheet)
         self.assertFalse((folder.game / "spark.png").exists())
+        changed = set(manifest.read_text().splitlines()) ^ set(listed.splitlines())
+        self.assertEqual(sorted(line.split()[1] for line in changed),
+                         ["ok.png", "ok.png", "spark.plist", "spark.png"])
         (folder.game / "ok.png").unlink()
         self.assertEqual(folder.publish(), (1, 7))
 
@@ -132,7 +138,10 @@ class PublishTest(unittest.TestCase):
         plist = folder.game / "common.plist"
         plist.write_text(plist.read_text().replace('w="24"', 'w="2400"'))
         (folder.game / "tick.mp3").unlink()
+        (folder.game / "stray.png").write_bytes(b"")
         problems = folder.problems()
+        self.assertIn("manifest.txt: common.plist is missing or changed", problems)
+        self.assertIn("stray.png is published but not in manifest.txt", problems)
         self.assertTrue(any("coin.png" in p and "leaves its" in p for p in problems), problems)
         self.assertIn("sound/s.txt:1: tick.mp3 was not published", problems)
 
