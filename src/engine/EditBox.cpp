@@ -84,6 +84,10 @@ void EditBox::setPlaceholder(std::string text)
 
 void EditBox::setFont(std::string name, float size)
 {
+    if (!m_placeholderFontSet) {
+        m_placeholderFont = name;
+        m_placeholderSize = size;
+    }
     m_font = std::move(name);
     m_fontSize = size;
     refresh();
@@ -97,6 +101,7 @@ void EditBox::setFontColor(Color3B color)
 
 void EditBox::setPlaceholderFont(std::string name, float size)
 {
+    m_placeholderFontSet = true;
     m_placeholderFont = std::move(name);
     m_placeholderSize = size;
     refresh();

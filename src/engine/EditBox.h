@@ -45,6 +45,7 @@ public:
     void setPlaceholder(std::string text);
     void setFont(std::string name, float size);
     void setFontColor(Color3B color);
+    /// By default the placeholder has the text's font.
     void setPlaceholderFont(std::string name, float size);
     void setPlaceholderFontColor(Color3B color);
     /// At most `characters` characters; 0 or less for no limit.
@@ -110,6 +111,7 @@ private:
     int m_priority = defaultPriority;
     float m_blink = 0;
     bool m_pressed = false;
+    bool m_placeholderFontSet = false;
 };
 
 } // namespace zelt

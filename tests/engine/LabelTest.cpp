@@ -2,54 +2,13 @@
 
 #include "WidgetStage.h"
 #include "engine/BitmapLabel.h"
-#include "engine/ColorLayer.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace zelt {
 namespace {
 
-/// A 320 x 240 design drawn into 640 x 480 pixels, so text is rastered at twice its size.
-class LabelTest : public testing::WidgetStage {
-protected:
-    void SetUp() override
-    {
-        testing::Headless::SetUp();
-        director.reset();
-        DirectorOptions options;
-        options.frameSize = {640, 480};
-        options.headless = true;
-        options.clock = clock;
-        director = Director::create(options);
-        ASSERT_TRUE(director);
-        director->setDesignSize({320, 240});
-        scene = Scene::create();
-        scene->addChild(ColorLayer::create({43, 49, 84, 255}));
-        director->runScene(scene);
-    }
-
-    /// Saves the frame where ZELT_SHOTS names a folder, for a person to look at.
-    void keep(const std::string& name)
-    {
-        if (const char* folder = std::getenv("ZELT_SHOTS"))
-            director->screenshot(std::string(folder) + "/" + name);
-    }
-
-    /// Output pixels in the design rectangle `area` that differ from the background.
-    int inkIn(const Rect& area)
-    {
-        const float scale = director->renderer().pixelScale();
-        const Rect pixels(area.minX() * scale, (240 - area.maxY()) * scale, area.size.width * scale,
-                          area.size.height * scale);
-        const auto bytes = director->renderer().readPixels(pixels);
-        int ink = 0;
-        for (std::size_t k = 0; k + 3 < bytes.size(); k += 4)
-            ink += bytes[k] != 43 || bytes[k + 1] != 49 || bytes[k + 2] != 84;
-        return ink;
-    }
-};
+using LabelTest = testing::DrawingStage;
 
 TEST_F(LabelTest, TextStaysInsideItsBoxAndKeepsItsMeasuredSize)
 {

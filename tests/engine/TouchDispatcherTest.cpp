@@ -1,5 +1,7 @@
 #include "engine/Touch.h"
 
+#include "engine/Node.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,6 +146,56 @@ TEST(TouchDispatcher, CancellingAllEndsEveryTouchInProgress)
     EXPECT_EQ(log, (Log{"a began", "a began", "a cancelled", "a cancelled"}));
     EXPECT_FALSE(touches.isTracking(0));
     EXPECT_FALSE(touches.isTracking(1));
+}
+
+/// A receiver that is a node, as the widgets are.
+struct NodeRecorder : Node, Recorder {
+    NodeRecorder(std::string n, Log& l) : Recorder(std::move(n), l) {}
+};
+
+TEST(TouchDispatcher, TheFilterDecidesAtEveryPhaseWhichNodesTakeTouches)
+{
+    Log log;
+    TouchDispatcher touches;
+    auto root = Node::create();
+    auto window = std::make_shared<NodeRecorder>("window", log);
+    auto inside = std::make_shared<NodeRecorder>("inside", log);
+    auto outside = std::make_shared<NodeRecorder>("outside", log);
+    auto plain = std::make_shared<Recorder>("plain", log);
+    root->addChild(window);
+    window->addChild(inside);
+    for (const auto& node : {window, inside, outside})
+        touches.add(node, 0, false);
+    touches.add(plain, 0, false);
+
+    // As the UI confines touches: visible descendants of the current root only.
+    const Node* touchRoot = window.get();
+    touches.setFilter([&](const Node& node) {
+        bool below = false;
+        for (const Node* n = &node; n; n = n->parent()) {
+            if (!n->isVisible())
+                return false;
+            below = below || n->parent() == touchRoot;
+        }
+        return below;
+    });
+    touches.began(0, {});
+    touches.moved(0, {1, 0});
+    touchRoot = root.get(); // the root changes while the touch goes on: the window now qualifies
+    touches.moved(0, {2, 0});
+    touches.ended(0, {2, 0});
+    EXPECT_EQ(log, (Log{"inside began", "inside moved 1", "inside moved 2", "inside ended"}));
+
+    log.clear();
+    touches.began(0, {});
+    window->setVisible(false); // hides the window and everything in it
+    touches.ended(0, {});
+    EXPECT_EQ(log, (Log{"inside began", "window began"}));
+
+    log.clear();
+    touches.clearFilter();
+    touches.began(1, {});
+    EXPECT_EQ(log.size(), 4u) << "without a filter every receiver is asked";
 }
 
 } // namespace
