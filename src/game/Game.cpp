@@ -1,13 +1,20 @@
 #include "game/Game.h"
 
 #include "base/Log.h"
+#include "engine/Files.h"
 #include "engine/Scheduler.h"
 #include "game/EngineTasks.h"
 #include "game/MainGame.h"
+#include "network/ConnectionListener.h"
+#include "network/NetworkSystem.h"
 #include "services/Activity.h"
+#include "services/DataBaseSystem.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/SystemTimer.h"
+#include "tables/Text.h"
+#include "tables/rows/Lang.h"
+#include "tables/rows/SelectServer.h"
 
 namespace zelt {
 
@@ -15,7 +22,9 @@ std::string Game::sm_sdardPath;
 int Game::sm_SelectServer = -1;
 std::unique_ptr<ResourceCheck> Game::sm_pResourceCheck;
 std::unique_ptr<SystemTimer> Game::sm_pSystemTimer;
+std::unique_ptr<DataBaseSystem> Game::sm_DataBaseSystem;
 std::unique_ptr<EventSystem> Game::sm_pEventSystem;
+std::unique_ptr<NetworkSystem> Game::sm_pNetworkSystem;
 std::unique_ptr<MainGame> Game::sm_pMain;
 MainTick Game::sm_MainTick;
 
@@ -23,6 +32,10 @@ namespace {
 
 /// The line that starts each of the first-run test's log lines.
 const std::string RULE(60, '-');
+
+/// The platform number in the update server's paths.
+constexpr const char* PLATFORM = "7";
+constexpr const char* SCHEME = "http://";
 
 /// Creates a service, keeps it in its member and lets it set itself up.
 template <class Service, class... Arguments>
@@ -53,6 +66,10 @@ ResourceCheck::Hooks updateHooks()
 {
     ResourceCheck::Hooks hooks;
     hooks.copyFirstRunFiles = [] { copyFileToSDCard(); };
+    hooks.reloadTables = [] { Game::ReInitialWithNewRes(); };
+    hooks.checkVersion = [] { return Game::CheckVersion(); };
+    hooks.checkUpData = [] { Game::CheckUpData(); };
+    hooks.forgetCachedPaths = [] { Files::shared().purgeCachedPaths(); };
     hooks.enterLogin = [] {
         if (auto* main = MainGame::GetSingleton())
             main->SetGameMainProState(MainGame::GAME_STATE_LOGIN);
@@ -63,9 +80,46 @@ ResourceCheck::Hooks updateHooks()
 UpdateEnvironment updateEnvironment()
 {
     UpdateEnvironment environment;
+    environment.searchFirst = [](const std::string& folder) {
+        auto paths = Files::shared().searchPaths();
+        paths.insert(paths.begin(), folder);
+        Files::shared().setSearchPaths(std::move(paths));
+    };
     environment.installApplication = [](const std::string& path) { callSetupAPK(path.c_str()); };
     return environment;
 }
+
+std::optional<SelectServerTable> selectedServer()
+{
+    return findRow<SelectServerTable>(Game::sm_SelectServer);
+}
+
+/// Chooses the server again from the server table; without one, no server is chosen and no update is checked.
+void chooseServer(int stored)
+{
+    Game::sm_SelectServer = Game::getValidMaxServerID(stored);
+    if (Game::sm_SelectServer < 0)
+        log::warning("the server table is empty or missing: no server can be chosen, and updates are not checked");
+}
+
+std::string text(Text id)
+{
+    const auto row = findRow<LangTable>(static_cast<int>(id));
+    return row ? std::string(row->text()) : std::string();
+}
+
+/// Tells the game when its connection attempt ends or the connection breaks.
+class GameConnectionListener final : public ConnectionListener {
+public:
+    void OnConnectServerDone(bool connected) override
+    {
+        if (auto* main = MainGame::GetSingleton())
+            main->ConnectServerDone(connected);
+    }
+    void OnConnectionLost() override { Game::logOffCallBack(); }
+};
+
+GameConnectionListener sm_connectionListener;
 
 } // namespace
 
@@ -84,8 +138,11 @@ void Game::Initial()
 {
     create(sm_pResourceCheck, storageRoot(), updateEnvironment(), updateHooks());
     create(sm_pSystemTimer);
+    create(sm_DataBaseSystem);
     create(sm_pEventSystem);
+    create(sm_pNetworkSystem).SetListener(&sm_connectionListener);
     create(sm_pMain);
+    chooseServer(sm_SelectServer);
 }
 
 void Game::StartGame()
@@ -102,6 +159,8 @@ void Game::Tick(unsigned ms)
         sm_pResourceCheck->Tick();
     if (sm_pSystemTimer)
         sm_pSystemTimer->Tick(ms);
+    if (sm_pNetworkSystem)
+        sm_pNetworkSystem->Tick(ms);
     if (sm_pEventSystem)
         sm_pEventSystem->Tick(ms);
     if (sm_pMain)
@@ -112,9 +171,123 @@ void Game::Release()
 {
     Scheduler::shared().unscheduleAll(&sm_MainTick);
     release(sm_pMain);
+    release(sm_pNetworkSystem);
     release(sm_pEventSystem);
+    release(sm_DataBaseSystem);
     release(sm_pSystemTimer);
     release(sm_pResourceCheck);
+}
+
+void Game::EnterBackground()
+{
+    if (sm_pNetworkSystem)
+        sm_pNetworkSystem->Release();
+    if (sm_pEventSystem)
+        sm_pEventSystem->PushEventAndProcessNow(GAME_EVENT_BATTLEFIELD_CLOSE);
+}
+
+void Game::EnterForeground()
+{
+    if (!MainGame::GetSingleton())
+        return;
+    if (sm_pNetworkSystem)
+        sm_pNetworkSystem->Initial();
+    sm_pMain->SetGameMainProState(MainGame::GAME_STATE_LOGO);
+}
+
+void Game::logOffCallBack()
+{
+    EnterBackground();
+    EnterForeground();
+}
+
+void Game::ReInitialWithNewRes()
+{
+    release(sm_DataBaseSystem);
+    create(sm_DataBaseSystem);
+    chooseServer(sm_SelectServer);
+}
+
+int Game::getValidMaxServerID(int id)
+{
+    if (findRow<SelectServerTable>(id))
+        return id;
+    const DataBase* servers = tableOf<SelectServerTable>();
+    // The table's last row stands for any id it lacks.
+    for (int line = servers ? servers->GetRecordsNum() : 0; line >= 0; --line)
+        if (const auto row = rowAt<SelectServerTable>(line))
+            return row->id();
+    return -1;
+}
+
+std::string Game::getSelectServerName()
+{
+    const auto server = selectedServer();
+    return server ? std::string(server->name()) : std::string();
+}
+
+void Game::Connect()
+{
+    const auto server = selectedServer();
+    if (!server || !sm_pMain)
+        return;
+    const std::string address(server->address());
+    log::debug("connect ip {}", address);
+    if (sm_pEventSystem)
+        sm_pEventSystem->PushEvent(GAME_EVENT_TIP_UPDATA, {text(Text::Connecting), "1"});
+    sm_pMain->ConnectServer(address.c_str(), server->port());
+}
+
+std::string Game::getUpdateUrl()
+{
+    const auto server = selectedServer();
+    if (!server)
+        return {};
+    const std::string url = fmt::format("{}/zelt/platform{}/server{}/", server->updateHost(), PLATFORM, server->id());
+    log::debug("getUpdateUrl url={}", url);
+    return url;
+}
+
+std::string Game::getNewVersionUrl()
+{
+    const auto server = selectedServer();
+    if (!server)
+        return {};
+    const std::string url = fmt::format("{}{}/zelt/platform{}/zeltinstall/", SCHEME, server->updateHost(), PLATFORM);
+    log::debug("getNewVersionUrl url={}", url);
+    return url;
+}
+
+std::string Game::getAppChargeUrl()
+{
+    const auto server = selectedServer();
+    if (!server)
+        return {};
+    const std::string url = fmt::format("{}{}/apple/deliver.php?billno=", SCHEME, server->address());
+    log::debug("getAppChargeUrl url={}", url);
+    return url;
+}
+
+bool Game::CheckVersion()
+{
+    return selectedServer() && sm_pResourceCheck->checkVersion(getUpdateUrl());
+}
+
+bool Game::CheckBinVersion()
+{
+    return selectedServer() && sm_pResourceCheck->checkBinVersion(getUpdateUrl());
+}
+
+void Game::CheckUpData()
+{
+    if (selectedServer())
+        sm_pResourceCheck->updateRes(getUpdateUrl());
+}
+
+void Game::CheckBinUpData()
+{
+    if (selectedServer())
+        sm_pResourceCheck->updateBinRes(getUpdateUrl());
 }
 
 bool Game::checkFirst()

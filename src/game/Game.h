@@ -5,8 +5,10 @@
 
 namespace zelt {
 
+class DataBaseSystem;
 class EventSystem;
 class MainGame;
+class NetworkSystem;
 class ResourceCheck;
 class SystemTimer;
 
@@ -31,7 +33,9 @@ public:
 
     static std::unique_ptr<ResourceCheck> sm_pResourceCheck;
     static std::unique_ptr<SystemTimer> sm_pSystemTimer;
+    static std::unique_ptr<DataBaseSystem> sm_DataBaseSystem;
     static std::unique_ptr<EventSystem> sm_pEventSystem;
+    static std::unique_ptr<NetworkSystem> sm_pNetworkSystem;
     static std::unique_ptr<MainGame> sm_pMain;
     static MainTick sm_MainTick;
 
@@ -43,6 +47,30 @@ public:
     static void StartGame();
     static void Tick(unsigned ms);
     static void Release();
+
+    /// Drops the connection; the player logs in again from the logo on coming back.
+    static void EnterBackground();
+    static void EnterForeground();
+    /// Logs off and starts again from the logo: the network-error dialog's button, and a lost connection.
+    static void logOffCallBack();
+    /// Reloads the tables after a resource update, and chooses the server again from the new server table.
+    static void ReInitialWithNewRes();
+
+    /// A server id that the server table holds: `id` itself, or else the last row's; -1 for an empty table.
+    static int getValidMaxServerID(int id);
+    /// The selected server's name.
+    static std::string getSelectServerName();
+    /// Connects to the selected server.
+    static void Connect();
+    /// Where the selected server's updates are, and its application package and charge addresses.
+    static std::string getUpdateUrl();
+    static std::string getNewVersionUrl();
+    static std::string getAppChargeUrl();
+
+    static bool CheckVersion();
+    static bool CheckBinVersion();
+    static void CheckUpData();
+    static void CheckBinUpData();
 
     /// The first-run test: true when the activity reports a first run, which the update service then starts.
     static bool checkFirst();

@@ -1,5 +1,7 @@
 #include "game/MainGame.h"
 
+#include "base/Log.h"
+#include "network/NetworkSystem.h"
 #include "services/EventSystem.h"
 
 namespace zelt {
@@ -30,6 +32,30 @@ void MainGame::SetGameMainProState(GAME_RUN_STATE state)
     case GAME_STATE_CONNECTING:
     case GAME_STATE_BATTLE: break;
     }
+}
+
+void MainGame::ConnectServer(const char* address, int port)
+{
+    log::debug("connect server {}:{}", address, port);
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    if (!network)
+        return;
+    SetGameMainProState(GAME_STATE_CONNECTING);
+    network->ConnectServer(address, port);
+}
+
+void MainGame::ConnectServerDone(bool success)
+{
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    if (!network)
+        return;
+    if (success) {
+        network->SetNetworkState(NetworkSystem::NET_DATA_WORKING);
+        return;
+    }
+    network->SetNetworkState(NetworkSystem::NET_IDLE);
+    network->DisconnectServer();
+    m_state = GAME_STATE_LOGO;
 }
 
 } // namespace zelt

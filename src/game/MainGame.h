@@ -26,6 +26,11 @@ public:
     void SetGameMainProState(GAME_RUN_STATE state);
     GAME_RUN_STATE GetGameMainProState() const { return m_state; }
 
+    /// Starts connecting to a game server; the network service reports the end through `ConnectServerDone`.
+    void ConnectServer(const char* address, int port);
+    /// The attempt ended: a connected socket starts working, a failed one is closed and the logo state returns.
+    void ConnectServerDone(bool success);
+
 private:
     GAME_RUN_STATE m_state = GAME_STATE_LOGO;
 };

@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
+#include "engine/Files.h"
 #include "engine/Scheduler.h"
+#include "engine/TempFolder.h"
 #include "game/MainGame.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
@@ -67,6 +69,70 @@ TEST(Game, TheTimerTicksTheServicesEveryThirtyMilliseconds)
     Scheduler::shared().update(0.03f);
     EXPECT_EQ(loginShown, 1);
     Game::Release();
+}
+
+/// A game started on a folder of tables of our own.
+class GameOnTables : public ::testing::Test {
+protected:
+    static constexpr std::string_view SERVERS =
+        "id\tname\taddress\tport\tspare\thost\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\n";
+
+    void start(const std::string& servers)
+    {
+        folder.write("SelectServer.tab", std::string(SERVERS) + servers);
+        m_paths = Files::shared().searchPaths();
+        Files::shared().setSearchPaths({folder.path()});
+        Game::Initial();
+    }
+    ~GameOnTables() override
+    {
+        Game::Release();
+        Game::sm_SelectServer = -1;
+        Files::shared().setSearchPaths(m_paths);
+    }
+
+    testing::TempFolder folder;
+
+private:
+    std::vector<std::filesystem::path> m_paths;
+};
+
+TEST_F(GameOnTables, AServerTheTableLacksBecomesItsLastRow)
+{
+    start("3\tAshen\t10.0.0.3\t8003\t0\tupdates.example:8001\n7\tWood\t10.0.0.7\t8007\t0\tu7:8001\n");
+    EXPECT_EQ(Game::sm_SelectServer, 7); // the first start has no stored choice
+    for (const auto& [stored, valid] : std::vector<std::pair<int, int>>{{3, 3}, {7, 7}, {-1, 7}, {4, 7}, {1000, 7}})
+        EXPECT_EQ(Game::getValidMaxServerID(stored), valid) << stored;
+}
+
+TEST_F(GameOnTables, BuildsTheAddressesFromTheSelectedRow)
+{
+    start("3\tAshen\t10.0.0.3\t8003\t0\tupdates.example:8001\n");
+    EXPECT_EQ(Game::getSelectServerName(), "Ashen");
+    EXPECT_EQ(Game::getUpdateUrl(), "updates.example:8001/zelt/platform7/server3/");
+    EXPECT_EQ(Game::getNewVersionUrl(), "http://updates.example:8001/zelt/platform7/zeltinstall/");
+    EXPECT_EQ(Game::getAppChargeUrl(), "http://10.0.0.3/apple/deliver.php?billno=");
+}
+
+TEST_F(GameOnTables, WithoutAServerTableNoServerIsChosenAndNothingIsChecked)
+{
+    start("");
+    EXPECT_EQ(Game::sm_SelectServer, -1);
+    EXPECT_EQ(Game::getUpdateUrl(), "");
+    EXPECT_FALSE(Game::CheckVersion());
+    EXPECT_FALSE(Game::CheckBinVersion());
+    Game::CheckUpData();
+    Game::Connect();
+    EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::GAME_STATE_LOGO);
+}
+
+TEST_F(GameOnTables, ANewServerTableIsReadAfterAResourceUpdate)
+{
+    start("3\tAshen\t10.0.0.3\t8003\t0\th\n");
+    folder.write("SelectServer.tab", std::string(SERVERS) + "5\tNew\t10.0.0.5\t8005\t0\th\n");
+    Game::ReInitialWithNewRes();
+    EXPECT_EQ(Game::sm_SelectServer, 5);
+    EXPECT_EQ(Game::getSelectServerName(), "New");
 }
 
 } // namespace
