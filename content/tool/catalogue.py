@@ -38,12 +38,9 @@ class Entry:
     where: str  # "file:line", for messages
     sheet: str | None = None
 
-    def param(self, key: str, default: str | None = None) -> str:
-        if key in self.params:
-            return self.params[key]
-        if default is None:
-            raise ListError(self.where, f"{self.name} needs {key}=")
-        return default
+    def identity(self) -> str:
+        """What the entry asks for, whatever line or section it stands in."""
+        return repr((self.name, self.kind, self.width, self.height, sorted(self.params.items()), self.words))
 
     def number(self, key: str, default: float) -> float:
         value = self.params.get(key)

@@ -15,7 +15,7 @@ from PIL import Image
 
 import ledger
 import publish
-from catalogue import ListError, read_lists
+from catalogue import Catalogue, ListError, read_lists
 
 REFERENCE = re.compile(r'="([^"]+\.(?:png|jpg|fnt|plist|mp3|wav))"')
 
@@ -95,7 +95,8 @@ def check(content: pathlib.Path, game: pathlib.Path) -> list[str]:
     try:
         pictures = read_lists(content, publish.PICTURE_LISTS)
         noises = read_lists(content, publish.SOUND_LISTS)
-        publish.check_names(pictures, content / "art" / "templates")
+        everything = Catalogue(pictures.entries + noises.entries, pictures.sheets)
+        publish.check_names(everything, content / "art" / "templates")
     except ListError as error:
         return problems + [str(error)]
     for entry in pictures.entries + noises.entries:

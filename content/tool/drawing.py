@@ -35,7 +35,8 @@ class Icons:
         for _ in range(8):  # aliases point at their parent icon
             if icon in found.get("icons", {}):
                 item = found["icons"][icon]
-                return item["body"], item.get("width", found.get("width", 16)), item.get("height", found.get("height", 16))
+                width = item.get("width", found.get("width", 16))
+                return item["body"], width, item.get("height", found.get("height", width))
             alias = found.get("aliases", {}).get(icon)
             if not alias:
                 break
@@ -57,7 +58,8 @@ def values(entry: Entry, params: dict[str, str], icons: Icons, extra: dict | Non
     """Everything a template may use for this entry, given its parameters over the template's defaults."""
     space: dict = {key: number_or_text(value) for key, value in params.items()}
     space.update(w=entry.width, h=entry.height, words=html.escape(entry.words), name=html.escape(entry.name))
-    space.update({key.lower(): value for key, value in vars(palette).items() if key.isupper() and isinstance(value, str)})
+    named = {key.lower(): value for key, value in vars(palette).items() if key.isupper() and isinstance(value, str)}
+    space.update(named)
     for key in ("fill", "rim", "shade", "top", "bottom", "edge", "icon_fill"):
         if key in params:
             try:
@@ -110,7 +112,8 @@ def text_fit(entry: Entry, params: dict[str, str]) -> dict:
     largest = float(params.get("text", box_h / 1.2))
     size, cap = faces.fit(entry.words, weight, box_w, box_h, largest)
     if size < SMALLEST_WORDS:
-        raise ListError(entry.where, f'"{entry.words}" fits {entry.width}x{entry.height} only below {SMALLEST_WORDS} px')
+        size_text = f"{entry.width}x{entry.height}"
+        raise ListError(entry.where, f'"{entry.words}" fits {size_text} only below {SMALLEST_WORDS} px')
     middle = entry.height * float(params.get("text_y", 0.5))
     return {"font_size": size, "baseline": middle + cap / 2, "weight": weight}
 

@@ -44,9 +44,12 @@ def colour(value: str) -> str:
 
 # Button looks, by the "style" a list gives: the body's gradient, its edge and the ink of its words.
 STYLES = {
-    "gold": {"top_c": "#fbe7a6", "mid_c": GOLD, "bottom_c": "#c8933a", "edge_c": "#7a5a1e", "ink_c": GOLD_INK, "glow_c": "#fff6d6"},
-    "pressed": {"top_c": "#e2c177", "mid_c": "#d2a94f", "bottom_c": "#a8772a", "edge_c": "#6a4c16", "ink_c": GOLD_INK, "glow_c": "#f3deaa"},
-    "night": {"top_c": "#3a4272", "mid_c": NIGHT_TOP, "bottom_c": "#1e2340", "edge_c": "#8d96c9", "ink_c": IVORY, "glow_c": "#7d86bd"},
-    "rimmed": {"top_c": "#3a4272", "mid_c": NIGHT_TOP, "bottom_c": "#1e2340", "edge_c": GOLD, "ink_c": IVORY, "glow_c": "#7d86bd"},
-    "gray": {"top_c": "#8d909c", "mid_c": "#6c6f7b", "bottom_c": "#4a4c56", "edge_c": "#34363e", "ink_c": "#d9d9de", "glow_c": "#a9acb6"},
+    name: dict(zip(("top_c", "mid_c", "bottom_c", "edge_c", "ink_c", "glow_c"), colours))
+    for name, colours in {
+        "gold": ("#fbe7a6", GOLD, "#c8933a", "#7a5a1e", GOLD_INK, "#fff6d6"),
+        "pressed": ("#e2c177", "#d2a94f", "#a8772a", "#6a4c16", GOLD_INK, "#f3deaa"),
+        "night": ("#3a4272", NIGHT_TOP, "#1e2340", "#8d96c9", IVORY, "#7d86bd"),
+        "rimmed": ("#3a4272", NIGHT_TOP, "#1e2340", GOLD, IVORY, "#7d86bd"),
+        "gray": ("#8d909c", "#6c6f7b", "#4a4c56", "#34363e", "#d9d9de", "#a9acb6"),
+    }.items()
 }

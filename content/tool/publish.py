@@ -41,6 +41,7 @@ class Piece:
 
 
 def tool_digest() -> str:
+    """Part of every piece's digest: a change of the tool redoes everything, and its record stays its own."""
     return ledger.digest(*(path.read_bytes() for path in sorted(TOOL.glob("*.py"))))
 
 
@@ -91,7 +92,7 @@ def picture_pieces(catalogue: Catalogue, drawer: drawing.Drawer, tool: str,
                 image, description = glyphs.draw(entry)
                 return {entry.name: description.encode(), texture: image}
 
-            made_from = ledger.digest(tool, repr(dataclasses.astuple(entry)[:6]))
+            made_from = ledger.digest(tool, entry.identity())
             pieces.append(Piece(f"font {entry.name}", [entry.name, texture], made_from, make_font))
         elif entry.kind == "effect":
             names = frame_names(entry)
@@ -129,29 +130,29 @@ def sheet_piece(name: str, texture: str, frames: list[tuple[str, Entry, dict | N
 
 def sound_pieces(catalogue: Catalogue, tool: str) -> list[Piece]:
     return [
-        Piece(f"sound {entry.name}", [entry.name], ledger.digest(tool, repr(dataclasses.astuple(entry)[:6])),
+        Piece(f"sound {entry.name}", [entry.name], ledger.digest(tool, entry.identity()),
               lambda entry=entry: {entry.name: sounds.make(entry)})
         for entry in catalogue.entries
     ]
 
 
-def face_pieces() -> list[Piece]:
+def face_pieces(tool: str) -> list[Piece]:
     pieces = []
     for published, pattern in faces.SHIPPED.items():
         source = pathlib.Path(faces.locate(pattern))
         stat = source.stat()
-        made_from = ledger.digest(str(source), str(stat.st_size), str(stat.st_mtime_ns))
+        made_from = ledger.digest(tool, str(source), str(stat.st_size), str(stat.st_mtime_ns))
         pieces.append(Piece(f"face {published}", [published], made_from,
                             lambda published=published, source=source: {published: source.read_bytes()}))
     return pieces
 
 
-def copied_pieces(content: pathlib.Path) -> list[Piece]:
+def copied_pieces(content: pathlib.Path, tool: str) -> list[Piece]:
     pieces = []
     for folder in COPIED:
         for source in sorted(path for path in (content / folder).rglob("*") if path.is_file()):
             data = source.read_bytes()
-            pieces.append(Piece(f"copy {source.relative_to(content)}", [source.name], ledger.digest(data),
+            pieces.append(Piece(f"copy {source.relative_to(content)}", [source.name], ledger.digest(tool, data),
                                 lambda data=data, name=source.name: {name: data}))
     return pieces
 
@@ -169,13 +170,13 @@ def publish(content: pathlib.Path, out: pathlib.Path, icons: list[pathlib.Path],
     """Brings the game folder up to date; returns how many pieces were made and how many there are."""
     templates = content / "art" / "templates"
     pictures = read_lists(content, PICTURE_LISTS)
-    check_names(pictures, templates)
     noises = read_lists(content, SOUND_LISTS)
+    check_names(Catalogue(pictures.entries + noises.entries, pictures.sheets), templates)
     tool = tool_digest()
     drawer = drawing.Drawer(templates, load_icons(icons))
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(jobs, 1)) as renderers:
-        pieces = picture_pieces(pictures, drawer, tool, renderers) + sound_pieces(noises, tool) + face_pieces()
-        pieces += copied_pieces(content)
+        pieces = picture_pieces(pictures, drawer, tool, renderers) + sound_pieces(noises, tool) + face_pieces(tool)
+        pieces += copied_pieces(content, tool)
         return bring_up_to_date(pieces, out, jobs, record_path)
 
 

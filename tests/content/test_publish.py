@@ -133,6 +133,7 @@ class PublishTest(unittest.TestCase):
         folder.write("layouts/Dialog.xml", '<layout>\n  <sprite image="ok.png"/>\n  <sprite image="gone.png"/>\n'
                                            '  <sprite frame="coin.png"/>\n</layout>\n')
         folder.publish()
+        self.assertTrue((folder.game / "Dialog.xml").is_file())
         self.assertEqual(folder.problems(), ["layouts/Dialog.xml:3: gone.png is not published"])
 
         plist = folder.game / "common.plist"
