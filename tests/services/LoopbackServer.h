@@ -49,7 +49,7 @@ public:
         m_files[path] = {std::move(body), status, mode};
     }
 
-    /// The paths asked for, in order.
+    /// The paths asked for, with their queries, in order.
     std::vector<std::string> requests()
     {
         const std::lock_guard lock(m_mutex);
@@ -68,7 +68,7 @@ private:
         File file{"not found", 404, Mode::WHOLE};
         {
             const std::lock_guard lock(m_mutex);
-            m_requests.push_back(request.path);
+            m_requests.push_back(request.target);
             if (const auto found = m_files.find(request.path); found != m_files.end())
                 file = found->second;
         }
