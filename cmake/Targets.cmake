@@ -37,7 +37,8 @@ function(zelt_tests folder)
     endif()
     if(ARG_THREADS)
         add_dependencies(threaded_tests ${target})
-        set(labels PROPERTIES LABELS threads)
+        set(labels PROPERTIES LABELS threads ENVIRONMENT
+                   TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp)
     endif()
     gtest_discover_tests(${target} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES ${labels})
