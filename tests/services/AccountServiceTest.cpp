@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace zelt {
@@ -149,12 +150,14 @@ TEST_F(AccountService, TheAccountIsEncodedAndTheLogShowsNoSignatureOrPassword)
     std::string upperDigest = digest;
     for (char& c : upperDigest)
         c = char(std::toupper(static_cast<unsigned char>(c)));
-    const auto requests = server.requests();
+    // The two requests are in flight together, so they may arrive in either order.
+    auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
-    const std::string sign = requests[0].substr(requests[0].find("&sign=") + 6);
-    const std::string encrypt = requests[1].substr(requests[1].find("&encrypt=") + 9);
-    EXPECT_EQ(requests[0].find("/ws/reg/iosreg.do?account=a%20b%26c%3Dd&password=" + upperDigest), 0u);
-    EXPECT_EQ(requests[1].find("/ws/loginForSeq.do?account=a%20b%26c%3Dd&game=ios_zelt&time="), 0u);
+    std::sort(requests.begin(), requests.end());
+    const std::string sign = requests[1].substr(requests[1].find("&sign=") + 6);
+    const std::string encrypt = requests[0].substr(requests[0].find("&encrypt=") + 9);
+    EXPECT_EQ(requests[1].find("/ws/reg/iosreg.do?account=a%20b%26c%3Dd&password=" + upperDigest), 0u);
+    EXPECT_EQ(requests[0].find("/ws/loginForSeq.do?account=a%20b%26c%3Dd&game=ios_zelt&time="), 0u);
     EXPECT_EQ(sign.size(), 32u);
     EXPECT_EQ(encrypt.size(), 32u);
 
