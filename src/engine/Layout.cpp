@@ -254,11 +254,12 @@ private:
         own.ownerFile = document.name;
         own.ownerLine = document.line(offset);
         LayoutScope& inner = loader ? own : scope;
+        Node& holder = kind->holder ? kind->holder(*node) : *node;
         for (const pugi::xml_node child : elements(xml)) {
-            Built built = element(document, child, node->contentSize(), inner, {});
+            Built built = element(document, child, holder.contentSize(), inner, {});
             if (!built.node)
                 return {};
-            node->addChild(std::move(built.node), built.z);
+            holder.addChild(std::move(built.node), built.z);
         }
 
         if (loader) {

@@ -25,6 +25,8 @@ struct LayoutKind {
     std::function<void(Node&, LayoutAttributes&)> read;
     /// Makes a tap on the node call `callback`; empty for kinds that take no taps.
     std::function<void(Node&, TapCallback callback)> onTap;
+    /// Where the nodes written inside this one go, when not into the node itself (a scroll view's container).
+    std::function<Node&(Node&)> holder;
 
     /// The kind for the node class `Kind`, whose reader takes a `Kind&`.
     template <class Kind>

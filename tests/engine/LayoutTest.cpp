@@ -4,10 +4,16 @@
 #include "base/Log.h"
 #include "base/Missing.h"
 #include "engine/ColorLayer.h"
+#include "engine/ControlButton.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/LayoutKind.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ProgressBar.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/TempFolder.h"
 
@@ -301,6 +307,88 @@ TEST_F(EngineKinds, ReadTheirOwnAttributes)
     // A missing picture is reported by the caches and leaves an empty node, so the bindings still hold.
     ASSERT_NE(layer->childByName("none"), nullptr);
     EXPECT_EQ(missing, 1);
+}
+
+/// A view holding the engine's widgets, as a login screen would.
+struct FormView : Layer {
+    std::shared_ptr<Label> m_title;
+    std::shared_ptr<MenuItem> m_enter;
+    std::shared_ptr<ControlButton> m_pick;
+    std::shared_ptr<ScrollView> m_list;
+    std::shared_ptr<Node> m_row;
+    std::shared_ptr<EditBox> m_password;
+    std::vector<std::string> m_taps;
+
+    void bind(LayoutBinder& layout)
+    {
+        layout.member("mTitle", m_title);
+        layout.member("mEnter", m_enter);
+        layout.member("mPick", m_pick);
+        layout.member("mList", m_list);
+        layout.member("mRow", m_row);
+        layout.member("mPassword", m_password);
+        layout.onTap("onEnter", &FormView::onEnterTapped);
+        layout.onTap("onPick", &FormView::onPick);
+    }
+    void onEnterTapped(Node* sender) { m_taps.push_back("enter " + sender->name()); }
+    void onPick() { m_taps.emplace_back("pick"); }
+};
+
+TEST_F(EngineKinds, WidgetsReadTheirAttributesAndButtonsCallTheirSelectors)
+{
+    writePicture("button.png", {12, 6}, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
+    writeText("Form.layout", R"(<layout>
+  <Layer class="FormView">
+    <Label member="mTitle" text="Choose a server" font="Lato" fontSize="30" box="50%,40" align="center" valign="bottom"/>
+    <Menu priority="9">
+      <MenuItem member="mEnter" name="enter" normal="button.png" onTap="onEnter"/>
+    </Menu>
+    <ControlButton member="mPick" title="Pick" background="button.png" preferredSize="100,40" onTap="onPick"/>
+    <ScrollView member="mList" viewSize="100%,50%" size="100%,200%" direction="vertical">
+      <Node member="mRow" position="0,50%"/>
+    </ScrollView>
+    <EditBox member="mPassword" size="200,40" input="password" maxLength="12" placeholder="Password"/>
+  </Layer>
+</layout>
+)");
+    Files files;
+    files.addSearchPath(path(""));
+    Files::shared().setSearchPaths({path("")});
+    LayoutLibrary library;
+    library.add<FormView>("FormView");
+    const auto form = Layout::read<FormView>("Form.layout", library, files);
+    Files::shared().setSearchPaths({});
+    ASSERT_NE(form, nullptr);
+    const Size screen = form->contentSize();
+
+    ASSERT_NE(form->m_title, nullptr);
+    EXPECT_EQ(form->m_title->string(), "Choose a server");
+    EXPECT_EQ(form->m_title->fontSize(), 30);
+    EXPECT_EQ(form->m_title->dimensions(), (Size{screen.width / 2, 40}));
+    EXPECT_EQ(form->m_title->horizontalAlignment(), TextAlign::Center);
+    EXPECT_EQ(form->m_title->verticalAlignment(), TextVAlign::Bottom);
+
+    ASSERT_NE(form->m_enter, nullptr);
+    EXPECT_EQ(form->m_enter->contentSize(), (Size{12, 6}));
+    ASSERT_NE(dynamic_cast<Menu*>(form->m_enter->parent()), nullptr);
+    EXPECT_EQ(static_cast<Menu*>(form->m_enter->parent())->touchPriority(), 9);
+
+    ASSERT_NE(form->m_list, nullptr);
+    EXPECT_EQ(form->m_row->parent(), form->m_list->container());
+    EXPECT_EQ(form->m_row->position(), (Vec2{0, screen.height}));
+
+    ASSERT_NE(form->m_password, nullptr);
+    EXPECT_EQ(form->m_password->inputFlag(), EditBox::InputFlag::Password);
+    EXPECT_EQ(form->m_password->maxLength(), 12);
+    EXPECT_EQ(form->m_password->placeholder(), "Password");
+    EXPECT_EQ(form->m_password->contentSize(), (Size{200, 40}));
+
+    ASSERT_NE(form->m_pick, nullptr);
+    EXPECT_EQ(form->m_pick->title(ControlState::Normal), "Pick");
+    form->m_enter->activate();
+    form->m_pick->sendActions(ControlEvent::TouchUpInside);
+    form->m_pick->sendActions(ControlEvent::TouchUpOutside);
+    EXPECT_EQ(form->m_taps, (std::vector<std::string>{"enter enter", "pick"}));
 }
 
 } // namespace
