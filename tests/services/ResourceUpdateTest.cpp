@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace zelt {
@@ -45,6 +47,11 @@ TEST_F(ResourceUpdate, TwoChainedPackagesInstallAndTheTablesReload)
     EXPECT_EQ(rig.check.getProgress(), 100);
     EXPECT_EQ(UpdateRig::read(rig.gameFolder() + "tables/a.tab"), "second");
     EXPECT_EQ(UpdateRig::read(rig.gameFolder() + "tables/b.tab"), "new");
+    // Folders get what the process's file-creation mask allows, never more.
+    const mode_t mask = umask(0);
+    umask(mask);
+    const auto made = std::filesystem::status(rig.gameFolder() + "tables").permissions();
+    EXPECT_EQ(unsigned(made & std::filesystem::perms(mask)), 0u);
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"/version-1.0.0.txt", "/1.0.0--2N.zip", "/version-1.0.1.txt",
                                                            "/1.0.1--2N.zip", "/version-1.0.2.txt"}));
     // The downloaded package is gone; only the download folder itself is left outside the game folder.
