@@ -71,6 +71,11 @@ def values(entry: Entry, params: dict[str, str], icons: Icons, extra: dict | Non
         if style is None:
             raise ListError(entry.where, f"style={params['style']} is not one of {', '.join(palette.STYLES)}")
         space.update(style)
+    if "mood" in params:
+        mood = palette.MOODS.get(params["mood"])
+        if mood is None:
+            raise ListError(entry.where, f"mood={params['mood']} is not one of {', '.join(palette.MOODS)}")
+        space.update(mood)
     if "grade" in params:
         grade = int(params["grade"]) if params["grade"].isdigit() else 0
         if grade not in palette.GRADES:

@@ -53,3 +53,17 @@ STYLES = {
         "gray": ("#8d909c", "#6c6f7b", "#4a4c56", "#34363e", "#d9d9de", "#a9acb6"),
     }.items()
 }
+
+# Backdrop moods, by the "mood" a list gives: the sky from top to horizon, the moon, and the hills from far to near.
+MOODS = {
+    name: dict(zip(("sky_0", "sky_1", "sky_2", "sky_3", "sky_4", "moon_c", "moon_rim", "halo_c",
+                    "hill_far", "hill_mid", "hill_near", "silhouette_c"), colours))
+    for name, colours in {
+        "dusk": ("#1c2042", NIGHT_TOP, "#5b4474", "#b0707a", "#d8956c", "#f6d8a3", "#d79a6c", "#ffd9a0",
+                 "#5a4474", "#30295a", "#221e42", "#2a2550"),
+        "night": ("#12152c", "#1c2142", NIGHT_TOP, "#3b3f6e", "#4f4f82", "#eef0f6", "#b9bfd9", "#c9d2ff",
+                  "#2c3160", "#222750", "#181c38", "#1a1e3c"),
+        "forest": ("#171a33", "#22264a", "#2f2d57", "#3d3563", "#4a3c68", "#e9dcc0", "#b8a88a", "#d9c9a8",
+                   "#2b2a52", "#232345", "#1a1b36", "#1c1d3a"),
+    }.items()
+}
