@@ -168,8 +168,11 @@ void quib::send(const char* path, const std::string& query, const std::string& l
     const std::string endpoint = state().config.endpoint;
     log::debug("{}", endpoint + path + logged);
     HttpClient* client = HttpClient::GetSingleton();
-    if (!client) {
-        log::debug("no HTTP client for the account service");
+    // Checked here, so that no refusal further down logs the signed address.
+    const bool web = endpoint.starts_with("http://") || endpoint.starts_with("https://");
+    if (!client || !web) {
+        log::debug("the account service cannot be reached at {}", endpoint);
+        push(GAME_EVENT_TIP_UPDATA, {text(TEXT_NETWORK_FAILED)});
         return;
     }
     client->setConnectTimeout(CONNECT_TIMEOUT);

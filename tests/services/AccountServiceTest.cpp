@@ -95,6 +95,13 @@ TEST_F(AccountService, FailuresAndTextIdsBecomeTips)
     EXPECT_EQ(rig.seen[0].second, std::vector<std::string>{AccountRig::NETWORK_TIP});
 
     rig.seen.clear();
+    quib::configure({"ftp://127.0.0.1", "127.0.0.1", AccountRig::KEY}, rig.hooks());
+    quib::regeditDown("hero", "secret");
+    rig.settle();
+    EXPECT_EQ(rig.ids(), std::vector{GAME_EVENT_TIP_UPDATA});
+
+    rig.seen.clear();
+    quib::configure({server.base(), "127.0.0.1", AccountRig::KEY}, rig.hooks());
     server.serve(REGISTRATION, std::to_string(AccountRig::NAME_TIP_ID));
     quib::regeditDown("hero", "secret");
     rig.settle();
