@@ -111,19 +111,23 @@ class PublishTest(unittest.TestCase):
         self.assertEqual(folder.publish(), (1, 7))
 
     def test_faults_in_a_list_name_their_line(self):
+        pictures, sounds = "art/pictures/a.txt", "sound/s.txt"
         cases = {
-            "missing icon": ("x.png icon 24x24 icon=no-such-glyph", "a.txt:1: no icon no-such-glyph"),
-            "name twice": ("x.png icon 24x24 icon=coins\nx.png card 24x24 grade=2", "a.txt:2: x.png is already"),
-            "no template": ("x.png poster 24x24", "a.txt:1: no template poster"),
-            "bad grade": ("x.png card 24x24 grade=7", "a.txt:1: grade 7"),
-            "missing value": ("x.png card 24x24", "a.txt:1 (card.svg): the template asks for grade_top"),
-            "path in a name": ("../x.png card 24x24 grade=1", "a.txt:1: ../x.png is not a plain file name"),
-            "no size": ("x.png card grade=1", "a.txt:1: x.png needs a size"),
-            "words too long": ('x.png caption 90x30 "Far too many words for this"', "a.txt:1: \"Far too many"),
+            "missing icon": (pictures, "x.png icon 24x24 icon=no-such-glyph", "a.txt:1: no icon no-such-glyph"),
+            "name twice": (pictures, "x.png icon 24x24 icon=coins\nx.png card 24x24 grade=2",
+                           "a.txt:2: x.png is already"),
+            "no template": (pictures, "x.png poster 24x24", "a.txt:1: no template poster"),
+            "bad grade": (pictures, "x.png card 24x24 grade=7", "a.txt:1: grade 7"),
+            "missing value": (pictures, "x.png card 24x24", "a.txt:1 (card.svg): the template asks for grade_top"),
+            "path in a name": (pictures, "../x.png card 24x24 grade=1", "a.txt:1: ../x.png is not a plain file name"),
+            "no size": (pictures, "x.png card grade=1", "a.txt:1: x.png needs a size"),
+            "words too long": (pictures, 'x.png caption 90x30 "Far too many words"', 'a.txt:1: "Far too many'),
+            "not a note": (sounds, 'x.mp3 chime "C5 H2"', "s.txt:1: H2 is not a note"),
+            "sound as wav": (sounds, "x.wav click", "s.txt:1: x.wav: sounds are published as .mp3"),
         }
-        for case, (line, message) in cases.items():
+        for case, (path, line, message) in cases.items():
             with self.subTest(case):
-                folder = self.folder({"art/pictures/a.txt": line + "\n"})
+                folder = self.folder({path: line + "\n"})
                 with self.assertRaises(ListError) as raised:
                     folder.publish()
                 self.assertIn(message, str(raised.exception))
