@@ -241,7 +241,8 @@ private:
             return {};
         }
 
-        const LayoutScope::Entry entry{node, kind, document.name, document.line(offset)};
+        const LayoutScope::Entry entry{node, kind, className.value_or(kind->name), document.name,
+                                       document.line(offset)};
         if (member && !scope.members.emplace(*member, entry).second) {
             fail(document, offset, fmt::format("the member {} is named twice", *member));
             return {};
@@ -311,7 +312,7 @@ NodePtr LayoutBinder::claim(std::string_view name, const std::type_info& type, b
     NodePtr node = entry.node.lock();
     if (!node || !isKind(*node)) {
         reportMissing("layout member", fmt::format("{}:{}: member {} of {} is a {}, not a {}", entry.file, entry.line,
-                                                   name, m_scope.ownerClass, entry.kind->name, typeName(type)));
+                                                   name, m_scope.ownerClass, entry.what, typeName(type)));
         return nullptr;
     }
     return node;

@@ -18,6 +18,8 @@ struct LayoutScope {
     struct Entry {
         std::weak_ptr<Node> node;
         const LayoutKind* kind = nullptr;
+        /// The node's custom class, or its kind's name.
+        std::string what;
         std::string file;
         int line = 0;
         bool claimed = false;
