@@ -3,6 +3,7 @@
 #include "base/Missing.h"
 #include "base/Numbers.h"
 #include "base/Split.h"
+#include "base/Utf8.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/Filter.h"
 #include "tables/rows/Lang.h"
@@ -13,62 +14,6 @@
 
 namespace zelt {
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
-/// Decodes one UTF-8 sequence at the front of `text` and removes it; an invalid byte is consumed alone.
-char32_t decode(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80)
-        return lead;
-    int length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 1, code = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 2, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 3, code = lead & 0x07, least = 0x10000;
-    } else {
-        return REPLACEMENT;
-    }
-    if (text.size() < static_cast<std::size_t>(length))
-        return REPLACEMENT;
-    for (int i = 0; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80)
-            return REPLACEMENT;
-        code = (code << 6) | (next & 0x3F);
-    }
-    text.remove_prefix(static_cast<std::size_t>(length));
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return REPLACEMENT;
-    return code;
-}
-
-void encode(char32_t code, std::string& out)
-{
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = REPLACEMENT;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 bool isDigit(char c)
 {
@@ -150,7 +95,7 @@ std::wstring UtilTools::MultiByte2WideChar(std::string_view text)
     std::wstring out;
     out.reserve(text.size());
     while (!text.empty())
-        out += static_cast<wchar_t>(decode(text));
+        out += static_cast<wchar_t>(decodeUtf8(text));
     return out;
 }
 
@@ -159,7 +104,7 @@ std::string UtilTools::WideChar2MultiByte(std::wstring_view text)
     std::string out;
     out.reserve(text.size());
     for (const wchar_t c : text)
-        encode(static_cast<char32_t>(c), out);
+        encodeUtf8(static_cast<char32_t>(c), out);
     return out;
 }
 
