@@ -99,8 +99,8 @@ public:
 
     /// Handles the oldest message, if any; the engine calls it every frame.
     void pump();
-    MessagePump& messages() { return m_pump; }
 
+    /// Puts the storage folder in front of the file search paths.
     void setSearchPath();
     std::string getVersion() const { return m_environment.setting(VersionKey::CURRENT); }
     void deleteVersion() { m_environment.setSetting(VersionKey::CURRENT, ""); }
