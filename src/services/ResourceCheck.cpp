@@ -82,7 +82,7 @@ bool ResourceCheck::runCheck(const std::string& url, bool (UpdateManager::*check
 
 bool ResourceCheck::checkVersion(const std::string& baseUrl)
 {
-    return runCheck(baseUrl + "version-" + m_environment.setting(VersionKey::CURRENT) + ".txt",
+    return runCheck(baseUrl + "version-" + m_environment.read(VersionKey::CURRENT) + ".txt",
                     &UpdateManager::checkUpdate, DOWNLOAD_RESOURCES);
 }
 
@@ -154,7 +154,7 @@ void ResourceCheck::onError(int code)
     }
     if (code == NETWORK || code == UNCOMPRESS) {
         // The next attempt downloads anew.
-        m_environment.setSetting(VersionKey::DOWNLOADED, "");
+        m_environment.write(VersionKey::DOWNLOADED, "");
         std::error_code error;
         if (!manager().getStoragePath().empty())
             std::filesystem::remove(manager().packagePath(), error);

@@ -196,7 +196,7 @@ bool UpdateManager::fetchVersion(std::string_view key, bool postNoNewVersion)
 
     m_version = std::move(body);
     log::debug("-------updata-------_version={}", m_version);
-    const std::string recorded = m_environment.setting(key);
+    const std::string recorded = m_environment.read(key);
     log::debug("-------updata-------recordedVersion={}", recorded);
     // Byte for byte: the file holds the bare version text.
     if (m_version != recorded) {
@@ -232,7 +232,7 @@ void UpdateManager::start(bool resource)
         .packagePath = packagePath(),
         .gameFolder = m_storagePath + "../phone/",
         .version = m_version,
-        .downloadedVersion = resource ? m_environment.setting(VersionKey::DOWNLOADED) : std::string(),
+        .downloadedVersion = resource ? m_environment.read(VersionKey::DOWNLOADED) : std::string(),
         .limits = m_limits,
     };
     m_running = true;
@@ -253,7 +253,7 @@ void UpdateManager::pump()
         return;
     switch (message->kind) {
     case Message::UPDATE_SUCCEEDED: handleUpdateSucceed(*message); break;
-    case Message::PACKAGE_DOWNLOADED: m_environment.setSetting(VersionKey::DOWNLOADED, message->version); break;
+    case Message::PACKAGE_DOWNLOADED: m_environment.write(VersionKey::DOWNLOADED, message->version); break;
     case Message::PROGRESS:
         if (m_delegate)
             m_delegate->onProgress(message->value);
@@ -271,8 +271,8 @@ void UpdateManager::pump()
 
 void UpdateManager::handleUpdateSucceed(const Message& message)
 {
-    m_environment.setSetting(VersionKey::CURRENT, message.version);
-    m_environment.setSetting(VersionKey::DOWNLOADED, "");
+    m_environment.write(VersionKey::CURRENT, message.version);
+    m_environment.write(VersionKey::DOWNLOADED, "");
     setSearchPath();
     if (std::remove(packagePath().c_str()) != 0)
         log::debug("can not remove downloaded zip file {}", packagePath());

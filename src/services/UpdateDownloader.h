@@ -49,6 +49,14 @@ struct UpdateEnvironment {
     std::function<void(const std::string& folder)> searchFirst;
     /// Hands a downloaded application package to the platform's installer.
     std::function<void(const std::string& path)> installApplication;
+
+    /// The setting, or empty while no store is installed.
+    std::string read(std::string_view key) const { return setting ? setting(key) : std::string(); }
+    void write(std::string_view key, const std::string& value) const
+    {
+        if (setSetting)
+            setSetting(key, value);
+    }
 };
 
 /// Fetches version files, and downloads and unpacks packages on a worker thread whose results reach the engine
@@ -102,8 +110,8 @@ public:
 
     /// Puts the storage folder in front of the file search paths.
     void setSearchPath();
-    std::string getVersion() const { return m_environment.setting(VersionKey::CURRENT); }
-    void deleteVersion() { m_environment.setSetting(VersionKey::CURRENT, ""); }
+    std::string getVersion() const { return m_environment.read(VersionKey::CURRENT); }
+    void deleteVersion() { m_environment.write(VersionKey::CURRENT, ""); }
     const std::string& getNewBinVersion() const { return m_version; }
     void sendErrorMessage(int code) { m_pump.sendMessage({Message::ERROR, code, {}}); }
     /// The file that packages are downloaded to.
