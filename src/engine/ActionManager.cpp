@@ -7,116 +7,152 @@
 
 namespace zelt {
 
-struct ActionManager::Running {
-    Node* target = nullptr;
-    std::weak_ptr<Node> life;
-    bool guarded = false;
-    std::unique_ptr<Action> action;
-    bool dead = false;
-};
-
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action)
 {
-    auto running = std::make_unique<Running>();
-    running->target = &target;
-    running->life = target.weak_from_this();
-    running->guarded = !running->life.expired();
-    running->action = std::move(action);
-    Action* added = running->action.get();
-    m_running.push_back(std::move(running));
+    Action* added = action.get();
+    target.m_actions.push_back({std::move(action), false});
+    if (target.m_actionSlot < 0) {
+        Slot slot;
+        slot.node = &target;
+        slot.life = target.weak_from_this();
+        slot.guarded = !slot.life.expired();
+        target.m_actionSlot = static_cast<int>(m_slots.size());
+        m_slots.push_back(std::move(slot));
+    }
     added->start(target);
     return added;
 }
 
-void ActionManager::remove(const Action* action)
+void ActionManager::remove(Node& target, const Action* action)
 {
-    for (const auto& running : m_running) {
-        if (running->action.get() == action && !running->dead) {
-            running->dead = true;
-            running->action->stop();
-            m_hasDead = true;
+    for (Node::RunningAction& running : target.m_actions) {
+        if (running.action.get() == action && !running.stopped) {
+            running.stopped = true;
+            running.action->stop();
         }
     }
-    compact();
+    tidy(target);
 }
 
-void ActionManager::removeByTag(const Node& target, int tag)
+void ActionManager::removeByTag(Node& target, int tag)
 {
-    for (const auto& running : m_running) {
-        if (running->target == &target && !running->dead && running->action->tag() == tag) {
-            running->dead = true;
-            running->action->stop();
-            m_hasDead = true;
+    for (Node::RunningAction& running : target.m_actions) {
+        if (!running.stopped && running.action->tag() == tag) {
+            running.stopped = true;
+            running.action->stop();
             break;
         }
     }
-    compact();
+    tidy(target);
 }
 
-void ActionManager::removeAll(const Node& target)
+void ActionManager::removeAll(Node& target)
 {
-    for (const auto& running : m_running) {
-        if (running->target == &target && !running->dead) {
-            running->dead = true;
-            running->action->stop();
-            m_hasDead = true;
+    stopAll(target);
+    tidy(target);
+}
+
+void ActionManager::forget(Node& target)
+{
+    if (target.m_actionSlot >= 0)
+        m_slots[static_cast<size_t>(target.m_actionSlot)].gone = m_anyStopped = true;
+    target.m_actionSlot = -1;
+}
+
+void ActionManager::tidy(Node& target)
+{
+    if (m_updating) {
+        m_anyStopped = true;
+        return;
+    }
+    std::erase_if(target.m_actions, [](const Node::RunningAction& running) { return running.stopped; });
+    if (target.m_actions.empty())
+        forget(target);
+}
+
+void ActionManager::stopAll(Node& target)
+{
+    for (Node::RunningAction& running : target.m_actions) {
+        if (!running.stopped) {
+            running.stopped = true;
+            running.action->stop();
         }
     }
-    compact();
 }
 
 Action* ActionManager::byTag(const Node& target, int tag) const
 {
-    for (const auto& running : m_running) {
-        if (running->target == &target && !running->dead && running->action->tag() == tag)
-            return running->action.get();
+    for (const Node::RunningAction& running : target.m_actions) {
+        if (!running.stopped && running.action->tag() == tag)
+            return running.action.get();
     }
     return nullptr;
 }
 
 size_t ActionManager::count(const Node& target) const
 {
-    return static_cast<size_t>(std::count_if(m_running.begin(), m_running.end(), [&](const auto& running) {
-        return running->target == &target && !running->dead;
-    }));
+    return static_cast<size_t>(std::count_if(target.m_actions.begin(), target.m_actions.end(),
+                                             [](const Node::RunningAction& running) { return !running.stopped; }));
 }
 
 void ActionManager::update(float dt)
 {
     m_updating = true;
-    // Actions started by this step begin with the next one.
-    const size_t count = m_running.size();
-    for (size_t i = 0; i < count; ++i) {
-        Running& running = *m_running[i];
-        if (running.dead)
+    // Nodes and actions that this step starts begin with the next one.
+    const size_t nodes = m_slots.size();
+    for (size_t i = 0; i < nodes; ++i) {
+        if (m_slots[i].gone)
             continue;
         NodePtr hold;
-        if (running.guarded) {
-            hold = running.life.lock();
+        if (m_slots[i].guarded) {
+            hold = m_slots[i].life.lock();
             if (!hold) {
-                running.dead = m_hasDead = true;
+                m_slots[i].gone = m_anyStopped = true;
                 continue;
             }
         }
-        if (!running.target->isRunning() || running.target->isPaused())
+        Node& node = *m_slots[i].node;
+        if (!node.isRunning() || node.isPaused())
             continue;
-        running.action->step(dt);
-        if (running.action->isDone() && !running.dead)
-            running.dead = m_hasDead = true;
+        const size_t actions = node.m_actions.size();
+        for (size_t j = 0; j < actions; ++j) {
+            if (node.m_actions[j].stopped)
+                continue;
+            Action* action = node.m_actions[j].action.get();
+            action->step(dt);
+            if (action->isDone())
+                node.m_actions[j].stopped = m_anyStopped = true;
+        }
     }
     m_updating = false;
-    compact();
+    if (m_anyStopped)
+        compact();
 }
 
 void ActionManager::compact()
 {
-    if (m_updating || !m_hasDead)
-        return;
-    std::erase_if(m_running, [](const auto& running) { return running->dead; });
-    m_hasDead = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        if (!slot.gone) {
+            std::erase_if(slot.node->m_actions, [](const Node::RunningAction& running) { return running.stopped; });
+            if (slot.node->m_actions.empty()) {
+                slot.node->m_actionSlot = -1;
+                slot.gone = true;
+            }
+        }
+        if (slot.gone)
+            continue;
+        slot.node->m_actionSlot = static_cast<int>(kept);
+        if (kept != i)
+            m_slots[kept] = std::move(slot);
+        ++kept;
+    }
+    m_slots.resize(kept);
+    m_anyStopped = false;
 }
 
 } // namespace zelt

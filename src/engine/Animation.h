@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/SpriteFrame.h"
 
+#include <memory>
 #include <vector>
 
 namespace zelt {
@@ -20,5 +21,7 @@ struct Animation {
 
 /// Plays `animation` on a sprite; other nodes are left alone.
 IntervalActionPtr animate(Animation animation);
+/// The same with an animation that many sprites share.
+IntervalActionPtr animate(std::shared_ptr<const Animation> animation);
 
 } // namespace zelt

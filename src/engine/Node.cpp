@@ -25,10 +25,10 @@ Node::~Node()
 {
     for (const NodePtr& child : m_children)
         child->m_parent = nullptr;
-    if (m_everScheduled) {
+    if (m_hadTimers)
         Scheduler::shared().unscheduleAll(this);
-        Scheduler::shared().actions().removeAll(*this);
-    }
+    if (m_actionSlot >= 0)
+        Scheduler::shared().actions().forget(*this);
 }
 
 void Node::setPosition(Vec2 position)
@@ -304,7 +304,6 @@ void Node::draw(Renderer&, const Transform&) {}
 
 void Node::schedule(std::string key, TimerCallback callback, float interval, unsigned times, float delay)
 {
-    m_everScheduled = true;
     Scheduler::shared().schedule(*this, std::move(key), std::move(callback), interval, times, delay);
 }
 
@@ -322,26 +321,25 @@ void Node::unschedule(std::string_view key)
 
 void Node::unscheduleAllCallbacks()
 {
-    if (m_everScheduled)
+    if (m_hadTimers)
         Scheduler::shared().unscheduleAll(this);
 }
 
 bool Node::isScheduled(std::string_view key) const
 {
-    return m_everScheduled && Scheduler::shared().isScheduled(this, key);
+    return m_hadTimers && Scheduler::shared().isScheduled(this, key);
 }
 
 Action* Node::runAction(std::unique_ptr<Action> action)
 {
     if (!action)
         return nullptr;
-    m_everScheduled = true;
     return Scheduler::shared().actions().add(*this, std::move(action));
 }
 
 void Node::stopAction(const Action* action)
 {
-    Scheduler::shared().actions().remove(action);
+    Scheduler::shared().actions().remove(*this, action);
 }
 
 void Node::stopActionByTag(int tag)
@@ -351,18 +349,18 @@ void Node::stopActionByTag(int tag)
 
 void Node::stopAllActions()
 {
-    if (m_everScheduled)
+    if (!m_actions.empty())
         Scheduler::shared().actions().removeAll(*this);
 }
 
 Action* Node::actionByTag(int tag) const
 {
-    return m_everScheduled ? Scheduler::shared().actions().byTag(*this, tag) : nullptr;
+    return Scheduler::shared().actions().byTag(*this, tag);
 }
 
 size_t Node::numberOfRunningActions() const
 {
-    return m_everScheduled ? Scheduler::shared().actions().count(*this) : 0;
+    return Scheduler::shared().actions().count(*this);
 }
 
 void Node::cleanup()

@@ -174,6 +174,12 @@ private:
     friend class Scheduler;
     friend class ActionManager;
 
+    /// An action this node runs; a stopped one is dropped after the step that stopped it.
+    struct RunningAction {
+        std::unique_ptr<Action> action;
+        bool stopped = false;
+    };
+
     void attach(NodePtr child, int zOrder);
     void detach(Node* child, bool cleanup);
 
@@ -190,8 +196,8 @@ private:
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_childrenUnsorted = false;
-    /// Set once the node has had timers or actions, so that destruction only then looks for them.
-    bool m_everScheduled = false;
+    /// Set once the node has had timers, so that destruction only then looks for them.
+    bool m_hadTimers = false;
     mutable bool m_transformDirty = true;
     int m_zOrder = 0;
     unsigned m_arrival = 0;
@@ -199,11 +205,15 @@ private:
     Color3B m_color;
     uint8_t m_opacity = 255;
     Color4B m_drawColor;
-    std::string m_name;
-    std::any m_userData;
+    /// This node's place in the action manager's list, or -1.
+    int m_actionSlot = -1;
+    mutable Transform m_localTransform;
     Node* m_parent = nullptr;
     std::vector<NodePtr> m_children;
-    mutable Transform m_localTransform;
+    std::vector<RunningAction> m_actions;
+    // Seldom read while frames run.
+    std::string m_name;
+    std::any m_userData;
 };
 
 } // namespace zelt

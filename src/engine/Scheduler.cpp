@@ -49,7 +49,7 @@ Scheduler::~Scheduler() = default;
 void Scheduler::schedule(Node& owner, std::string key, TimerCallback callback, float interval, unsigned times,
                          float delay)
 {
-    owner.m_everScheduled = true;
+    owner.m_hadTimers = true;
     add(&owner, owner.weak_from_this(), true, std::move(key), std::move(callback), interval, times, delay);
 }
 

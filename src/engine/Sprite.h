@@ -30,7 +30,7 @@ public:
     /// False, changing nothing, when no loaded sheet has the frame.
     bool setSpriteFrame(std::string_view name);
     /// The picture now shown (null for none).
-    SpriteFramePtr spriteFrame() const { return m_frame; }
+    const SpriteFramePtr& spriteFrame() const { return m_frame; }
     const TexturePtr& texture() const { return m_texture; }
     Rect textureRect() const { return m_rect; }
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Missing.h"
-#include "engine/AssetBytes.h"
+#include "engine/Files.h"
 #include "engine/TextureCache.h"
 
 #include <pugixml.hpp>
@@ -43,7 +43,7 @@ SpriteFrameCache& SpriteFrameCache::shared()
 
 bool SpriteFrameCache::addSheet(std::string_view sheet, std::string_view texture)
 {
-    const auto bytes = assetBytes(sheet);
+    const auto bytes = Files::shared().read(sheet);
     if (!bytes) {
         reportMissing("sheet", sheet);
         return false;

@@ -1,7 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "base/Missing.h"
-#include "engine/AssetBytes.h"
+#include "engine/Files.h"
 
 namespace zelt {
 
@@ -15,7 +15,7 @@ TexturePtr TextureCache::texture(std::string_view file)
 {
     if (auto found = m_textures.find(file); found != m_textures.end())
         return found->second;
-    const auto bytes = assetBytes(file);
+    const auto bytes = Files::shared().read(file);
     TexturePtr loaded = bytes ? Texture::fromBytes(*bytes, std::string(file)) : nullptr;
     if (!loaded) {
         reportMissing("picture", file);

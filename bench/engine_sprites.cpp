@@ -1,0 +1,285 @@
+// A thousand animated sprites: what the engine costs beside the drawing itself.
+
+#include "engine/ActionFlow.h"
+#include "engine/ActionTween.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every allocation, by C++ or by SDL, is counted.
+std::atomic<long> allocations{0};
+
+void* countedMalloc(size_t size)
+{
+    ++allocations;
+    return std::malloc(size);
+}
+void* countedCalloc(size_t count, size_t size)
+{
+    ++allocations;
+    return std::calloc(count, size);
+}
+void* countedRealloc(void* memory, size_t size)
+{
+    ++allocations;
+    return std::realloc(memory, size);
+}
+
+const bool countingSdl = SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free) == 0;
+
+} // namespace
+
+void* operator new(size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace zelt {
+namespace {
+
+constexpr int frames = 16;
+constexpr int cell = 32;
+constexpr float frameTime = 1.0f / 60;
+
+/// A headless director, an atlas of sixteen pictures and scenes of sprites that cycle through them and turn.
+struct Stage {
+    std::unique_ptr<Director> director;
+    TexturePtr atlas;
+    Animation animation;
+    std::shared_ptr<const Animation> shared;
+
+    Stage()
+    {
+        DirectorOptions options;
+        options.headless = true;
+        options.clock = std::make_shared<VirtualClock>();
+        director = Director::create(options);
+        std::vector<uint8_t> pixels(size_t(cell) * 4 * cell * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            const size_t pixel = i / 4;
+            pixels[i] = uint8_t(pixel * 7), pixels[i + 1] = uint8_t(pixel >> 3), pixels[i + 2] = 200;
+            pixels[i + 3] = 255;
+        }
+        atlas = Texture::fromPixels(cell * 4, cell * 4, pixels.data(), "atlas");
+        for (int i = 0; i < frames; ++i) {
+            const Rect rect(float(i % 4 * cell), float(i / 4 * cell), cell, cell);
+            animation.frames.push_back(std::make_shared<const SpriteFrame>(SpriteFrame{atlas, rect, "frame"}));
+        }
+        animation.delayPerFrame = 0.05f;
+        shared = std::make_shared<const Animation>(animation);
+    }
+
+    ScenePtr build(int count) const
+    {
+        auto scene = Scene::create();
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(0, 640), y(0, 960);
+        for (int i = 0; i < count; ++i) {
+            auto sprite = Sprite::createWithFrame(animation.frames[size_t(i % frames)]);
+            sprite->setPosition(x(random), y(random));
+            sprite->runAction(repeatForever(animate(shared)));
+            sprite->runAction(repeatForever(rotateBy(2, 360)));
+            scene->addChild(sprite);
+        }
+        return scene;
+    }
+
+    /// Actions, then every vertex of every sprite, with nothing handed to the device.
+    void engineWork(Scene& scene) const
+    {
+        Scheduler::shared().update(frameTime);
+        Renderer& renderer = director->renderer();
+        renderer.setDryRun(true);
+        scene.visit(renderer, Transform{}, {255, 255, 255, 255});
+        renderer.flush();
+        renderer.setDryRun(false);
+    }
+};
+
+/// The same quads drawn by plain SDL calls: the sprites' own turning and picture changes, one batch.
+struct BareLoop {
+    struct Quad {
+        float x, y, angle;
+        int frame;
+    };
+    std::vector<Quad> quads;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    float time = 0;
+
+    BareLoop(Stage& stage, int count)
+        : renderer(stage.director->renderer().handle()),
+          texture(stage.atlas->handleFor(renderer, stage.director->renderer().generation()))
+    {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(0, 640), y(0, 960);
+        for (int i = 0; i < count; ++i) {
+            const float qx = x(random);
+            quads.push_back({qx, y(random), 0, i % frames});
+        }
+        vertices.resize(quads.size() * 4);
+        indices.resize(quads.size() * 6);
+    }
+
+    void frame()
+    {
+        time += frameTime;
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const float turn = time * 3.14159265f;
+        const int step = int(time / 0.05f);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const Quad& q = quads[i];
+            const int f = (q.frame + step) % frames;
+            const float u0 = float(f % 4) / 4, v0 = float(f / 4) / 4, u1 = u0 + 0.25f, v1 = v0 + 0.25f;
+            const float c = std::cos(turn) * cell / 2, s = std::sin(turn) * cell / 2;
+            const float cx = q.x, cy = 960 - q.y;
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Vertex* v = &vertices[i * 4];
+            v[0] = {{cx - c - s, cy + s - c}, white, {u0, v0}};
+            v[1] = {{cx + c - s, cy - s - c}, white, {u1, v0}};
+            v[2] = {{cx - c + s, cy + s + c}, white, {u0, v1}};
+            v[3] = {{cx + c + s, cy - s + c}, white, {u1, v1}};
+            const int base = int(i * 4);
+            int* index = &indices[i * 6];
+            index[0] = base, index[1] = base + 1, index[2] = base + 2;
+            index[3] = base + 2, index[4] = base + 1, index[5] = base + 3;
+        }
+        SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+        SDL_RenderPresent(renderer);
+    }
+};
+
+Stage& stage()
+{
+    static Stage instance;
+    return instance;
+}
+
+double millisecondsPerRun(int runs, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[size_t(runs / 2)];
+}
+
+void BM_EngineWork(benchmark::State& state)
+{
+    Stage& s = stage();
+    const ScenePtr scene = s.build(int(state.range(0)));
+    s.director->runScene(scene);
+    for (auto _ : state)
+        s.engineWork(*scene);
+    s.director->runScene(Scene::create());
+    s.director->frame();
+}
+BENCHMARK(BM_EngineWork)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_EngineFrame(benchmark::State& state)
+{
+    Stage& s = stage();
+    s.director->runScene(s.build(1000));
+    for (auto _ : state)
+        s.director->frame();
+    s.director->runScene(Scene::create());
+    s.director->frame();
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareSdlFrame(benchmark::State& state)
+{
+    BareLoop bare(stage(), 1000);
+    for (auto _ : state)
+        bare.frame();
+}
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond);
+
+/// Every figure beside its floor, measured in one run: medians of many frames, the engine and the bare loop taking
+/// turns so that both see the same machine.
+void BM_Floors(benchmark::State& state)
+{
+    Stage& s = stage();
+    double work = 0, work10 = 0, frame = 0, bare = 0;
+    long allocated = 0;
+    for (auto _ : state) {
+        const ScenePtr big = s.build(10000);
+        s.director->runScene(big);
+        s.director->frame();
+        work10 = millisecondsPerRun(100, [&] { s.engineWork(*big); });
+
+        const ScenePtr scene = s.build(1000);
+        s.director->runScene(scene);
+        for (int i = 0; i < 30; ++i)
+            s.director->frame();
+        work = millisecondsPerRun(300, [&] { s.engineWork(*scene); });
+
+        BareLoop loop(s, 1000);
+        std::vector<double> engineTimes, bareTimes;
+        for (int round = 0; round < 10; ++round) {
+            engineTimes.push_back(millisecondsPerRun(20, [&] { s.director->frame(); }));
+            bareTimes.push_back(millisecondsPerRun(20, [&] { loop.frame(); }));
+        }
+        std::sort(engineTimes.begin(), engineTimes.end());
+        std::sort(bareTimes.begin(), bareTimes.end());
+        frame = engineTimes[5];
+        bare = bareTimes[5];
+
+        const long before = allocations;
+        for (int i = 0; i < 100; ++i)
+            s.director->frame();
+        allocated = allocations - before;
+        s.director->runScene(Scene::create());
+    }
+    state.counters["work_ms"] = work;
+    state.counters["frame_ratio"] = frame / bare;
+    state.counters["scale_ratio"] = work10 / work;
+    state.counters["allocs_per_frame"] = double(allocated) / 100;
+    std::printf("\n%-42s %10s %10s\n", "1,000 animated sprites", "figure", "floor");
+    std::printf("%-42s %10.3f %10s\n", "engine's own work, ms a frame", work, "<= 0.5");
+    std::printf("%-42s %10.3f %10s  (%.3f ms against %.3f ms)\n", "whole frame / bare SDL loop", frame / bare, "<= 1.2",
+                frame, bare);
+    std::printf("%-42s %10.2f %10s\n", "heap allocations a steady frame", double(allocated) / 100, "0");
+    std::printf("%-42s %10.2f %10s  (%.3f ms)\n", "10,000 sprites' work / 1,000 sprites'", work10 / work, "<= 12",
+                work10);
+    std::printf("%s\n", countingSdl ? "" : "(SDL's own allocations were not counted)");
+}
+BENCHMARK(BM_Floors)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zelt
