@@ -115,12 +115,12 @@ def text_fit(entry: Entry, params: dict[str, str]) -> dict:
     box_w = entry.width * float(params.get("text_w", 0.84))
     box_h = entry.height * float(params.get("text_h", 0.8))
     largest = float(params.get("text", box_h / 1.2))
-    size, cap = faces.fit(entry.words, weight, box_w, box_h, largest)
+    middle = entry.height * float(params.get("text_y", 0.5))
+    size, baseline = faces.fit(entry.words, weight, box_w, box_h, largest, middle, entry.height)
     if size < SMALLEST_WORDS:
         size_text = f"{entry.width}x{entry.height}"
         raise ListError(entry.where, f'"{entry.words}" fits {size_text} only below {SMALLEST_WORDS} px')
-    middle = entry.height * float(params.get("text_y", 0.5))
-    return {"font_size": size, "baseline": middle + cap / 2, "weight": weight}
+    return {"font_size": size, "baseline": baseline, "weight": weight}
 
 
 class Drawer:

@@ -43,16 +43,21 @@ def font(weight: str, size: int) -> ImageFont.FreeTypeFont:
     return ImageFont.truetype(locate(WEIGHTS[weight]), size)
 
 
-def fit(words: str, weight: str, box_width: float, box_height: float, largest: float) -> tuple[int, float]:
-    """The largest size up to `largest` at which the words fit the box on one line, with the height of a capital
-    at that size (for centring on the box's middle)."""
+HALO = 0.3  # of the size: how far a rim and a shadow reach beyond the letters
+
+
+def fit(words: str, weight: str, box_width: float, box_height: float, largest: float, middle: float,
+        height: float) -> tuple[int, float]:
+    """The largest size up to `largest` at which the words fit the box on one line, and the baseline that centres
+    their capitals on `middle`, so that no letter, nor its rim and shadow, leaves a picture `height` high."""
     size = max(int(largest), 1)
-    while size > 1:
+    while True:
         face = font(weight, size)
-        left, top, right, bottom = face.getbbox(words or "H")
-        if right - left <= box_width and size * 1.2 <= box_height:
-            break
+        left, top, right, bottom = face.getbbox(words or "H", anchor="ls")
+        _, cap_top, _, _ = face.getbbox("H", anchor="ls")
+        baseline = middle - cap_top / 2
+        halo = HALO * size
+        if size <= 1 or (right - left <= box_width and size * 1.2 <= box_height
+                         and baseline + top - halo >= 0 and baseline + bottom + halo <= height):
+            return size, baseline
         size -= 1
-    face = font(weight, size)
-    _, cap_top, _, cap_bottom = face.getbbox("H")
-    return size, cap_bottom - cap_top
