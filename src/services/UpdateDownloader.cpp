@@ -4,6 +4,7 @@
 #include "services/PackageUnpacker.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace zelt {
@@ -21,6 +22,13 @@ struct Job {
     std::string downloadedVersion;
     TransferLimits limits;
 };
+
+/// The game folder "phone" beside the storage folder, found by name rather than through "..", which would
+/// follow a linked storage folder elsewhere.
+std::string gameFolder(const std::string& storagePath)
+{
+    return (std::filesystem::path(storagePath).parent_path().parent_path() / "phone").string() + "/";
+}
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -230,7 +238,7 @@ void UpdateManager::start(bool resource)
         .resource = resource,
         .packageUrl = m_packageUrl,
         .packagePath = packagePath(),
-        .gameFolder = m_storagePath + "../phone/",
+        .gameFolder = gameFolder(m_storagePath),
         .version = m_version,
         .downloadedVersion = resource ? m_environment.read(VersionKey::DOWNLOADED) : std::string(),
         .limits = m_limits,
