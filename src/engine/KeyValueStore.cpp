@@ -87,7 +87,8 @@ std::optional<Values> parse(std::string_view contents)
     if (nextLine() != header)
         return std::nullopt;
     while (const auto line = nextLine()) {
-        if (line->starts_with(footer)) {
+        // Entries always hold a tab, so a key that starts like the closing line is still an entry.
+        if (line->starts_with(footer) && line->find('\t') == std::string_view::npos) {
             const auto count = parseNumber<std::size_t>(line->substr(footer.size()));
             if (!count || *count != values.size() || position != contents.size())
                 return std::nullopt;
@@ -162,10 +163,11 @@ void KeyValueStore::load()
         m_values = std::move(*values);
         return;
     }
-    setAside();
+    // Writing over a damaged file that could not be moved away would lose it for good.
+    m_unwritable = !setAside();
 }
 
-void KeyValueStore::setAside() const
+bool KeyValueStore::setAside() const
 {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -177,7 +179,12 @@ void KeyValueStore::setAside() const
         aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
     }
     fs::rename(m_file, aside, error);
+    if (error) {
+        log::warning("{} is not a readable store and cannot be set aside: {}", m_file.string(), error.message());
+        return false;
+    }
     log::warning("{} is not a readable store; set aside as {}", m_file.string(), aside.string());
+    return true;
 }
 
 bool KeyValueStore::has(std::string_view key) const
@@ -251,7 +258,7 @@ bool KeyValueStore::flush()
 {
     if (!m_dirty)
         return true;
-    if (!write()) {
+    if (m_unwritable || !write()) {
         log::warning("cannot write {}", m_file.string());
         return false;
     }

@@ -43,12 +43,13 @@ public:
 private:
     void load();
     bool write() const;
-    void setAside() const;
+    bool setAside() const;
 
     std::filesystem::path m_file;
     Access m_access;
     std::map<std::string, std::string, std::less<>> m_values;
     bool m_dirty = false;
+    bool m_unwritable = false;
 };
 
 } // namespace zelt

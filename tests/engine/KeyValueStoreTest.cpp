@@ -27,6 +27,7 @@ TEST(KeyValueStore, ValuesOfEveryKindSurviveReopening)
         KeyValueStore store(folder / "settings");
         store.setString("Name", awkward);
         store.setString("key\twith\ntab", "x");
+        store.setString("end 1", "a key like the closing line");
         store.setString("Empty", "");
         store.setBool("Sound", true);
         store.setInt("ServerId", -12);
@@ -36,6 +37,7 @@ TEST(KeyValueStore, ValuesOfEveryKindSurviveReopening)
     const KeyValueStore store(folder / "settings");
     EXPECT_EQ(store.getString("Name"), awkward);
     EXPECT_EQ(store.getString("key\twith\ntab"), "x");
+    EXPECT_EQ(store.getString("end 1"), "a key like the closing line");
     EXPECT_TRUE(store.has("Empty"));
     EXPECT_EQ(store.getString("Empty", "fallback"), "");
     EXPECT_TRUE(store.getBool("Sound"));
