@@ -12,6 +12,8 @@ import xml.etree.ElementTree as ElementTree
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content" / "tool"))
 
+from PIL import Image  # noqa: E402
+
 import atlas  # noqa: E402
 import check  # noqa: E402
 import publish  # noqa: E402
@@ -90,6 +92,19 @@ class PublishTest(unittest.TestCase):
             self.assertGreater(char["xadvance"], char["w"] // 2)
         # A digit stands on the base line: its foot (less the outline) reaches it.
         self.assertAlmostEqual(chars[ord("0")]["yoffset"] + chars[ord("0")]["h"], base + 1, delta=2)
+
+    def test_words_their_rim_and_their_shadow_stay_inside_the_picture(self):
+        lines = ('tall.png caption 300x40 "Jumping quickly"\n'
+                 'wide.png caption 120x80 "Everything"\n'
+                 'button.png button 160x48 "Sign-up"\n')
+        folder = self.folder({"art/pictures/a.txt": lines})
+        folder.publish()
+        for name in ("tall.png", "wide.png", "button.png"):
+            with self.subTest(name), Image.open(folder.game / name) as picture:
+                seen = picture.getchannel("A").point(lambda alpha: 255 if alpha > 1 else 0)
+                left, top, right, bottom = seen.getbbox()
+                self.assertTrue(left > 0 and top > 0 and right < picture.width and bottom < picture.height,
+                                (left, top, right, bottom, picture.size))
 
     def test_redoes_only_what_changed_and_removes_what_left(self):
         folder = self.folder(SMALL)
