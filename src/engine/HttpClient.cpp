@@ -136,7 +136,9 @@ void HttpClient::send(HttpRequest request, Callback callback)
     if (!web || !transfer->easy) {
         HttpResponse refused;
         refused.error = web ? "cannot start a transfer" : "only http and https addresses are fetched";
-        log::debug("{}: {}", refused.error, transfer->request.url);
+        // Queries can carry signatures and digests, so only the address before them is logged.
+        const std::string& url = transfer->request.url;
+        log::debug("{}: {}", refused.error, std::string_view(url).substr(0, url.find('?')));
         finish(std::move(transfer), std::move(refused));
         return;
     }
