@@ -1,4 +1,5 @@
 #include "engine/BitmapLabel.h"
+#include "engine/ClipNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/ControlButton.h"
 #include "engine/EditBox.h"
@@ -98,6 +99,12 @@ void readProgressBar(ProgressBar& bar, LayoutAttributes& in)
         bar.setDirection(static_cast<ProgressBar::Direction>(*direction));
     if (const auto percentage = in.number("percentage"))
         bar.setPercentage(*percentage);
+}
+
+void readClip(ClipNode& clip, LayoutAttributes& in)
+{
+    if (const auto clipping = in.flag("clipping"))
+        clip.setClippingEnabled(*clipping);
 }
 
 std::optional<TextAlign> align(LayoutAttributes& in)
@@ -272,6 +279,8 @@ LayoutKinds::LayoutKinds()
         "NineSlice", "Node", [] { return std::make_shared<NineSliceSprite>(nullptr, Rect{}); }, readNineSlice));
     add(LayoutKind::of<ProgressBar>(
         "ProgressBar", "Node", [] { return std::make_shared<ProgressBar>(Sprite::create()); }, readProgressBar));
+    add(LayoutKind::of<ClipNode>(
+        "Clip", "Node", [] { return ClipNode::create({}); }, readClip));
     add(LayoutKind::of<Label>(
         "Label", "Node", [] { return Label::create(); }, readLabel));
     add(LayoutKind::of<BitmapLabel>(

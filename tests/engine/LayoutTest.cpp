@@ -3,6 +3,7 @@
 #include "Headless.h"
 #include "base/Log.h"
 #include "base/Missing.h"
+#include "engine/ClipNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/ControlButton.h"
 #include "engine/EditBox.h"
@@ -272,6 +273,7 @@ TEST_F(EngineKinds, ReadTheirOwnAttributes)
     <NineSlice name="frame" picture="bar.png" insets="1,1,2,1" size="40,20"/>
     <ProgressBar name="bar" picture="bar.png" direction="bottom-to-top" percentage="40"/>
     <Sprite name="none" picture="absent.png"/>
+    <Clip name="clip" size="10,10" clipping="false"/>
   </ColorLayer>
 </layout>
 )");
@@ -303,6 +305,11 @@ TEST_F(EngineKinds, ReadTheirOwnAttributes)
     EXPECT_EQ(bar->percentage(), 40);
     EXPECT_EQ(bar->direction(), ProgressBar::Direction::BottomToTop);
     EXPECT_EQ(bar->contentSize(), (Size{8, 4}));
+
+    const auto* clip = dynamic_cast<ClipNode*>(layer->childByName("clip"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->isClippingEnabled());
+    EXPECT_EQ(clip->contentSize(), (Size{10, 10}));
 
     // A missing picture is reported by the caches and leaves an empty node, so the bindings still hold.
     ASSERT_NE(layer->childByName("none"), nullptr);
