@@ -2,6 +2,8 @@
 
 #include "engine/Director.h"
 #include "game/Game.h"
+#include "services/SettingData.h"
+#include "services/SoundSystem.h"
 
 namespace zelt {
 
@@ -24,12 +26,20 @@ void Application::applicationDidEnterBackground()
 {
     if (m_director)
         m_director->stopAnimation();
+    if (auto* sound = SoundSystem::GetSingleton())
+        sound->pauseBackgroundMusic(true);
+    if (!SettingData::Get(SettingData::BACKGROUND))
+        Game::EnterBackground();
 }
 
 void Application::applicationWillEnterForeground()
 {
     if (m_director)
         m_director->startAnimation();
+    if (auto* sound = SoundSystem::GetSingleton())
+        sound->pauseBackgroundMusic(false);
+    if (!SettingData::Get(SettingData::BACKGROUND))
+        Game::EnterForeground();
 }
 
 void Application::applicationWillTerminate()

@@ -11,10 +11,15 @@
 #include "services/DataBaseSystem.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
+#include "services/ResourceSystem.h"
+#include "services/SettingData.h"
+#include "services/SoundSystem.h"
 #include "services/SystemTimer.h"
+#include "services/UtilTools.h"
 #include "tables/Text.h"
-#include "tables/rows/Lang.h"
+
 #include "tables/rows/SelectServer.h"
+#include <utility>
 
 namespace zelt {
 
@@ -22,6 +27,10 @@ std::string Game::sm_sdardPath;
 int Game::sm_SelectServer = -1;
 std::unique_ptr<ResourceCheck> Game::sm_pResourceCheck;
 std::unique_ptr<SystemTimer> Game::sm_pSystemTimer;
+std::unique_ptr<ResourceSystem> Game::sm_pResourceSystem;
+std::unique_ptr<SoundSystem> Game::sm_pSoundSystem;
+AccountConfig Game::sm_accountConfig;
+Audio::Output Game::sm_audioOutput = Audio::Output::Device;
 std::unique_ptr<DataBaseSystem> Game::sm_DataBaseSystem;
 std::unique_ptr<EventSystem> Game::sm_pEventSystem;
 std::unique_ptr<NetworkSystem> Game::sm_pNetworkSystem;
@@ -80,6 +89,8 @@ ResourceCheck::Hooks updateHooks()
 UpdateEnvironment updateEnvironment()
 {
     UpdateEnvironment environment;
+    environment.setting = [](std::string_view key) { return SettingData::GetStr(key); };
+    environment.setSetting = [](std::string_view key, const std::string& value) { SettingData::SetStr(key, value); };
     environment.searchFirst = [](const std::string& folder) {
         auto paths = Files::shared().searchPaths();
         paths.insert(paths.begin(), folder);
@@ -94,18 +105,43 @@ std::optional<SelectServerTable> selectedServer()
     return findRow<SelectServerTable>(Game::sm_SelectServer);
 }
 
-/// Chooses the server again from the server table; without one, no server is chosen and no update is checked.
-void chooseServer(int stored)
+/// Chooses the stored server again from the server table; without one, no server is chosen and no update is
+/// checked.
+void chooseServer()
 {
-    Game::sm_SelectServer = Game::getValidMaxServerID(stored);
-    if (Game::sm_SelectServer < 0)
+    static bool warned = false;
+    Game::sm_SelectServer = Game::getValidMaxServerID(UtilTools::StringToInt(SettingData::GetSelectServer()));
+    if (Game::sm_SelectServer >= 0)
+        warned = false;
+    else if (!std::exchange(warned, true))
         log::warning("the server table is empty or missing: no server can be chosen, and updates are not checked");
 }
 
-std::string text(Text id)
+AccountHooks accountHooks()
 {
-    const auto row = findRow<LangTable>(static_cast<int>(id));
-    return row ? std::string(row->text()) : std::string();
+    AccountHooks hooks;
+    hooks.account = [] { return SettingData::GetLoaclUserAccount(); };
+    hooks.setAccount = [](const std::string& account) { SettingData::SetStr(SettingData::ACCOUNT, account); };
+    hooks.savePassword = [] { return SettingData::Get(SettingData::SAVE_PASSWORD); };
+    hooks.autoLogin = [] { return SettingData::Get(SettingData::AUTO_LOGIN); };
+    hooks.rememberedPassword = [] { return SettingData::GetLoaclUserPassword(); };
+    hooks.rememberPassword = [](const std::string& password) { SettingData::SetStr(SettingData::PASSWORD, password); };
+    hooks.text = [](int id) { return std::string(UtilTools::GET_TEXT_FROM_LANG(id)); };
+    hooks.connect = [] { Game::Connect(); };
+    return hooks;
+}
+
+/// True while the tables are being read again, which reads the settings again too.
+bool sm_reinitialising = false;
+
+/// When another application package was installed, the update service starts afresh and the tables are read
+/// again, once.
+void readSettings()
+{
+    SettingData::Init(Game::sm_IP, [] {
+        if (Game::sm_pResourceCheck && !sm_reinitialising)
+            Game::sm_pResourceCheck->reset();
+    });
 }
 
 /// Tells the game when its connection attempt ends or the connection breaks.
@@ -138,11 +174,17 @@ void Game::Initial()
 {
     create(sm_pResourceCheck, storageRoot(), updateEnvironment(), updateHooks());
     create(sm_pSystemTimer);
+    create(sm_pResourceSystem);
     create(sm_DataBaseSystem);
     create(sm_pEventSystem);
     create(sm_pNetworkSystem).SetListener(&sm_connectionListener);
+    sm_pSoundSystem = std::make_unique<SoundSystem>(sm_audioOutput);
+    sm_pSoundSystem->Initial();
+    readSettings();
     create(sm_pMain);
-    chooseServer(sm_SelectServer);
+    chooseServer();
+    quib::configure(sm_accountConfig, accountHooks());
+    quib::init();
 }
 
 void Game::StartGame()
@@ -171,9 +213,11 @@ void Game::Release()
 {
     Scheduler::shared().unscheduleAll(&sm_MainTick);
     release(sm_pMain);
+    release(sm_pSoundSystem);
     release(sm_pNetworkSystem);
     release(sm_pEventSystem);
     release(sm_DataBaseSystem);
+    release(sm_pResourceSystem);
     release(sm_pSystemTimer);
     release(sm_pResourceCheck);
 }
@@ -203,9 +247,12 @@ void Game::logOffCallBack()
 
 void Game::ReInitialWithNewRes()
 {
+    sm_reinitialising = true;
     release(sm_DataBaseSystem);
     create(sm_DataBaseSystem);
-    chooseServer(sm_SelectServer);
+    readSettings();
+    chooseServer();
+    sm_reinitialising = false;
 }
 
 int Game::getValidMaxServerID(int id)
@@ -234,7 +281,7 @@ void Game::Connect()
     const std::string address(server->address());
     log::debug("connect ip {}", address);
     if (sm_pEventSystem)
-        sm_pEventSystem->PushEvent(GAME_EVENT_TIP_UPDATA, {text(Text::Connecting), "1"});
+        sm_pEventSystem->PushEvent(GAME_EVENT_TIP_UPDATA, {UtilTools::GET_TEXT_FROM_LANG(Text::Connecting), "1"});
     sm_pMain->ConnectServer(address.c_str(), server->port());
 }
 
@@ -288,6 +335,16 @@ void Game::CheckBinUpData()
 {
     if (selectedServer())
         sm_pResourceCheck->updateBinRes(getUpdateUrl());
+}
+
+std::string Game::curResVersion()
+{
+    return SettingData::GetStr(SettingData::RESOURCE_VERSION);
+}
+
+std::string Game::curBinVersion()
+{
+    return SettingData::GetStr(SettingData::BIN_VERSION);
 }
 
 bool Game::checkFirst()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Audio.h"
+#include "services/AccountService.h"
+
 #include <memory>
 #include <string>
 
@@ -10,6 +13,8 @@ class EventSystem;
 class MainGame;
 class NetworkSystem;
 class ResourceCheck;
+class ResourceSystem;
+class SoundSystem;
 class SystemTimer;
 
 /// The engine object whose timer drives the game tick.
@@ -26,16 +31,26 @@ public:
 /// a fixed order. All static; engine thread only.
 class Game {
 public:
+    /// The first-run default of the game server's address setting.
+    static constexpr const char* sm_IP = "127.0.0.1";
+    /// A default game-server port; the server table's rows give the ports used.
+    static constexpr int sm_Port = 8000;
     /// The storage path that the activity reported at start-up.
     static std::string sm_sdardPath;
+    /// How to reach the account web service; the host sets it before `Initial`.
+    static AccountConfig sm_accountConfig;
+    /// Where the sound goes; the host sets it before `Initial`.
+    static Audio::Output sm_audioOutput;
     /// The selected game server: a key of the server table.
     static int sm_SelectServer;
 
     static std::unique_ptr<ResourceCheck> sm_pResourceCheck;
     static std::unique_ptr<SystemTimer> sm_pSystemTimer;
+    static std::unique_ptr<ResourceSystem> sm_pResourceSystem;
     static std::unique_ptr<DataBaseSystem> sm_DataBaseSystem;
     static std::unique_ptr<EventSystem> sm_pEventSystem;
     static std::unique_ptr<NetworkSystem> sm_pNetworkSystem;
+    static std::unique_ptr<SoundSystem> sm_pSoundSystem;
     static std::unique_ptr<MainGame> sm_pMain;
     static MainTick sm_MainTick;
 
@@ -71,6 +86,10 @@ public:
     static bool CheckBinVersion();
     static void CheckUpData();
     static void CheckBinUpData();
+
+    /// The stored texts of the installed resource and application versions.
+    static std::string curResVersion();
+    static std::string curBinVersion();
 
     /// The first-run test: true when the activity reports a first run, which the update service then starts.
     static bool checkFirst();

@@ -1,11 +1,13 @@
 #include "game/Game.h"
 
 #include "engine/Files.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Scheduler.h"
 #include "engine/TempFolder.h"
 #include "game/MainGame.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
+#include "services/SettingData.h"
 #include "services/SystemTimer.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,12 @@ void count(const tGameEventData*, std::uintptr_t user)
 {
     ++*reinterpret_cast<int*>(user);
 }
+
+/// Every test of the game plays without a sound device.
+const auto* const sm_silence = [] {
+    Game::sm_audioOutput = Audio::Output::Silent;
+    return &Game::sm_audioOutput;
+}();
 
 TEST(Game, StartsEveryServiceAndReleasesThemAllAgain)
 {
@@ -79,6 +87,7 @@ protected:
 
     void start(const std::string& servers)
     {
+        SettingData::attach(&m_settings, nullptr);
         folder.write("SelectServer.tab", std::string(SERVERS) + servers);
         m_paths = Files::shared().searchPaths();
         Files::shared().setSearchPaths({folder.path()});
@@ -89,12 +98,14 @@ protected:
         Game::Release();
         Game::sm_SelectServer = -1;
         Files::shared().setSearchPaths(m_paths);
+        SettingData::attach(nullptr, nullptr);
     }
 
     testing::TempFolder folder;
 
 private:
     std::vector<std::filesystem::path> m_paths;
+    KeyValueStore m_settings{folder.path() / "settings"};
 };
 
 TEST_F(GameOnTables, AServerTheTableLacksBecomesItsLastRow)

@@ -67,6 +67,8 @@ void runEngine(int width, int height)
     }
     director->runScene(zelt::Scene::create());
     zelt::Files::shared().setSearchPaths({zelt::Game::sm_sdardPath});
+    // This build of the library draws into memory and has no sound device either.
+    zelt::Game::sm_audioOutput = zelt::Audio::Output::Silent;
     director->addFrameHook([&director, registered = false]() mutable {
         // Exit handlers run in the reverse order of their registration: registered once the first frame has made
         // the engine's own statics, this one stops the frames before those are destroyed.

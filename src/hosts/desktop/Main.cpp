@@ -1,16 +1,20 @@
 // zelt: the game in a desktop window, or headless, optionally played by a script.
+#include "hosts/desktop/AccountConfigFile.h"
 #include "hosts/desktop/DesktopActivity.h"
 #include "hosts/desktop/DesktopStage.h"
 #include "hosts/desktop/Options.h"
 
 #include "base/Log.h"
 #include "base/Missing.h"
+#include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/KeyValueStore.h"
 #include "game/Application.h"
 #include "game/EngineTasks.h"
 #include "game/Game.h"
 #include "services/ResourceCheck.h"
+#include "services/SettingData.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +146,13 @@ int main(int argc, char** argv)
     }
     director->runScene(Scene::create());
 
+    KeyValueStore settings(fs::path(options.dataDir) / "settings");
+    CredentialStore secrets(fs::path(options.dataDir) / "secrets");
+    SettingData::attach(&settings, &secrets);
+    Game::sm_accountConfig = readAccountConfig(fs::path(options.dataDir) / "account.conf");
+    if (options.headless)
+        Game::sm_audioOutput = Audio::Output::Silent;
+
     Application application;
     application.applicationDidFinishLaunching(*director);
 
@@ -172,6 +183,7 @@ int main(int argc, char** argv)
     director->run();
 
     application.applicationWillTerminate();
+    SettingData::attach(nullptr, nullptr);
     setActivity(nullptr);
     return status;
 }
