@@ -12,6 +12,7 @@
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/ResourceSystem.h"
+#include "services/SdkHandler.h"
 #include "services/SettingData.h"
 #include "services/SoundSystem.h"
 #include "services/SystemTimer.h"
@@ -185,6 +186,7 @@ void Game::Initial()
     chooseServer();
     quib::configure(sm_accountConfig, accountHooks());
     quib::init();
+    SdkHandler::setLoginAction(&Game::Connect);
 }
 
 void Game::StartGame()
