@@ -16,6 +16,13 @@
 #include <mutex>
 #include <thread>
 
+namespace zelt::android {
+
+/// The external storage path the activity reported at start-up.
+std::string sdPath;
+
+} // namespace zelt::android
+
 namespace {
 
 /// The game, once the renderer's surface first exists; it runs on an engine thread of its own.
@@ -106,9 +113,9 @@ JNIEXPORT void JNICALL Java_com_zeltmark_game_GameRenderer_nativeInit(JNIEnv*, j
     if (sm_running)
         return;
     sm_running = std::make_unique<Running>();
-    const std::string path = zelt::getSdcardPath();
-    zelt::log::debug("main set sdpath is: {}", path);
-    zelt::Application::setAndroid_sdcardpath(path, zelt::android::ACTIVITY_CLASS);
+    zelt::android::sdPath = zelt::getSdcardPath();
+    zelt::log::debug("main set sdpath is: {}", zelt::android::sdPath);
+    zelt::Application::setAndroid_sdcardpath(zelt::android::sdPath, zelt::android::ACTIVITY_CLASS);
     sm_running->engine = std::thread(runEngine, width, height);
 }
 
