@@ -73,9 +73,9 @@ void Menu::onExit()
     Node::onExit();
 }
 
-std::shared_ptr<MenuItem> Menu::itemAt(Vec2 world) const
+std::shared_ptr<MenuItem> Menu::itemAt(Vec2 world)
 {
-    const auto& items = children();
+    const auto& items = sortedChildren();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto item = std::dynamic_pointer_cast<MenuItem>(*it);
         if (item && item->isVisible() && item->isEnabled() && item->contains(world))

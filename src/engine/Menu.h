@@ -43,7 +43,7 @@ public:
 
 protected:
     /// The enabled, visible item under a world point, topmost first.
-    std::shared_ptr<MenuItem> itemAt(Vec2 world) const;
+    std::shared_ptr<MenuItem> itemAt(Vec2 world);
     void select(const std::shared_ptr<MenuItem>& item);
     bool isTracking() const { return m_tracking; }
     /// Back to waiting without activating anything.

@@ -91,6 +91,18 @@ TEST_F(MenuTest, ClaimsOnlyTouchesOnAnEnabledVisibleItemAndSwallowsThem)
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(MenuTest, OverlappingItemsGiveTheTouchToTheOneDrawnOnTop)
+{
+    int above = 0, below = 0;
+    auto menu = Menu::create();
+    menu->addItem(item({20, 20}, above), 1);
+    menu->addItem(item({22, 20}, below), 0); // newer, but lower in z-order
+    scene->addChild(menu);
+    tap({21, 20});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+}
+
 TEST_F(MenuTest, RegistersWhileInTheSceneAtItsPriority)
 {
     int count = 0;
