@@ -85,6 +85,13 @@ TEST_F(ScrollViewTest, TheWheelScrollsWithinBoundsOverTheWindowOnly)
     EXPECT_EQ(view->contentOffset(), top);
     EXPECT_FALSE(touches().wheel({5, 20}, {0, -40}));
     EXPECT_EQ(view->contentOffset(), top);
+
+    // A row scrolls sideways with the plain wheel: away from oneself goes back to the left.
+    view->setDirection(ScrollDirection::Horizontal);
+    view->setContentSize({200, 40});
+    view->setContentOffset({-100, 0});
+    EXPECT_TRUE(touches().wheel({30, 20}, {0, 40}));
+    EXPECT_EQ(view->contentOffset(), (Vec2{-60, 0}));
 }
 
 TEST_F(ScrollViewTest, ContentScrolledOutOfTheWindowTakesNoTouch)

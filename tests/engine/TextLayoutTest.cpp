@@ -132,6 +132,25 @@ TEST(TextLayout, RastersAtTheScaleAndPlacesLinesByAlignment)
     style.align = TextAlign::Left;
     const auto left = TextLayout("Sweep", style, 2).rasterise(false);
     EXPECT_LT(inkColumns(left.get()).first, 20);
+
+    // In a tall box the text stands at the top unless told otherwise.
+    style.boxHeight = 200;
+    const auto rowsOf = [&](TextVAlign valign) {
+        style.valign = valign;
+        const auto drawn = TextLayout("Sweep", style, 1).rasterise(false);
+        SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, drawn->h, drawn->w, 32, SDL_PIXELFORMAT_ARGB8888);
+        const auto* from = static_cast<const Uint32*>(drawn->pixels);
+        auto* to = static_cast<Uint32*>(turned->pixels);
+        for (int y = 0; y < drawn->h; ++y)
+            for (int x = 0; x < drawn->w; ++x)
+                to[x * turned->pitch / 4 + y] = from[y * drawn->pitch / 4 + x];
+        const auto rows = inkColumns(turned);
+        SDL_FreeSurface(turned);
+        return rows;
+    };
+    EXPECT_LT(rowsOf(TextVAlign::Top).second, 40);
+    EXPECT_NEAR((rowsOf(TextVAlign::Center).first + rowsOf(TextVAlign::Center).second) / 2.0, 100, 12);
+    EXPECT_GT(rowsOf(TextVAlign::Bottom).first, 160);
 }
 
 TEST(TextLayout, AnUnreadableFontDrawsNothing)
