@@ -54,8 +54,9 @@ struct Director::Device {
             SDL_FreeSurface(surface);
         if (window)
             SDL_DestroyWindow(window);
+        // All of it: video alone leaves the desktop bus connection behind.
         if (videoStarted)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Quit();
     }
 
     Size outputPixels() const
