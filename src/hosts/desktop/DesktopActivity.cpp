@@ -71,6 +71,16 @@ std::optional<std::string> DesktopActivity::isFirstRun()
     return std::string("no");
 }
 
+void DesktopActivity::discardStaleCopy()
+{
+    std::error_code error;
+    if (!fs::exists(phone() / COPY_STAMP, error) || readFile(phone() / COPY_STAMP) == contentStamp())
+        return;
+    log::debug("the content was rebuilt since {} was copied: emptying it", phone().string());
+    for (const auto& entry : fs::directory_iterator(phone(), error))
+        fs::remove_all(entry.path(), error);
+}
+
 bool DesktopActivity::copyFileToSDCard()
 {
     std::error_code error;

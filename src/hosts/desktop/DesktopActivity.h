@@ -34,6 +34,10 @@ public:
 
     std::filesystem::path phone() const { return m_dataDir / "phone"; }
 
+    /// Empties the storage path when what it holds was copied from other content than the current one, so that
+    /// a rebuilt content is never shadowed by a stale copy. The game then asks for the first-run copy again.
+    void discardStaleCopy();
+
     /// The kept user id of this data folder, made on first use; `wanted`, when not empty, stands in for it
     /// in this run only.
     static std::string userId(const std::filesystem::path& dataDir, const std::string& wanted);

@@ -55,8 +55,10 @@ std::unique_ptr<Activity> makeActivity(const Options& options)
                 check->onSuccess();
         });
     };
-    return std::make_unique<DesktopActivity>(dataDir, bundledContent(),
-                                             DesktopActivity::userId(dataDir, options.userId), std::move(listener));
+    auto activity = std::make_unique<DesktopActivity>(
+        dataDir, bundledContent(), DesktopActivity::userId(dataDir, options.userId), std::move(listener));
+    activity->discardStaleCopy();
+    return activity;
 }
 
 /// Runs the activity's first-run copy away from the engine thread.

@@ -1,0 +1,97 @@
+#include "hosts/desktop/DesktopActivity.h"
+
+#include "engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace zelt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A data folder and a built content folder beside it.
+struct DesktopFixture : ::testing::Test {
+    testing::TempFolder folder;
+    fs::path data = folder.path() / "data";
+    fs::path content = folder.path() / "content";
+    std::vector<int> progress;
+    int finished = 0;
+
+    DesktopFixture()
+    {
+        fs::create_directories(content / "fonts");
+        publish("first");
+    }
+
+    /// Writes a content build, as the publishing step does: its files and then its manifest.
+    void publish(const std::string& version)
+    {
+        std::ofstream(content / "Lang.tab") << version;
+        std::ofstream(content / "fonts" / "face.ttf") << "face";
+        std::ofstream(content / "manifest.txt") << version << " manifest of the build " << version;
+    }
+
+    DesktopActivity activity()
+    {
+        return DesktopActivity(data, content, "player-1",
+                               {[this](int percent) { progress.push_back(percent); }, [this] { ++finished; }});
+    }
+
+    static std::string read(const fs::path& file)
+    {
+        std::ifstream input(file);
+        return std::string(std::istreambuf_iterator<char>(input), {});
+    }
+};
+
+TEST_F(DesktopFixture, TheFirstRunCopiesTheContentWithItsProgressOnce)
+{
+    DesktopActivity desktop = activity();
+    EXPECT_EQ(desktop.getSDPath(), (data / "phone").string());
+    EXPECT_EQ(desktop.isFirstRun(), "ok");
+    EXPECT_TRUE(desktop.copyFileToSDCard());
+    EXPECT_EQ(read(data / "phone" / "Lang.tab"), "first");
+    EXPECT_EQ(read(data / "phone" / "fonts" / "face.ttf"), "face");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(desktop.isFirstRun(), "no");
+    EXPECT_EQ(activity().isFirstRun(), "no"); // the next start
+}
+
+TEST_F(DesktopFixture, ARebuiltContentIsNeverShadowedByTheOldCopy)
+{
+    activity().copyFileToSDCard();
+    std::ofstream(data / "phone" / "downloaded.png") << "an update of the old content";
+    publish("second!");
+
+    DesktopActivity next = activity();
+    next.discardStaleCopy();
+    EXPECT_FALSE(fs::exists(data / "phone" / "Lang.tab"));
+    EXPECT_FALSE(fs::exists(data / "phone" / "downloaded.png"));
+    EXPECT_EQ(next.isFirstRun(), "ok");
+    next.copyFileToSDCard();
+    EXPECT_EQ(read(data / "phone" / "Lang.tab"), "second!");
+
+    // An unchanged content keeps its copy and what was installed over it.
+    std::ofstream(data / "phone" / "downloaded.png") << "an update";
+    activity().discardStaleCopy();
+    EXPECT_TRUE(fs::exists(data / "phone" / "downloaded.png"));
+}
+
+TEST_F(DesktopFixture, TheUserIdIsMadeOnceAndAGivenOneLastsOneRun)
+{
+    const std::string made = DesktopActivity::userId(data, "");
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(DesktopActivity::userId(data, ""), made);
+    EXPECT_EQ(DesktopActivity::userId(data, "veteran"), "veteran");
+    EXPECT_EQ(DesktopActivity::userId(data, ""), made);
+    testing::TempFolder other;
+    EXPECT_NE(DesktopActivity::userId(other.path(), ""), made);
+}
+
+} // namespace
+} // namespace zelt
