@@ -54,8 +54,9 @@ char* XStdio::Strcpy_s(char* destination, const char* source, int destinationSiz
                 return destination;
             const std::size_t size = static_cast<std::size_t>(destinationSize);
             const std::size_t length = std::min(std::strlen(source), size - 1);
+            // The rest is zeroed too, since fixed-size text fields travel whole.
             std::memcpy(destination, source, length);
-            destination[length] = '\0';
+            std::memset(destination + length, 0, size - length);
             return destination;
         },
         static_cast<char*>(nullptr));

@@ -14,8 +14,8 @@ class XStdio {
 public:
     XStdio() = delete;
 
-    /// Copies at most `destinationSize` - 1 bytes and always terminates within the destination; size 0 writes
-    /// nothing. Null, with the check logged, for a null pointer or a negative size.
+    /// Copies at most `destinationSize` - 1 bytes and fills the rest of the destination with NULs, so the text always
+    /// ends within it; size 0 writes nothing. Null, with the check logged, for a null pointer or a negative size.
     static char* Strcpy_s(char* destination, const char* source, int destinationSize);
 
     /// The value in the radix (2 to 36), lower-case letters past 9. Radix 10 shows a minus sign; other radixes show

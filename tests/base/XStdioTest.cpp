@@ -19,6 +19,8 @@ TEST(XStdioTest, CopiesWithinTheDestination)
     EXPECT_STREQ(destination, "abc");
     EXPECT_EQ(XStdio::Strcpy_s(destination, "z", 0), destination);
     EXPECT_STREQ(destination, "abc");
+    XStdio::Strcpy_s(destination, "a", 4);
+    EXPECT_EQ(std::string_view(destination, 4), std::string_view("a\0\0\0", 4));
 
     std::string logged;
     log::observe([&](log::Level, std::string_view line) { logged += line; });
