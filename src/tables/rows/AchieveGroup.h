@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tables/Row.h"
+
+namespace zelt {
+
+/// A page of achievements.
+struct AchieveGroupTable : RowOf<TableId::AchieveGroup> {
+    using RowOf::RowOf;
+
+    /// The achievements whose group key is listed belong to the group.
+    std::vector<int> groupKeys() const { return integers(4); }
+};
+
+} // namespace zelt
