@@ -26,8 +26,8 @@ void HeartBeatData::Tick(unsigned)
 
 void HeartBeatData::SendHeartBeatData()
 {
-    if (Requests* requests = Requests::installed())
-        requests->heartBeat();
+    if (Requests* requests = Requests::GetSingleton())
+        requests->HeartBeat();
 }
 
 } // namespace zelt

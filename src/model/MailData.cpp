@@ -103,8 +103,8 @@ void Message::Read(bool send)
     if (!send) {
         m_status = STATUS_OPENED;
     } else if (!wasOpened) {
-        Requests* requests = Requests::installed();
-        if (requests && requests->readMail(getIndex()))
+        Requests* requests = Requests::GetSingleton();
+        if (requests && requests->ReadMailByIndex(getIndex()))
             m_status = STATUS_OPENED;
     }
     if (!wasOpened && isOpened())
@@ -114,14 +114,15 @@ void Message::Read(bool send)
 
 void Message::Reply(std::string_view title, std::string_view text) const
 {
-    if (Requests* requests = Requests::installed(); requests && m_mail)
-        requests->writeMail(m_mail->m_sender.GetValue(), title.substr(0, TITLE_MOST), text.substr(0, BODY_MOST));
+    if (Requests* requests = Requests::GetSingleton(); requests && m_mail)
+        requests->WriteMail(m_mail->m_sender.GetValue(), std::string(title.substr(0, TITLE_MOST)),
+                            std::string(text.substr(0, BODY_MOST)));
 }
 
 void Message::Delete() const
 {
-    if (Requests* requests = Requests::installed(); requests && m_mail)
-        requests->deleteMail(m_mail->m_index);
+    if (Requests* requests = Requests::GetSingleton(); requests && m_mail)
+        requests->DeleteMailByIndex(m_mail->m_index);
 }
 
 void MailData::Initial()

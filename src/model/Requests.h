@@ -1,33 +1,33 @@
 #pragma once
 
-#include "protocol/Guid.h"
+#include "base/Singleton.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace zelt {
 
-/// The requests that the models send on their own. The request senders above fill it in; while none is installed
-/// nothing is sent and `readMail` fails.
-class Requests {
+class X_GUID;
+
+/// The requests that the models send themselves. The request senders implement it; until they are constructed
+/// `Requests::GetSingleton()` is null and the models send nothing.
+class Requests : public Singleton<Requests> {
 public:
-    virtual ~Requests() = default;
+    static Requests* GetSingleton() { return Singleton::GetSingleton(); }
 
-    virtual void heartBeat() = 0;
-    virtual void finishGuideGroup(int group) = 0;
-    /// False when the request could not be sent.
-    virtual bool readMail(int index) = 0;
-    virtual void deleteMail(int index) = 0;
-    virtual void writeMail(uint64_t destination, std::string_view title, std::string_view body) = 0;
-    virtual void setJourneyLineUp(const std::array<X_GUID, 6>& heroes) = 0;
-
-    /// The installed senders, or null.
-    static Requests* installed() { return sm_installed; }
-    static void install(Requests* requests) { sm_installed = requests; }
-
-private:
-    static inline Requests* sm_installed = nullptr;
+    /// The one request that raises no busy overlay.
+    virtual void HeartBeat() = 0;
+    /// Asks for a chapter's stages unless the campaign already has them; `changeChapter` makes it current.
+    virtual void askSceneList(int chapterId, bool changeChapter) = 0;
+    /// The tutorial group the player finished.
+    virtual void ClickGuideTip(int groupId) = 0;
+    /// False when the connection did not take it.
+    virtual bool ReadMailByIndex(int index) = 0;
+    virtual void DeleteMailByIndex(int index) = 0;
+    virtual void WriteMail(uint64_t destination, const std::string& title, const std::string& body) = 0;
+    /// The six heroes of the escort journey's line-up.
+    virtual void QuJingSetMatrixt(const std::array<X_GUID, 6>& six) = 0;
 };
 
 } // namespace zelt

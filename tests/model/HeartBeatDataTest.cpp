@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zelt {
 namespace {
 
@@ -26,34 +28,34 @@ protected:
 
     uint64_t now = 0;
     SystemTimer timer{[this] { return now; }, [] { return int64_t{0}; }};
-    testing::FakeRequests requests;
+    std::optional<testing::FakeRequests> requests{std::in_place};
     HeartBeatData heartBeat;
 };
 
 TEST_F(HeartBeatDataTest, BeatsOnceTheIntervalHasPassed)
 {
     at(10000);
-    EXPECT_TRUE(requests.sent.empty());
+    EXPECT_TRUE(requests->sent.empty());
     at(10001);
-    EXPECT_EQ(requests.sent.size(), 1u);
+    EXPECT_EQ(requests->sent.size(), 1u);
     at(20001);
-    EXPECT_EQ(requests.sent.size(), 1u);
+    EXPECT_EQ(requests->sent.size(), 1u);
     at(20002);
-    EXPECT_EQ(requests.sent.size(), 2u);
+    EXPECT_EQ(requests->sent.size(), 2u);
 }
 
 TEST_F(HeartBeatDataTest, BeatsOnWithoutAConnectionAndStartsAgainAfterRelease)
 {
-    Requests::install(nullptr); // nothing can be sent: the interval starts over all the same
+    requests.reset(); // no senders: nothing goes out, and the interval starts over all the same
     at(15000);
-    Requests::install(&requests);
+    requests.emplace();
     at(20000);
-    EXPECT_TRUE(requests.sent.empty());
+    EXPECT_TRUE(requests->sent.empty());
 
     heartBeat.Release();
     heartBeat.Initial();
     at(20000);
-    EXPECT_EQ(requests.sent.size(), 1u);
+    EXPECT_EQ(requests->sent.size(), 1u);
 }
 
 TEST(HeartBeatDataWithoutClockTest, DoesNothing)
