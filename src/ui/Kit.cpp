@@ -1,0 +1,102 @@
+#include "ui/Kit.h"
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "services/EventSystem.h"
+#include "services/GlobalData.h"
+#include "services/UtilTools.h"
+#include "ui/LoadPvrCczImage.h"
+#include "ui/Pictures.h"
+
+namespace zelt::kit {
+
+Size windowSize()
+{
+    const Director* director = Director::GetSingleton();
+    return director ? director->visibleSize() : Size{};
+}
+
+float uiScale()
+{
+    const float scale = GlobalData::GetSingleton()->getScale();
+    return scale > 0 ? scale : 1.0f;
+}
+
+Vec2 atWindow(float fx, float fy)
+{
+    const Size window = windowSize();
+    return {window.width * fx, window.height * fy};
+}
+
+void placeAt(Node& node, float fx, float fy)
+{
+    node.setPosition(atWindow(fx, fy));
+}
+
+SpritePtr picture(std::string_view name)
+{
+    return LoadPvrCczImage::GetSingleton()->CreateSprite(name);
+}
+
+std::shared_ptr<NineSliceSprite> stretched(std::string_view name, Insets insets)
+{
+    const auto centre = [insets](Size size) {
+        return Rect{size.width * insets.x, size.height * insets.y, size.width * insets.width,
+                    size.height * insets.height};
+    };
+    std::shared_ptr<NineSliceSprite> sprite;
+    if (SpriteFramePtr frame = LoadPvrCczImage::GetSingleton()->getSpriteFrameByName(name))
+        sprite = NineSliceSprite::createWithFrame(std::move(frame));
+    else
+        sprite = NineSliceSprite::create(name);
+    if (sprite)
+        sprite->setCentre(centre(sprite->originalSize()));
+    if (sprite)
+        sprite->setAnchorPoint({0.5f, 0.5f});
+    return sprite;
+}
+
+LabelPtr label(std::string text, float size, Color3B colour, const char* font)
+{
+    auto made = Label::create(std::move(text), font, size);
+    made->setColor(colour);
+    made->setAnchorPoint({0.5f, 0.5f});
+    return made;
+}
+
+CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback callback)
+{
+    CaptionedButton button;
+    button.item = MenuItemImage::create(Picture::ButtonNormal, Picture::ButtonPressed, {}, std::move(callback));
+    if (!button.item)
+        return button;
+    button.item->setAnchorPoint({0.5f, 0.5f});
+    button.item->setScale(uiScale());
+    button.caption = picture(caption);
+    if (button.caption)
+        button.caption->setScale(uiScale());
+    return button;
+}
+
+void showTip(const std::string& text)
+{
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(GAME_EVENT_TIP_UPDATA, {text});
+}
+
+void showTip(Text id)
+{
+    showTip(static_cast<int>(id));
+}
+
+void showTip(int textId)
+{
+    showTip(text(textId));
+}
+
+std::string text(int id)
+{
+    return UtilTools::GET_TEXT_FROM_LANG(id);
+}
+
+} // namespace zelt::kit
