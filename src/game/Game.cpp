@@ -18,6 +18,9 @@
 #include "services/SystemTimer.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
+#include "ui/KitScreens.h"
+#include "ui/SceneManger.h"
+#include "ui/UISystem.h"
 
 #include "tables/rows/SelectServer.h"
 #include <utility>
@@ -36,6 +39,9 @@ std::unique_ptr<DataBaseSystem> Game::sm_DataBaseSystem;
 std::unique_ptr<EventSystem> Game::sm_pEventSystem;
 std::unique_ptr<NetworkSystem> Game::sm_pNetworkSystem;
 std::unique_ptr<MainGame> Game::sm_pMain;
+std::unique_ptr<SceneManger> Game::sm_SceneManger;
+std::unique_ptr<UISystem> Game::sm_pUISystem;
+ScreenList Game::sm_screens = kitScreens();
 MainTick Game::sm_MainTick;
 
 namespace {
@@ -176,11 +182,15 @@ void Game::Initial()
     create(sm_pResourceCheck, storageRoot(), updateEnvironment(), updateHooks());
     create(sm_pSystemTimer);
     create(sm_pResourceSystem);
+    sm_SceneManger = std::make_unique<SceneManger>();
+    sm_SceneManger->setStoragePath(sm_sdardPath);
+    sm_SceneManger->Initial(DESIGN_WIDTH, DESIGN_HEIGHT);
     create(sm_DataBaseSystem);
     create(sm_pEventSystem);
     create(sm_pNetworkSystem).SetListener(&sm_connectionListener);
     sm_pSoundSystem = std::make_unique<SoundSystem>(sm_audioOutput);
     sm_pSoundSystem->Initial();
+    create(sm_pUISystem, sm_screens);
     readSettings();
     create(sm_pMain);
     chooseServer();
@@ -207,6 +217,8 @@ void Game::Tick(unsigned ms)
         sm_pNetworkSystem->Tick(ms);
     if (sm_pEventSystem)
         sm_pEventSystem->Tick(ms);
+    if (sm_pUISystem)
+        sm_pUISystem->Tick(ms);
     if (sm_pMain)
         sm_pMain->Tick(ms);
 }
@@ -216,9 +228,11 @@ void Game::Release()
     Scheduler::shared().unscheduleAll(&sm_MainTick);
     release(sm_pMain);
     release(sm_pSoundSystem);
+    release(sm_pUISystem);
     release(sm_pNetworkSystem);
     release(sm_pEventSystem);
     release(sm_DataBaseSystem);
+    release(sm_SceneManger);
     release(sm_pResourceSystem);
     release(sm_pSystemTimer);
     release(sm_pResourceCheck);

@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "services/AccountService.h"
+#include "ui/UISystem.h"
 
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@ class MainGame;
 class NetworkSystem;
 class ResourceCheck;
 class ResourceSystem;
+class SceneManger;
 class SoundSystem;
 class SystemTimer;
+class UISystem;
 
 /// The engine object whose timer drives the game tick.
 class MainTick {
@@ -51,6 +54,13 @@ public:
     static std::unique_ptr<EventSystem> sm_pEventSystem;
     static std::unique_ptr<NetworkSystem> sm_pNetworkSystem;
     static std::unique_ptr<SoundSystem> sm_pSoundSystem;
+    static std::unique_ptr<SceneManger> sm_SceneManger;
+    static std::unique_ptr<UISystem> sm_pUISystem;
+    /// The screens the registry makes, in its order; the host hands in the full list before `Initial`.
+    static ScreenList sm_screens;
+    /// The sizes the scene manager is told at start (the device's frame decides).
+    static constexpr unsigned DESIGN_WIDTH = 640;
+    static constexpr unsigned DESIGN_HEIGHT = 960;
     static std::unique_ptr<MainGame> sm_pMain;
     static MainTick sm_MainTick;
 

@@ -56,8 +56,8 @@ void ModalDialogView::initDialog(bool noButtons)
     auto title = kit::picture(Picture::TipTitle);
     if (title) {
         title->setScale(kit::uiScale());
-        title->setPosition(centre.x, centre.y + panelSize.height * TITLE_RISE -
-                                         title->contentSize().height * kit::uiScale() / 2);
+        title->setPosition(centre.x,
+                           centre.y + panelSize.height * TITLE_RISE - title->contentSize().height * kit::uiScale() / 2);
         addChild(title, 1);
     }
     const Size frameSize{window.width * FRAME_WIDTH, window.width * FRAME_WIDTH * FRAME_ASPECT};
@@ -79,7 +79,9 @@ void ModalDialogView::initDialog(bool noButtons)
     setMenu(Menu::create());
     const float rowY = centre.y - frameSize.height * ROW_DROP;
     switch (m_model) {
-    case DIALOG_CONFIRM: addButton(Picture::Confirm, {window.width * 0.5f, rowY}, &ModalDialogView::comfireMenuItemCallback); break;
+    case DIALOG_CONFIRM:
+        addButton(Picture::Confirm, {window.width * 0.5f, rowY}, &ModalDialogView::comfireMenuItemCallback);
+        break;
     case DIALOG_CONFIRM_BACK:
         addButton(Picture::Confirm, {centre.x - panelSize.width / 6, rowY}, &ModalDialogView::comfireMenuItemCallback);
         addButton(Picture::Back, {centre.x + panelSize.width / 6, rowY}, &ModalDialogView::cancelMenuItemCallback);

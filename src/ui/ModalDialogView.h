@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/NineSliceSprite.h"
-#include "engine/Label.h"
 #include "engine/Touch.h"
 #include "ui/BaseView.h"
 

@@ -50,7 +50,8 @@ void NoticeView::onDataUpdate(const std::vector<std::string>& texts)
     setVisible(true);
     m_current = m_queue.front();
     showCurrent();
-    schedule(ROLL, [this](float dt) { autoRoll(dt); }, STEP_INTERVAL);
+    schedule(
+        ROLL, [this](float dt) { autoRoll(dt); }, STEP_INTERVAL);
     m_rolling = true;
 }
 

@@ -55,8 +55,7 @@ public:
     explicit Screen(const ScreenDescription& description)
         : UI(description.className, description.name, description.group, description.handler),
           m_description(description)
-    {
-    }
+    {}
 
     void CareEvent() override
     {

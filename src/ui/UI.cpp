@@ -10,8 +10,7 @@ namespace zelt {
 
 UI::UI(std::string className, std::string name, int group, bool handler)
     : m_className(std::move(className)), m_name(std::move(name)), m_mutexGroup(group), m_isHandler(handler)
-{
-}
+{}
 
 UI::~UI()
 {

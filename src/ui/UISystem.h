@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "engine/Node.h"
+#include "ui/UI.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,6 @@
 
 namespace zelt {
 
-class UI;
 struct tGameEventData;
 
 /// Makes one screen object; the registry creates them in the order of its list.

@@ -1,8 +1,12 @@
 #include "hosts/desktop/DesktopStage.h"
 
+#include "engine/BitmapLabel.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "services/EventSystem.h"
+#include "ui/UI.h"
+#include "ui/UISystem.h"
 
 namespace zelt {
 namespace {
@@ -90,12 +94,27 @@ bool DesktopStage::screenshot(const std::string& file)
 
 std::vector<std::string> DesktopStage::shownScreens()
 {
-    return {};
+    std::vector<std::string> shown;
+    if (const UISystem* screens = UISystem::GetSingleton())
+        for (const UI* screen : screens->showList())
+            if (screen->IsShow())
+                shown.push_back(screen->GetClassName());
+    return shown;
 }
 
 std::vector<std::string> DesktopStage::visibleTexts()
 {
-    return {};
+    std::vector<std::string> texts;
+    const ScenePtr& scene = m_director.runningScene();
+    if (!scene)
+        return texts;
+    forEachShown(*scene, [&](const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->string().empty())
+            texts.push_back(label->string());
+        else if (const auto* bitmap = dynamic_cast<const BitmapLabel*>(&node); bitmap && !bitmap->string().empty())
+            texts.push_back(bitmap->string());
+    });
+    return texts;
 }
 
 } // namespace zelt
