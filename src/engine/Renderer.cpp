@@ -13,11 +13,10 @@ namespace {
 
 constexpr size_t batchQuads = 2048;
 
-std::vector<uint64_t>& liveRenderers()
-{
-    static std::vector<uint64_t> live;
-    return live;
-}
+/// The generations of the renderers alive. Plain storage with nothing to destroy, so that textures released as the
+/// process ends can still ask.
+constexpr size_t liveSlots = 16;
+uint64_t liveRenderers[liveSlots] = {};
 
 uint64_t newGeneration()
 {
@@ -94,18 +93,26 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_state(std::make_unique<State>())
     m_state->vertices.reserve(batchQuads * 4);
     m_state->indices.reserve(batchQuads * 6);
     m_state->clips.reserve(16);
-    liveRenderers().push_back(m_state->generation);
+    for (uint64_t& slot : liveRenderers) {
+        if (slot == 0) {
+            slot = m_state->generation;
+            break;
+        }
+    }
 }
 
 Renderer::~Renderer()
 {
-    std::erase(liveRenderers(), m_state->generation);
+    for (uint64_t& slot : liveRenderers) {
+        if (slot == m_state->generation)
+            slot = 0;
+    }
 }
 
 bool Renderer::isAlive(uint64_t generation)
 {
-    const auto& live = liveRenderers();
-    return std::find(live.begin(), live.end(), generation) != live.end();
+    return generation != 0 &&
+           std::find(std::begin(liveRenderers), std::end(liveRenderers), generation) != std::end(liveRenderers);
 }
 
 SDL_Renderer* Renderer::handle() const

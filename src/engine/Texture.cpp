@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 namespace zelt {
 namespace {
@@ -39,7 +40,7 @@ Texture::~Texture()
 
 std::shared_ptr<Texture> Texture::fromBytes(std::string_view bytes, std::string name)
 {
-    if (bytes.empty())
+    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()))
         return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return fromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, std::move(name));
