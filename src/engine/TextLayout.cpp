@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 namespace zelt {
 namespace {
@@ -23,6 +24,14 @@ bool isSpace(char32_t c)
 bool breaksAround(char32_t c)
 {
     return c >= 0x2E80 && !(c >= 0xFE70 && c <= 0xFEFF) && !(c >= 0x1F000 && c <= 0x1FFFF);
+}
+
+/// Closing marks of Chinese text, which must not begin a line: they stay with the character before them.
+bool closesPhrase(char32_t c)
+{
+    constexpr std::u32string_view marks = U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\u300D\u300F\u3011"
+                                          U"\u300B\u3009\u2019\u201D,.;:!?)";
+    return marks.find(c) != std::u32string_view::npos;
 }
 
 /// Runs of characters that one font draws, as UTF-8 for the font.
@@ -146,6 +155,8 @@ void TextLayout::wrap(const Line& paragraph, int limit)
         std::size_t end = i;
         if (breaksAround(paragraph[end])) {
             ++end;
+            while (end < paragraph.size() && closesPhrase(paragraph[end]))
+                ++end;
         } else {
             while (end < paragraph.size() && !isSpace(paragraph[end]) && !breaksAround(paragraph[end]))
                 ++end;

@@ -78,6 +78,15 @@ TEST(TextLayout, WrapsChineseAndOverlongWordsBetweenCharacters)
         for (std::size_t k = 0; k < layout.lineCount(); ++k)
             EXPECT_LE(widthOf(layout.line(k)), 100) << layout.line(k);
     }
+    // A closing mark stays with the character before it rather than begin a line.
+    const std::string comma = "\xEF\xBC\x8C";
+    for (float width : {55.f, 70.f, 85.f, 100.f}) {
+        const TextLayout layout("\xE5\x8B\x87\xE8\x80\x85" + comma + "\xE8\xB8\x8F\xE4\xB8\x8A" + comma +
+                                    "\xE6\x97\x85\xE9\x80\x94",
+                                boxed(width), 1);
+        for (std::size_t k = 0; k < layout.lineCount(); ++k)
+            EXPECT_NE(layout.line(k).rfind(comma, 0), 0u) << width << ": " << layout.line(k);
+    }
     // Chinese glyphs come from the fallback face, so they have a width of their own.
     EXPECT_GT(widthOf("\xE4\xB8\xAD"), 10);
 }
