@@ -43,6 +43,26 @@ TEST(GCItemInfoPacket, CarriesOnlyTheFieldsItsMaskNames)
     EXPECT_EQ(full.m_item.m_equip, (EquipData{X_GUID(3), 1, 0, 4, 5, 6}));
 }
 
+TEST(GCItemInfoPacket, AnswersFallbacksForTheOtherClasses)
+{
+    GCItemInfoPacket gem;
+    gem.m_tableId = 11000001;
+    gem.m_item.m_count = 9;
+    gem.m_item.m_equip.m_strengthenLevel = 3;
+    EXPECT_EQ(gem.GetGemItemCount(), 9);
+    EXPECT_EQ(gem.GetCommonItemCount(), 255);
+    EXPECT_EQ(gem.GetEquipStrenLevel(), 255);
+    EXPECT_EQ(gem.GetEquipCompoundLevel(), -1);
+
+    GCItemInfoPacket sword;
+    sword.m_tableId = 10999999;
+    sword.m_item.m_equip.m_strengthenLevel = 0x105;
+    sword.m_item.m_equip.m_compoundExp = 40;
+    EXPECT_EQ(sword.GetEquipStrenLevel(), 5) << "the level's low byte";
+    EXPECT_EQ(sword.GetEquipCompoundExp(), 40);
+    EXPECT_EQ(sword.GetGemItemCount(), 255);
+}
+
 TEST(GCItemInfoPacket, RefusesAnItemOfNoClass)
 {
     GCItemInfoPacket packet;

@@ -80,6 +80,17 @@ struct GCItemInfoPacket : PacketOf<GCItemInfoPacket, 25> {
     int16_t m_pos = -1;
     ItemData m_item; // the changed fields land here; its own table id and identifier stay unset
 
+    // Each answers its fallback for an item of another class.
+    int GetGemItemCount() const { return isClass(ItemData::Gem) ? m_item.m_count : 255; }
+    int GetCommonItemCount() const { return isClass(ItemData::Common) ? m_item.m_count : 255; }
+    int GetQuestItemCount() const { return isClass(ItemData::Quest) ? m_item.m_count : 255; }
+    int GetEquipStrenLevel() const
+    {
+        return isClass(ItemData::Equipment) ? static_cast<uint8_t>(m_item.m_equip.m_strengthenLevel) : 255;
+    }
+    int32_t GetEquipCompoundLevel() const { return isClass(ItemData::Equipment) ? m_item.m_equip.m_compoundLevel : -1; }
+    int32_t GetEquipCompoundExp() const { return isClass(ItemData::Equipment) ? m_item.m_equip.m_compoundExp : -1; }
+
     void fields(Wire& wire)
     {
         wire(m_containerType, m_guid, m_mask, m_tableId, m_pos);
@@ -97,6 +108,14 @@ struct GCItemInfoPacket : PacketOf<GCItemInfoPacket, 25> {
         } else {
             wire.fail("an item's table id names no item class");
         }
+    }
+
+private:
+    // Table ids below a class's base wrap around to large numbers, so they fail the test too.
+    bool isClass(ItemData::Class itemClass) const
+    {
+        const uint32_t base = static_cast<uint32_t>(itemClass) * ItemData::CLASS_DIVISOR;
+        return static_cast<uint32_t>(m_tableId) - base < static_cast<uint32_t>(ItemData::CLASS_DIVISOR);
     }
 };
 
