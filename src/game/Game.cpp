@@ -5,6 +5,7 @@
 #include "engine/Scheduler.h"
 #include "game/EngineTasks.h"
 #include "game/MainGame.h"
+#include "model/DataPool.h"
 #include "network/ConnectionListener.h"
 #include "network/NetworkSystem.h"
 #include "services/Activity.h"
@@ -38,6 +39,7 @@ Audio::Output Game::sm_audioOutput = Audio::Output::Device;
 std::unique_ptr<DataBaseSystem> Game::sm_DataBaseSystem;
 std::unique_ptr<EventSystem> Game::sm_pEventSystem;
 std::unique_ptr<NetworkSystem> Game::sm_pNetworkSystem;
+std::unique_ptr<DataPool> Game::sm_pDataPool;
 std::unique_ptr<MainGame> Game::sm_pMain;
 std::unique_ptr<SceneManger> Game::sm_SceneManger;
 std::unique_ptr<UISystem> Game::sm_pUISystem;
@@ -192,6 +194,8 @@ void Game::Initial()
     sm_pSoundSystem->Initial();
     create(sm_pUISystem, sm_screens);
     readSettings();
+    if (!sm_pDataPool)
+        create(sm_pDataPool);
     create(sm_pMain);
     chooseServer();
     quib::configure(sm_accountConfig, accountHooks());
@@ -215,6 +219,8 @@ void Game::Tick(unsigned ms)
         sm_pSystemTimer->Tick(ms);
     if (sm_pNetworkSystem)
         sm_pNetworkSystem->Tick(ms);
+    if (sm_pDataPool)
+        sm_pDataPool->Tick(ms);
     if (sm_pEventSystem)
         sm_pEventSystem->Tick(ms);
     if (sm_pUISystem)
@@ -227,6 +233,7 @@ void Game::Release()
 {
     Scheduler::shared().unscheduleAll(&sm_MainTick);
     release(sm_pMain);
+    release(sm_pDataPool);
     release(sm_pSoundSystem);
     release(sm_pUISystem);
     release(sm_pNetworkSystem);
@@ -244,12 +251,16 @@ void Game::EnterBackground()
         sm_pNetworkSystem->Release();
     if (sm_pEventSystem)
         sm_pEventSystem->PushEventAndProcessNow(GAME_EVENT_BATTLEFIELD_CLOSE);
+    if (sm_pDataPool)
+        sm_pDataPool->Release();
 }
 
 void Game::EnterForeground()
 {
     if (!MainGame::GetSingleton())
         return;
+    if (sm_pDataPool && !sm_pDataPool->isReady())
+        sm_pDataPool->Initial();
     if (sm_pNetworkSystem)
         sm_pNetworkSystem->Initial();
     sm_pMain->SetGameMainProState(MainGame::GAME_STATE_LOGO);
@@ -264,9 +275,13 @@ void Game::logOffCallBack()
 void Game::ReInitialWithNewRes()
 {
     sm_reinitialising = true;
+    if (sm_pDataPool)
+        sm_pDataPool->Release();
     release(sm_DataBaseSystem);
     create(sm_DataBaseSystem);
     readSettings();
+    if (sm_pDataPool && !sm_pDataPool->isReady())
+        sm_pDataPool->Initial();
     chooseServer();
     sm_reinitialising = false;
 }

@@ -10,6 +10,7 @@
 namespace zelt {
 
 class DataBaseSystem;
+class DataPool;
 class EventSystem;
 class MainGame;
 class NetworkSystem;
@@ -61,6 +62,7 @@ public:
     /// The sizes the scene manager is told at start (the device's frame decides).
     static constexpr unsigned DESIGN_WIDTH = 640;
     static constexpr unsigned DESIGN_HEIGHT = 960;
+    static std::unique_ptr<DataPool> sm_pDataPool;
     static std::unique_ptr<MainGame> sm_pMain;
     static MainTick sm_MainTick;
 

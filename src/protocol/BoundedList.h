@@ -16,6 +16,17 @@ public:
 
     BoundedList() = default;
     BoundedList(const BoundedList& other) { *this = other; }
+    /// Takes the other list's entries and storage, and leaves it empty.
+    BoundedList(BoundedList&& other) noexcept { *this = std::move(other); }
+    BoundedList& operator=(BoundedList&& other) noexcept
+    {
+        if (this != &other) {
+            m_entries = std::move(other.m_entries);
+            m_size = std::exchange(other.m_size, 0);
+            other.m_entries.clear();
+        }
+        return *this;
+    }
     BoundedList& operator=(const BoundedList& other)
     {
         if (this != &other) {

@@ -5,6 +5,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TempFolder.h"
 #include "game/MainGame.h"
+#include "model/DataPool.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/SettingData.h"
@@ -43,6 +44,8 @@ TEST(Game, StartsEveryServiceAndReleasesThemAllAgain)
         ASSERT_NE(SystemTimer::GetSingleton(), nullptr);
         ASSERT_NE(EventSystem::GetSingleton(), nullptr);
         ASSERT_NE(MainGame::GetSingleton(), nullptr);
+        ASSERT_NE(DataPool::GetSingleton(), nullptr);
+        EXPECT_TRUE(DataPool::GetSingleton()->isReady());
 
         int logoShown = 0;
         EventSystem::GetSingleton()->RegisterEventFunctionHandle(GAME_EVENT_LOGO_SHOW, &count,
@@ -58,6 +61,7 @@ TEST(Game, StartsEveryServiceAndReleasesThemAllAgain)
         EXPECT_EQ(SystemTimer::GetSingleton(), nullptr);
         EXPECT_EQ(EventSystem::GetSingleton(), nullptr);
         EXPECT_EQ(MainGame::GetSingleton(), nullptr);
+        EXPECT_EQ(DataPool::GetSingleton(), nullptr);
         EXPECT_FALSE(Scheduler::shared().isScheduled(&Game::sm_MainTick, "updateLogic"));
     }
 }
@@ -76,6 +80,22 @@ TEST(Game, TheTimerTicksTheServicesEveryThirtyMilliseconds)
     EXPECT_EQ(loginShown, 0);
     Scheduler::shared().update(0.03f);
     EXPECT_EQ(loginShown, 1);
+    Game::Release();
+}
+
+TEST(Game, TheBackgroundDropsTheModelsAndTheForegroundAndANewResourceRebuildThem)
+{
+    Game::Initial();
+    DataPool* pool = DataPool::GetSingleton();
+    Game::EnterBackground();
+    EXPECT_FALSE(pool->isReady());
+    EXPECT_EQ(pool->getObjectManager(), nullptr);
+    Game::EnterForeground();
+    EXPECT_TRUE(pool->isReady());
+    EXPECT_NE(pool->getObjectManager(), nullptr);
+    Game::ReInitialWithNewRes();
+    EXPECT_TRUE(pool->isReady());
+    EXPECT_EQ(DataPool::GetSingleton(), pool);
     Game::Release();
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tables/Row.h"
+
+namespace zelt {
+
+/// A hero grow rate.
+struct HeroColorToCostTable : RowOf<TableId::HeroColorToCost> {
+    using RowOf::RowOf;
+
+    int levelCap() const { return integer(4); }
+    int statFactor() const { return integer(5); }
+};
+
+} // namespace zelt
