@@ -124,12 +124,12 @@ IntervalActionPtr jumpTo(float duration, Vec2 position, float height, int jumps)
     return std::make_unique<Jump>(duration, position, false, height, jumps);
 }
 
-IntervalActionPtr cardinalSplineTo(float duration, std::vector<Vec2> points, float tension)
+IntervalActionPtr splineTo(float duration, std::vector<Vec2> points, float tension)
 {
     return std::make_unique<Spline>(duration, std::move(points), tension, false);
 }
 
-IntervalActionPtr cardinalSplineBy(float duration, std::vector<Vec2> points, float tension)
+IntervalActionPtr splineBy(float duration, std::vector<Vec2> points, float tension)
 {
     return std::make_unique<Spline>(duration, std::move(points), tension, true);
 }

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,7 +112,8 @@ private:
     std::vector<std::pair<int, std::function<void(const InputEvent&)>>> m_listeners;
     int m_nextListener = 1;
     std::vector<InputEvent> m_posted;
-    std::vector<std::function<void()>> m_frameHooks;
+    /// A deque, so that a hook may add another while it runs.
+    std::deque<std::function<void()>> m_frameHooks;
     std::function<void()> m_onBackground;
     std::function<void()> m_onForeground;
 };

@@ -172,7 +172,7 @@ protected:
 
 private:
     friend class Scheduler;
-    friend class ActionManager;
+    friend class ActionRunner;
 
     /// An action this node runs; a stopped one is dropped after the step that stopped it.
     struct RunningAction {

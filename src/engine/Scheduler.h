@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ActionManager.h"
+#include "engine/ActionRunner.h"
 #include "engine/Node.h"
 
 #include <memory>
@@ -41,7 +41,7 @@ public:
     /// One frame of `dt` real seconds.
     void update(float dt);
 
-    ActionManager& actions() { return m_actions; }
+    ActionRunner& actions() { return m_actions; }
 
 private:
     struct Timer;
@@ -50,7 +50,7 @@ private:
              float interval, unsigned times, float delay);
     Timer* find(const void* owner, std::string_view key) const;
 
-    ActionManager m_actions;
+    ActionRunner m_actions;
     std::vector<std::unique_ptr<Timer>> m_timers;
     float m_timeScale = 1;
     bool m_updating = false;

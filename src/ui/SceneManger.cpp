@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/RenderTexture.h"
+#include "engine/TextureCanvas.h"
 #include "engine/Touch.h"
 #include "services/GlobalData.h"
 #include "services/ResourceCheck.h"

@@ -106,7 +106,7 @@ TEST_F(Actions, CarryPropertiesToTheirEnds)
          [](const Node& n) { return n.position().y; }, 10},
         {"spline ends on its last point",
          [] {
-             return cardinalSplineTo(1, {{0, 0}, {5, 9}, {7, 7}}, 0.5f);
+             return splineTo(1, {{0, 0}, {5, 9}, {7, 7}}, 0.5f);
          },
          [](const Node& n) { return n.position().y; }, 7},
         {"half turn mirrors", [] { return turn(1, 0, 180); }, [](const Node& n) { return n.scaleX(); }, -1},

@@ -128,7 +128,7 @@ TEST_F(Drawing, ClipsChildrenToTheBox)
 
 TEST_F(Drawing, DrawsIntoATextureThatASpriteShows)
 {
-    auto target = RenderTexture::create(director->renderer(), 8, 8);
+    auto target = TextureCanvas::create(director->renderer(), 8, 8);
     ASSERT_TRUE(target);
     Node content;
     content.addChild(ColorLayer::create(blue, Size{8, 4}));

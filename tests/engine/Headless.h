@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Director.h"
-#include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TextureCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
         }
-        auto target = RenderTexture::create(director->renderer(), w, h);
+        auto target = TextureCanvas::create(director->renderer(), w, h);
         auto sprite = Sprite::createWithTexture(Texture::fromPixels(w, h, rgba.data(), name));
         sprite->setAnchorPoint({0, 0});
         target->render(*sprite);

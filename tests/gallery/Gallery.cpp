@@ -20,11 +20,11 @@
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ProgressBar.h"
-#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableView.h"
 #include "engine/TextureCache.h"
+#include "engine/TextureCanvas.h"
 
 #include <CLI/CLI.hpp>
 
@@ -124,7 +124,7 @@ struct Gallery {
     Status status;
     std::shared_ptr<Rows> rows = std::make_shared<Rows>();
     std::shared_ptr<Typing> typing = std::make_shared<Typing>(status);
-    std::unique_ptr<RenderTexture> drawn;
+    std::unique_ptr<TextureCanvas> drawn;
 
     void build(Renderer& renderer)
     {
@@ -168,7 +168,7 @@ struct Gallery {
         }
 
         caption(*scene, "drawn texture", {290, 880});
-        drawn = RenderTexture::create(renderer, 96, 96);
+        drawn = TextureCanvas::create(renderer, 96, 96);
         if (drawn) {
             Node content;
             content.addChild(ColorLayer::create({200, 80, 60, 255}, Size{96, 96}));
@@ -261,7 +261,7 @@ struct Gallery {
         if (auto wanderer = Sprite::createWithFrameName("head_wizard.png")) {
             wanderer->setScale(0.5f);
             wanderer->setPosition(290, 420);
-            wanderer->runAction(repeatForever(cardinalSplineBy(3, {{0, 0}, {60, 40}, {120, 0}, {60, -40}, {0, 0}}, 0)));
+            wanderer->runAction(repeatForever(splineBy(3, {{0, 0}, {60, 40}, {120, 0}, {60, -40}, {0, 0}}, 0)));
             scene->addChild(wanderer);
         }
         if (auto entering = Sprite::createWithFrameName("QV_equip_orange_bg.png")) {

@@ -1,4 +1,4 @@
-#include "engine/RenderTexture.h"
+#include "engine/TextureCanvas.h"
 
 #include "base/Log.h"
 #include "engine/Node.h"
@@ -11,21 +11,21 @@
 
 namespace zelt {
 
-RenderTexture::RenderTexture(Renderer& renderer, TexturePtr texture)
+TextureCanvas::TextureCanvas(Renderer& renderer, TexturePtr texture)
     : m_renderer(renderer), m_texture(std::move(texture))
 {}
 
-std::unique_ptr<RenderTexture> RenderTexture::create(Renderer& renderer, int width, int height)
+std::unique_ptr<TextureCanvas> TextureCanvas::create(Renderer& renderer, int width, int height)
 {
     TexturePtr texture = Texture::createTarget(renderer, width, height);
     if (!texture) {
         log::warning("no drawing texture of {}x{}: {}", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<RenderTexture>(new RenderTexture(renderer, std::move(texture)));
+    return std::unique_ptr<TextureCanvas>(new TextureCanvas(renderer, std::move(texture)));
 }
 
-void RenderTexture::render(Node& node, Color4B background)
+void TextureCanvas::render(Node& node, Color4B background)
 {
     if (!m_renderer.beginTarget(*m_texture))
         return;
@@ -36,7 +36,7 @@ void RenderTexture::render(Node& node, Color4B background)
     m_renderer.endTarget();
 }
 
-bool RenderTexture::saveToFile(const std::string& path)
+bool TextureCanvas::saveToFile(const std::string& path)
 {
     if (!m_renderer.beginTarget(*m_texture))
         return false;

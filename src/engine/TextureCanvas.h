@@ -12,10 +12,10 @@ class Node;
 class Renderer;
 
 /// Draws nodes into a texture that sprites can then show, or that can be saved.
-class RenderTexture {
+class TextureCanvas {
 public:
     /// Null without a renderer or when it cannot make the texture.
-    static std::unique_ptr<RenderTexture> create(Renderer& renderer, int width, int height);
+    static std::unique_ptr<TextureCanvas> create(Renderer& renderer, int width, int height);
 
     /// Clears the texture to `background` and draws `node` (and its children) into it as it would stand in a
     /// design area of the texture's size.
@@ -25,7 +25,7 @@ public:
     bool saveToFile(const std::string& path);
 
 private:
-    RenderTexture(Renderer& renderer, TexturePtr texture);
+    TextureCanvas(Renderer& renderer, TexturePtr texture);
 
     Renderer& m_renderer;
     TexturePtr m_texture;

@@ -1,4 +1,4 @@
-#include "engine/ActionManager.h"
+#include "engine/ActionRunner.h"
 
 #include "engine/Action.h"
 #include "engine/Node.h"
@@ -7,10 +7,10 @@
 
 namespace zelt {
 
-ActionManager::ActionManager() = default;
-ActionManager::~ActionManager() = default;
+ActionRunner::ActionRunner() = default;
+ActionRunner::~ActionRunner() = default;
 
-Action* ActionManager::add(Node& target, std::unique_ptr<Action> action)
+Action* ActionRunner::add(Node& target, std::unique_ptr<Action> action)
 {
     Action* added = action.get();
     target.m_actions.push_back({std::move(action), false});
@@ -26,7 +26,7 @@ Action* ActionManager::add(Node& target, std::unique_ptr<Action> action)
     return added;
 }
 
-void ActionManager::remove(Node& target, const Action* action)
+void ActionRunner::remove(Node& target, const Action* action)
 {
     for (Node::RunningAction& running : target.m_actions) {
         if (running.action.get() == action && !running.stopped) {
@@ -37,7 +37,7 @@ void ActionManager::remove(Node& target, const Action* action)
     tidy(target);
 }
 
-void ActionManager::removeByTag(Node& target, int tag)
+void ActionRunner::removeByTag(Node& target, int tag)
 {
     for (Node::RunningAction& running : target.m_actions) {
         if (!running.stopped && running.action->tag() == tag) {
@@ -49,20 +49,20 @@ void ActionManager::removeByTag(Node& target, int tag)
     tidy(target);
 }
 
-void ActionManager::removeAll(Node& target)
+void ActionRunner::removeAll(Node& target)
 {
     stopAll(target);
     tidy(target);
 }
 
-void ActionManager::forget(Node& target)
+void ActionRunner::forget(Node& target)
 {
     if (target.m_actionSlot >= 0)
         m_slots[static_cast<size_t>(target.m_actionSlot)].gone = m_anyStopped = true;
     target.m_actionSlot = -1;
 }
 
-void ActionManager::tidy(Node& target)
+void ActionRunner::tidy(Node& target)
 {
     if (m_updating) {
         m_anyStopped = true;
@@ -73,7 +73,7 @@ void ActionManager::tidy(Node& target)
         forget(target);
 }
 
-void ActionManager::stopAll(Node& target)
+void ActionRunner::stopAll(Node& target)
 {
     for (Node::RunningAction& running : target.m_actions) {
         if (!running.stopped) {
@@ -83,7 +83,7 @@ void ActionManager::stopAll(Node& target)
     }
 }
 
-Action* ActionManager::byTag(const Node& target, int tag) const
+Action* ActionRunner::byTag(const Node& target, int tag) const
 {
     for (const Node::RunningAction& running : target.m_actions) {
         if (!running.stopped && running.action->tag() == tag)
@@ -92,13 +92,13 @@ Action* ActionManager::byTag(const Node& target, int tag) const
     return nullptr;
 }
 
-size_t ActionManager::count(const Node& target) const
+size_t ActionRunner::count(const Node& target) const
 {
     return static_cast<size_t>(std::count_if(target.m_actions.begin(), target.m_actions.end(),
                                              [](const Node::RunningAction& running) { return !running.stopped; }));
 }
 
-void ActionManager::update(float dt)
+void ActionRunner::update(float dt)
 {
     m_updating = true;
     // Nodes and actions that this step starts begin with the next one.
@@ -132,7 +132,7 @@ void ActionManager::update(float dt)
         compact();
 }
 
-void ActionManager::compact()
+void ActionRunner::compact()
 {
     size_t kept = 0;
     for (size_t i = 0; i < m_slots.size(); ++i) {

@@ -10,12 +10,12 @@ class Node;
 
 /// Runs the actions of every node. A stopped action is freed only after the step that stopped it, so an action
 /// may stop itself or remove its node.
-class ActionManager {
+class ActionRunner {
 public:
-    ActionManager();
-    ~ActionManager();
-    ActionManager(const ActionManager&) = delete;
-    ActionManager& operator=(const ActionManager&) = delete;
+    ActionRunner();
+    ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
 
     Action* add(Node& target, std::unique_ptr<Action> action);
     void remove(Node& target, const Action* action);
