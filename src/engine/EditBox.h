@@ -28,6 +28,7 @@ public:
 /// password mode shows a dot for each; the placeholder shows while the text is empty.
 class EditBox : public Node, public TouchReceiver {
 public:
+    /// Password shows dots; Sensitive asks keyboards that offer them for no suggestions.
     enum class InputFlag { Normal, Password, Sensitive };
     /// What the keyboard's return key says, on keyboards that label it.
     enum class ReturnType { Default, Done, Send, Search, Go };
