@@ -1,5 +1,7 @@
 #include "model/CopySceneManager.h"
 
+#include "model/DataPool.h"
+#include "model/ObjectManager.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/DropBox.h"
 #include "tables/rows/Monster.h"
@@ -101,6 +103,17 @@ bool CopyScene::GetAwardItem(int index, int& itemId, int& count) const
     itemId = m_awardIds[static_cast<size_t>(index)];
     count = m_awardCounts[static_cast<size_t>(index)];
     return true;
+}
+
+bool CopyScene::GetAwardItem(int index, std::string& name, std::string& icon, std::string& color, int& count,
+                             int& level) const
+{
+    int itemId = -1;
+    if (!GetAwardItem(index, itemId, count))
+        return false;
+    const DataPool* pool = DataPool::GetSingleton();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    return objects && objects->getItemInfoById(itemId, name, color, icon, level);
 }
 
 void CopySceneGroup::Initial()

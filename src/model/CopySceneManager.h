@@ -61,6 +61,9 @@ public:
     /// False, storing nothing, for a negative item id or an index outside the award count.
     bool AddAwardItem(int index, int itemId, int count);
     bool GetAwardItem(int index, int& itemId, int& count) const;
+    /// Award item `index` with its name, and the colour and icon texts of the item: false without an item row.
+    bool GetAwardItem(int index, std::string& name, std::string& icon, std::string& color, int& count,
+                      int& level) const;
 
 private:
     std::optional<CopySceneTable> m_row;

@@ -1,14 +1,37 @@
 #include "model/DataPool.h"
 
+#include "model/AchievementData.h"
 #include "model/BattleData.h"
+#include "model/BloodData.h"
+#include "model/ChatData.h"
+#include "model/CopySceneManager.h"
+#include "model/EquipMaker.h"
+#include "model/EscortDataClient.h"
+#include "model/GetGoods.h"
+#include "model/GuideData.h"
+#include "model/HeartBeatData.h"
+#include "model/HeroAltarData.h"
+#include "model/HeroUpgrade.h"
+#include "model/HuoDongData.h"
 #include "model/ItemCommon.h"
 #include "model/ItemEquip.h"
 #include "model/LoginData.h"
+#include "model/MailData.h"
+#include "model/NoticeData.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectPlayer.h"
+#include "model/ObjectSelf.h"
 #include "model/ObjectSkill.h"
+#include "model/PlayerData.h"
+#include "model/QuJingData.h"
+#include "model/QuestData.h"
+#include "model/SelfBagData.h"
+#include "model/ShopData.h"
+#include "model/SnatchData.h"
+#include "model/SportsData.h"
 #include "model/WalkMapData.h"
+#include "model/WoodsData.h"
 #include "services/DataBaseSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
@@ -52,6 +75,23 @@ void forgetIn(std::vector<T*>& list, const Object* object)
     std::erase_if(list, [&](const T* held) { return static_cast<const Object*>(held) == object; });
 }
 
+/// Creates a model and starts it.
+template <class Model>
+void make(std::unique_ptr<Model>& model)
+{
+    model = std::make_unique<Model>();
+    model->Initial();
+}
+
+/// Releases a model and deletes it.
+template <class Model>
+void release(std::unique_ptr<Model>& model)
+{
+    if (model)
+        model->Release();
+    model.reset();
+}
+
 } // namespace
 
 DataPool::DataPool() = default;
@@ -64,10 +104,26 @@ void DataPool::Initial()
     m_objectManager = std::make_unique<ObjectManager>();
     m_objectManager->Initial();
     m_loginData = std::make_unique<LoginData>();
-    m_battleData = std::make_unique<BattleData>();
-    m_battleData->Initial();
-    m_walkMapData = std::make_unique<WalkMapData>();
-    m_walkMapData->Initial();
+    make(m_bagData);
+    make(m_shopData);
+    make(m_heartBeatData);
+    make(m_battleData);
+    make(m_chatData);
+    make(m_copySceneManager);
+    make(m_mailData);
+    make(m_lootData);
+    make(m_sportsData);
+    make(m_escortData);
+    make(m_heroAltarData);
+    make(m_walkMapData);
+    make(m_huoDongData);
+    make(m_achievementData);
+    make(m_guideData);
+    make(m_questData);
+    make(m_woodsData);
+    make(m_quJingData);
+    make(m_bloodData);
+    make(m_noticeData);
     buildDisplayObjects();
     resetHandOver();
     m_isReady = true;
@@ -86,6 +142,8 @@ void DataPool::buildDisplayObjects()
 
 void DataPool::resetHandOver()
 {
+    m_tipItems.clear();
+    m_noticeList.clear();
     m_selectHeroList.clear();
     m_selectEquip.clear();
     m_clearLockIds.clear();
@@ -110,18 +168,45 @@ void DataPool::Tick(unsigned int ms)
         return;
     if (m_objectManager)
         m_objectManager->Tick(ms);
+    if (m_heartBeatData)
+        m_heartBeatData->Tick(ms);
+    if (m_sportsData)
+        m_sportsData->Tick(ms);
+    if (m_woodsData)
+        m_woodsData->Tick(ms);
+    if (m_quJingData)
+        m_quJingData->Tick(ms);
+    if (m_huoDongData)
+        m_huoDongData->Tick(ms);
 }
 
 void DataPool::Release()
 {
     m_isReady = false;
-    if (m_walkMapData)
-        m_walkMapData->Release();
-    m_walkMapData.reset();
-    if (m_battleData)
-        m_battleData->Release();
-    m_battleData.reset();
+    release(m_bloodData);
+    release(m_quJingData);
+    release(m_woodsData);
+    release(m_questData);
+    release(m_heartBeatData);
+    release(m_guideData);
+    release(m_achievementData);
+    release(m_huoDongData);
+    release(m_walkMapData);
+    release(m_heroAltarData);
+    m_escortData.reset();
+    release(m_sportsData);
+    release(m_lootData);
+    release(m_mailData);
+    release(m_copySceneManager);
+    release(m_chatData);
+    release(m_battleData);
+    release(m_noticeData);
+    m_shopData.reset();
+    m_bagData.reset();
     m_loginData.reset();
+    // Their display items go while the object manager that made them still exists.
+    EquipMaker::Release();
+    HeroUpgrade::Release();
     if (m_objectManager)
         m_objectManager->Release();
     m_objectManager.reset();
@@ -139,6 +224,15 @@ void DataPool::Release()
     m_selectAdornEquip = nullptr;
     m_inheritHero = nullptr;
     m_selectEquip.clear();
+    m_tipItems.clear();
+    setGetGoods(nullptr);
+}
+
+void DataPool::setGetGoods(std::unique_ptr<GetGoods> goods)
+{
+    if (m_getGoods)
+        m_getGoods->Release();
+    m_getGoods = std::move(goods);
 }
 
 void DataPool::Forget(const Object* object)
@@ -155,6 +249,31 @@ void DataPool::Forget(const Object* object)
     forgetIn(m_selectAdornEquip, object);
     forgetIn(m_inheritHero, object);
     forgetIn(m_selectEquip, object);
+    if (const auto* item = dynamic_cast<const Item*>(object)) {
+        forgetItem(item);
+    } else if (const auto* hero = dynamic_cast<const ObjectHero*>(object)) {
+        if (m_woodsData)
+            m_woodsData->forget(hero);
+        if (m_quJingData)
+            m_quJingData->forget(hero);
+    }
+}
+
+void DataPool::forgetItem(const Item* item)
+{
+    if (m_bagData)
+        m_bagData->forget(item);
+    if (m_shopData)
+        m_shopData->forget(item);
+    if (m_getGoods)
+        m_getGoods->forget(item);
+    if (m_escortData)
+        m_escortData->forget(item);
+    const ObjectSelf* self = m_objectManager ? m_objectManager->getSelf() : nullptr;
+    if (self && self->playerData())
+        self->playerData()->getEscortData()->forget(item);
+    EquipMaker::forget(item);
+    HeroUpgrade::forget(item);
 }
 
 void DataPool::SetSelectHeroList(const ObjectHero* hero, bool clear)

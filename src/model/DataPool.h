@@ -9,17 +9,43 @@
 
 namespace zelt {
 
+class AchievementData;
 class BattleData;
+class BloodData;
+class ChatData;
+class CopySceneManager;
+class EscortDataClient;
+class GetGoods;
+class GuideData;
+class HeartBeatData;
+class HeroAltarData;
+class HuoDongData;
 class Item;
 class ItemCommon;
 class ItemEquip;
 class LoginData;
+class MailData;
+class Notice;
+class NoticeData;
 class Object;
 class ObjectHero;
 class ObjectManager;
 class ObjectPlayer;
 class ObjectSkill;
+class QuestData;
+class QuJingData;
+class SelfBagData;
+class ShopData;
+class SnatchData;
+class SportsData;
 class WalkMapData;
+class WoodsData;
+
+/// One entry of the reward tip list: an item table id and its count.
+struct tipItem {
+    int tableId = -1;
+    int count = 0;
+};
 
 /// The client's one store of game state: it owns the object manager and every model, ticks the timed ones, and
 /// carries the hand-over values by which one screen tells the next what to show. Engine thread only.
@@ -45,6 +71,33 @@ public:
     ObjectManager* getObjectManager() const { return m_objectManager.get(); }
     LoginData* getLoginData() const { return m_loginData.get(); }
     BattleData* GetBattleData() const { return m_battleData.get(); }
+    SelfBagData* getBagData() const { return m_bagData.get(); }
+    ShopData* getShopData() const { return m_shopData.get(); }
+    ChatData* GetChatData() const { return m_chatData.get(); }
+    MailData* getMailData() const { return m_mailData.get(); }
+    SportsData* getSportsData() const { return m_sportsData.get(); }
+    SnatchData* getLootData() const { return m_lootData.get(); }
+    EscortDataClient* getEscortData() const { return m_escortData.get(); }
+    HeroAltarData* getHeroAltarData() const { return m_heroAltarData.get(); }
+    HuoDongData* getHuoDongData() const { return m_huoDongData.get(); }
+    AchievementData* getAchievementData() const { return m_achievementData.get(); }
+    GuideData* getGuideData() const { return m_guideData.get(); }
+    QuestData* getQuestData() const { return m_questData.get(); }
+    WoodsData* GetWoodData() const { return m_woodsData.get(); }
+    QuJingData* GetQuJingData() const { return m_quJingData.get(); }
+    BloodData* GetBloodData() const { return m_bloodData.get(); }
+    CopySceneManager* getCopySceneManager() const { return m_copySceneManager.get(); }
+    NoticeData* GetNoticeData() const { return m_noticeData.get(); }
+
+    /// The last reward summary, which reward pop-ups show; null when none is held.
+    GetGoods* getGetGoods() const { return m_getGoods.get(); }
+    /// Keeps `goods` in place of the summary held, which is emptied first.
+    void setGetGoods(std::unique_ptr<GetGoods> goods);
+    void setTipItems(const std::vector<tipItem>& items) { m_tipItems = items; }
+    const std::vector<tipItem>& getTipItems() const { return m_tipItems; }
+    /// Every announcement received since the pool started; the marquee's queue shares them.
+    void addNotice(std::shared_ptr<Notice> notice) { m_noticeList.push_back(std::move(notice)); }
+    const std::vector<std::shared_ptr<Notice>>& getNoticeList() const { return m_noticeList; }
 
     /// Clears every hand-over value and model pointer at `object`, which is about to be destroyed.
     void Forget(const Object* object);
@@ -136,12 +189,34 @@ public:
 private:
     void buildDisplayObjects();
     void resetHandOver();
+    void forgetItem(const Item* item);
 
     bool m_isReady = false;
     std::unique_ptr<ObjectManager> m_objectManager;
     std::unique_ptr<LoginData> m_loginData;
     std::unique_ptr<BattleData> m_battleData;
+    std::unique_ptr<SelfBagData> m_bagData;
+    std::unique_ptr<ShopData> m_shopData;
+    std::unique_ptr<HeartBeatData> m_heartBeatData;
+    std::unique_ptr<ChatData> m_chatData;
+    std::unique_ptr<CopySceneManager> m_copySceneManager;
+    std::unique_ptr<MailData> m_mailData;
+    std::unique_ptr<SnatchData> m_lootData;
+    std::unique_ptr<SportsData> m_sportsData;
+    std::unique_ptr<EscortDataClient> m_escortData;
+    std::unique_ptr<HeroAltarData> m_heroAltarData;
     std::unique_ptr<WalkMapData> m_walkMapData;
+    std::unique_ptr<HuoDongData> m_huoDongData;
+    std::unique_ptr<AchievementData> m_achievementData;
+    std::unique_ptr<GuideData> m_guideData;
+    std::unique_ptr<QuestData> m_questData;
+    std::unique_ptr<WoodsData> m_woodsData;
+    std::unique_ptr<QuJingData> m_quJingData;
+    std::unique_ptr<BloodData> m_bloodData;
+    std::unique_ptr<NoticeData> m_noticeData;
+    std::unique_ptr<GetGoods> m_getGoods;
+    std::vector<tipItem> m_tipItems;
+    std::vector<std::shared_ptr<Notice>> m_noticeList;
 
     const ObjectHero* m_selectHero = nullptr;
     const Item* m_selectItem = nullptr;

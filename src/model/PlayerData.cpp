@@ -1,5 +1,6 @@
 #include "model/PlayerData.h"
 
+#include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
@@ -84,6 +85,33 @@ void PlayerData::SetMaxCopySceneGroupID(int id)
         if (Requests* requests = Requests::GetSingleton())
             requests->askSceneList(id, true);
     m_maxChapter = id;
+    const DataPool* pool = DataPool::GetSingleton();
+    if (CopySceneManager* campaign = pool ? pool->getCopySceneManager() : nullptr)
+        campaign->setPlayerEnableMaxGroup(id);
+}
+
+void PlayerData::setEscortData(const EscortDataClient* escort)
+{
+    if (!escort)
+        return;
+    m_escort.setEscrotMark(escort->getEscrotMark());
+    m_escort.setEscrotLvl(escort->getEscrotLvl());
+    m_escort.setEscrotTime(escort->getEscrotTime());
+    m_escort.setEscortNum(escort->getEscortNum());
+    m_escort.setPlunderNum(escort->getPlunderNum());
+    m_escort.setPlunderWinNum(escort->getPlunderWinNum());
+    m_escort.setItemID(escort->getItemID());
+    m_escort.setEscrotTable(escort->getEscrotTable());
+    m_escort.setEscrotMoney(escort->getEscrotMoney());
+    m_escort.setisPlunder(escort->isPlunder());
+}
+
+void PlayerData::setSnatchData(const SnatchData* snatch)
+{
+    if (!snatch)
+        return;
+    m_snatch.SetPlunderCount(snatch->GetPlunderCount());
+    m_snatch.SetMemberNum(snatch->GetMemberNum());
 }
 
 bool PlayerData::SetSacrificeAward(int index, int value)

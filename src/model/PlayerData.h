@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/EscortDataClient.h"
+#include "model/SnatchData.h"
 #include "tables/rows/VIP.h"
 
 #include <array>
@@ -24,7 +26,12 @@ public:
     PlayerData() = default;
 
     /// Every value as a new player has it.
-    void Initial() { *this = PlayerData(); }
+    void Initial()
+    {
+        *this = PlayerData();
+        m_escort.Initial();
+        m_snatch.Initial();
+    }
     /// Empties the line-up.
     void Release();
 
@@ -115,6 +122,15 @@ public:
     void setConsumeGem(int gems) { m_consumedGems = gems; }
     int getConsumeGem() const { return m_consumedGems; }
 
+    /// The player's own convoy, and the plunders left.
+    EscortDataClient* getEscortData() { return &m_escort; }
+    const EscortDataClient* getEscortData() const { return &m_escort; }
+    SnatchData* getSnatchData() { return &m_snatch; }
+    /// Takes the escort's state from another player's, or from the data pool's.
+    void setEscortData(const EscortDataClient* escort);
+    /// Takes the plunder count and the member count.
+    void setSnatchData(const SnatchData* snatch);
+
     /// The exp of a player level, -1 for the current one; at least 1.
     int GetMaxExpWithLevel(int level) const;
     /// The price of buying hero places.
@@ -165,6 +181,8 @@ private:
     int m_rockTimes = 0;
     int m_rechargedGems = 0;
     int m_consumedGems = 0;
+    EscortDataClient m_escort;
+    SnatchData m_snatch;
 };
 
 } // namespace zelt
