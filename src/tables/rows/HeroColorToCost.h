@@ -10,6 +10,8 @@ struct HeroColorToCostTable : RowOf<TableId::HeroColorToCost> {
 
     int levelCap() const { return integer(4); }
     int statFactor() const { return integer(5); }
+    /// The word in the names of the hero card's frame and background pictures ("purple").
+    std::string_view colourWord() const { return text(7); }
 };
 
 } // namespace zelt

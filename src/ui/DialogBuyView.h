@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Label.h"
+#include "ui/GameData.h"
+#include "ui/ModalDialogView.h"
+
+#include <memory>
+
+namespace zelt {
+
+/// How a shop item is paid for: 0 gold, any other value gems.
+using EM_SHOP_MONEY_TYPE = int;
+
+/// The buy dialog: an item with its unit price and a quantity chosen with - and +, which repeat while held.
+/// Confirm reports to the owner, who reads the quantity and decides.
+class DialogBuyView : public ModalDialogView {
+public:
+    static constexpr int ITEM_LINE_TEXT = 526;
+    static constexpr int TOO_FEW_GEMS_TEXT = 1012;
+    /// Seconds between repeats of a held button.
+    static constexpr float REPEAT = 0.2f;
+
+    /// The money type of the dialog built last.
+    static inline EM_SHOP_MONEY_TYPE m_Buytype = 0;
+
+    static std::shared_ptr<DialogBuyView> createDialog(const ItemLook& item, ModalDialogDelegate* delegate,
+                                                       EM_SHOP_MONEY_TYPE type);
+
+    using ModalDialogView::initDialog;
+    void initDialog();
+
+    int getMatNum() const { return m_quantity; }
+    const ItemLook& getItem() const { return m_item; }
+    Label* totalLabel() const { return m_total.get(); }
+    Label* quantityLabel() const { return m_quantityLabel.get(); }
+
+    void addCallBack(Node*);
+    void subCallBack(Node*);
+
+private:
+    void refreshLabels();
+
+    int m_quantity = 1;
+    LabelPtr m_quantityLabel;
+    LabelPtr m_total;
+    ItemLook m_item;
+};
+
+} // namespace zelt

@@ -1,0 +1,11 @@
+#include "ui/GameData.h"
+
+namespace zelt {
+
+GameData& GameData::shared()
+{
+    static GameData data;
+    return data;
+}
+
+} // namespace zelt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zelt {
+
+/// What a widget shows of one item.
+struct ItemLook {
+    int tableId = 0;
+    std::string icon;
+    std::string name;
+    std::string description;
+    /// 1 white to 6 red.
+    int grade = 1;
+    int count = 0;
+    unsigned price = 0;
+};
+
+/// What the widgets read of the player and the items, answered by the data pool once it is up. Each answer has a
+/// neutral value while nobody answers.
+struct GameData {
+    std::function<unsigned()> gems;
+    std::function<int()> playerLevel;
+    /// The display-only common item of a table id.
+    std::function<std::optional<ItemLook>(int tableId)> commonItem;
+    /// Remembers how the item popup was opened (0, 1, 2 or -1).
+    std::function<void(int mode)> setItemInfoMode;
+    /// Completes the tutorial's current tip.
+    std::function<void()> completeTip;
+
+    static GameData& shared();
+
+    unsigned playerGems() const { return gems ? gems() : 0; }
+    int level() const { return playerLevel ? playerLevel() : 0; }
+    std::optional<ItemLook> findCommonItem(int tableId) const
+    {
+        return commonItem ? commonItem(tableId) : std::nullopt;
+    }
+};
+
+} // namespace zelt
