@@ -64,14 +64,17 @@ bool EquipBtn::init(int quality, std::string icon, int mergeLevel)
     m_icon = std::move(icon);
     m_mergeLevel = mergeLevel;
     std::weak_ptr<Node> self = shared_from_this();
-    m_item = iconButtonItem(*this, quality, m_icon, [self](MenuItem&) {
-        log::debug("EquipBtn::equipBtnCallBack");
-        if (const NodePtr strong = self.lock()) {
-            auto& button = static_cast<EquipBtn&>(*strong);
-            if (button.m_callback)
-                button.m_callback(button);
-        }
-    }, &m_iconSprite);
+    m_item = iconButtonItem(
+        *this, quality, m_icon,
+        [self](MenuItem&) {
+            log::debug("EquipBtn::equipBtnCallBack");
+            if (const NodePtr strong = self.lock()) {
+                auto& button = static_cast<EquipBtn&>(*strong);
+                if (button.m_callback)
+                    button.m_callback(button);
+            }
+        },
+        &m_iconSprite);
     if (!m_item)
         return false;
     m_merge = getMergeImg(mergeLevel, quality);

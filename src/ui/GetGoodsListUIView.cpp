@@ -76,12 +76,12 @@ void GetGoodsListUIView::initGoodsList()
         }
     }
 
-    const float tableHeight = m_rows == 0 ? window.height * 0.098f
+    const float tableHeight = m_rows == 0   ? window.height * 0.098f
                               : m_rows <= 2 ? window.height * static_cast<float>(m_rows) * 0.1f
                                             : window.height * 0.294f;
     m_listSize = {size.width * 0.75f, tableHeight};
-    m_table = TableViewExDelegate::tableFor(std::static_pointer_cast<GetGoodsListUIView>(shared_from_this()),
-                                            m_listSize);
+    m_table =
+        TableViewExDelegate::tableFor(std::static_pointer_cast<GetGoodsListUIView>(shared_from_this()), m_listSize);
     m_table->setDirection(ScrollDirection::Vertical);
     m_table->setVerticalFillOrder(TableView::FillOrder::TopDown);
     m_table->setPosition(size.width * 0.125f, size.height * 1.03f - (tableHeight + window.width * 0.135f));
@@ -234,7 +234,8 @@ void GetGoodsListUIView::itemInfo(Node& cell, Vec2 c, const std::string& icon, c
     nameLabel->setColor(kit::AMBER);
     cell.addChild(nameLabel, 3);
 
-    SpritePtr iconSprite = type == CURRENCY ? Sprite::create(icon) : LoadPvrCczImage::GetSingleton()->CreateSprite(icon);
+    SpritePtr iconSprite =
+        type == CURRENCY ? Sprite::create(icon) : LoadPvrCczImage::GetSingleton()->CreateSprite(icon);
     if (iconSprite) {
         iconSprite->setPosition(c.x - rowWidth * 0.35f, c.y);
         iconSprite->setScale(m_scale * ICON_SCALE);

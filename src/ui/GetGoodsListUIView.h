@@ -78,8 +78,8 @@ public:
 private:
     void initGoodsList();
     void addItem(Node& cell, Vec2 centre, unsigned row);
-    void itemInfo(Node& cell, Vec2 centre, const std::string& icon, const std::string& name, int count,
-                  ItemType type, const RewardList::Entry* entry);
+    void itemInfo(Node& cell, Vec2 centre, const std::string& icon, const std::string& name, int count, ItemType type,
+                  const RewardList::Entry* entry);
 
     RewardList m_goods;
     std::shared_ptr<NineSliceSprite> m_background;

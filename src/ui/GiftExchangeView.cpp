@@ -44,8 +44,8 @@ void GiftExchangeView::initDialog()
     field->setScale(g * 0.8f);
     field->setPosition(w.width * 0.5f, w.height * 0.5f);
     addChild(field, 0);
-    m_edit = EditBox::create({field->contentSize().width * g, w.height * 0.06f},
-                             NineSliceSprite::create(FIELD_BACKGROUND));
+    m_edit =
+        EditBox::create({field->contentSize().width * g, w.height * 0.06f}, NineSliceSprite::create(FIELD_BACKGROUND));
     m_edit->setReturnType(EditBox::ReturnType::Done);
     m_edit->setFontColor({255, 255, 255});
     m_edit->setMaxLength(MAX_LENGTH);

@@ -16,9 +16,8 @@ namespace {
 
 constexpr const char* LETTER_PREFIX = "QV_hero_ABCDS_";
 constexpr const char* LETTERS[] = {"D1.png", "C1.png", "B1.png", "A1.png", "S1.png"};
-constexpr const char* TYPE_ICONS[] = {"QV_card_att_agi_big.png", "QV_card_att_str_big.png",
-                                      "QV_card_att_int_big.png", "QV_card_sss_int_big.png",
-                                      "QV_card_exp_int_big.png", "QV_card_gold_int_big.png"};
+constexpr const char* TYPE_ICONS[] = {"QV_card_att_agi_big.png", "QV_card_att_str_big.png", "QV_card_att_int_big.png",
+                                      "QV_card_sss_int_big.png", "QV_card_exp_int_big.png", "QV_card_gold_int_big.png"};
 constexpr int LETTER_CODES = 5;
 /// Type codes from this digit on show a type icon rather than a letter.
 constexpr int TYPE_ICON_BASE = 5;

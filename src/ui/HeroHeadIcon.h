@@ -31,8 +31,8 @@ public:
 
     /// A grade outside 1 to 6 gives a plain touchable item of the portrait.
     static std::shared_ptr<LogicTouchItem> createWithFile(std::string_view portrait, Callbacks callbacks, int grade,
-                                                          bool movable, int priority, int level,
-                                                          const HeroLook* hero, bool nextGrade);
+                                                          bool movable, int priority, int level, const HeroLook* hero,
+                                                          bool nextGrade);
 
     /// The star's endless twinkle.
     static void itemback(Node& star);

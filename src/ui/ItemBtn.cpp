@@ -33,10 +33,13 @@ bool ItemBtn::init(int quality, std::string icon, int count, int itemId, int inf
     m_itemId = itemId;
     m_infoMode = infoMode;
     std::weak_ptr<Node> self = shared_from_this();
-    m_item = iconButtonItem(*this, quality, m_icon, [self](MenuItem&) {
-        if (const NodePtr strong = self.lock())
-            static_cast<ItemBtn&>(*strong).onTap();
-    }, &m_iconSprite);
+    m_item = iconButtonItem(
+        *this, quality, m_icon,
+        [self](MenuItem&) {
+            if (const NodePtr strong = self.lock())
+                static_cast<ItemBtn&>(*strong).onTap();
+        },
+        &m_iconSprite);
     if (!m_item)
         return false;
     setSize(1);

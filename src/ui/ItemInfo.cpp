@@ -107,10 +107,19 @@ bool ItemInfo::touchBegan(const Touch& touch)
     return true;
 }
 
+void ItemInfo::touchMoved(const Touch& touch)
+{
+    if (m_claimed)
+        m_menu->touchMoved(touch);
+}
+
 void ItemInfo::touchEnded(const Touch& touch)
 {
-    if (std::exchange(m_claimed, false))
-        m_menu->touchEnded(touch);
+    if (!std::exchange(m_claimed, false))
+        return;
+    // The close button fires only when the finger is released on it.
+    m_menu->touchMoved(touch);
+    m_menu->touchEnded(touch);
 }
 
 } // namespace zelt

@@ -28,6 +28,7 @@ public:
     void onEnter() override;
     void onExit() override;
     bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
 private:

@@ -9,8 +9,7 @@ std::shared_ptr<LabelTTFFont> LabelTTFFont::create(std::string text, std::string
                                                    TextVAlign valign)
 {
     auto label = std::make_shared<LabelTTFFont>();
-    if (!label->initWithString(std::move(text), std::move(font), fontSize, outlineWidth, outlineColour, align,
-                               valign))
+    if (!label->initWithString(std::move(text), std::move(font), fontSize, outlineWidth, outlineColour, align, valign))
         return nullptr;
     return label;
 }

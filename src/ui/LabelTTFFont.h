@@ -11,13 +11,12 @@ namespace zelt {
 /// A line of text with an outline of a chosen width and colour, drawn once and shown as one picture.
 class LabelTTFFont : public Node {
 public:
-    static std::shared_ptr<LabelTTFFont> create(std::string text, std::string font, float fontSize,
-                                                float outlineWidth, Color3B outlineColour,
-                                                TextAlign align = TextAlign::Center,
+    static std::shared_ptr<LabelTTFFont> create(std::string text, std::string font, float fontSize, float outlineWidth,
+                                                Color3B outlineColour, TextAlign align = TextAlign::Center,
                                                 TextVAlign valign = TextVAlign::Center);
 
-    bool initWithString(std::string text, std::string font, float fontSize, float outlineWidth,
-                        Color3B outlineColour, TextAlign align, TextVAlign valign);
+    bool initWithString(std::string text, std::string font, float fontSize, float outlineWidth, Color3B outlineColour,
+                        TextAlign align, TextVAlign valign);
     void setString(const std::string& text);
     void setColor(Color3B colour) override;
     void setFontSize(float size);

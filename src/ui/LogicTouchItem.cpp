@@ -12,8 +12,8 @@ Rect centredBox(Size size)
 
 } // namespace
 
-std::shared_ptr<LogicTouchItem> LogicTouchItem::createWithFile(std::string_view file, Callbacks callbacks,
-                                                               bool movable, int priority)
+std::shared_ptr<LogicTouchItem> LogicTouchItem::createWithFile(std::string_view file, Callbacks callbacks, bool movable,
+                                                               int priority)
 {
     auto item = std::make_shared<LogicTouchItem>();
     if (!item->show(file))

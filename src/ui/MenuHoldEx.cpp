@@ -18,7 +18,8 @@ bool MenuHoldEx::touchBegan(const Touch& touch)
 {
     if (!Menu::touchBegan(touch))
         return false;
-    schedule(REPEAT, [this](float dt) { updateTime(dt); }, mTime, forever, mTime);
+    schedule(
+        REPEAT, [this](float dt) { updateTime(dt); }, mTime, forever, mTime);
     return true;
 }
 

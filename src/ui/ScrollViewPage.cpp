@@ -67,8 +67,8 @@ void ScrollViewPage::touchEnded(const Touch& touch)
     const Vec2 now = contentOffset();
     const float dx = m_start.x - now.x;
     const float dy = m_start.y - now.y;
-    const bool tap = (dx == 0 && dy == 0) || (dy == 0 && std::abs(dx) < TAP_DISTANCE) ||
-                     (dx == 0 && std::abs(dy) < TAP_DISTANCE);
+    const bool tap =
+        (dx == 0 && dy == 0) || (dy == 0 && std::abs(dx) < TAP_DISTANCE) || (dx == 0 && std::abs(dy) < TAP_DISTANCE);
     if (!tap) {
         adjustScrollView(m_start, now);
         return;
@@ -107,7 +107,8 @@ void ScrollViewPage::scrollToPage(int pageIndex)
     setContentOffsetInDuration(target, duration);
     if (pageIndex == m_currentPage)
         return;
-    scheduleOnce(SCROLL_END, [this](float dt) { onScrollEnd(dt); }, duration);
+    scheduleOnce(
+        SCROLL_END, [this](float dt) { onScrollEnd(dt); }, duration);
     m_currentPage = pageIndex;
 }
 
