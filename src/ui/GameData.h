@@ -18,19 +18,23 @@ struct ItemLook {
     unsigned price = 0;
 };
 
-/// What the widgets read of the player and the items, answered by the data pool once it is up. Each answer has a
-/// neutral value while nobody answers.
+/// What the widgets read and leave of the player and the items: the data pool's answers by default, in one place
+/// so that a test can answer instead.
 struct GameData {
     std::function<unsigned()> gems;
     std::function<int()> playerLevel;
     /// The display-only common item of a table id.
     std::function<std::optional<ItemLook>(int tableId)> commonItem;
+    /// Makes the display-only item of a table id, with `count`, the data pool's current common item.
+    std::function<void(int tableId, int count)> selectCommonItem;
     /// Remembers how the item popup was opened (0, 1, 2 or -1).
     std::function<void(int mode)> setItemInfoMode;
     /// Completes the tutorial's current tip.
     std::function<void()> completeTip;
 
     static GameData& shared();
+    /// Back to the data pool's answers.
+    static void reset();
 
     unsigned playerGems() const { return gems ? gems() : 0; }
     int level() const { return playerLevel ? playerLevel() : 0; }

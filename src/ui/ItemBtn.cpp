@@ -60,6 +60,8 @@ void ItemBtn::onTap()
     if (!item)
         return;
     item->count = m_count;
+    if (data.selectCommonItem)
+        data.selectCommonItem(m_itemId, m_count);
     auto popup = ItemInfo::createItemInfo(*item);
     const SceneManger* scenes = SceneManger::GetSingleton();
     if (const NodePtr root = scenes ? scenes->getHandlerUIRoot() : nullptr; popup && root)

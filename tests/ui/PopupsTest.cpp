@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override
     {
-        GameData::shared() = {};
+        GameData::reset();
         UiStage::TearDown();
     }
 

@@ -13,6 +13,8 @@ struct CommonItemTable : RowOf<TableId::CommonItem> {
     std::string_view icon() const { return text(3); }
     std::string_view type() const { return text(4); }
     std::string_view info() const { return text(5); }
+    /// The grade, 1 white to 6 red, that frames and names show.
+    int quality() const { return integer(21); }
     /// The experience the item gives when it is fed.
     int exp() const { return integer(11); }
     /// What a skill book adds to a skill level-up's chance.
