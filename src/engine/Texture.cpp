@@ -4,12 +4,38 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <limits>
 
 namespace zelt {
 namespace {
+
+/// Whether bytes that claim to be a PNG hold whole chunks with right checksums up to the end chunk. The decoder
+/// prints its own complaint about a broken file; this keeps a broken file to the one line the caller logs.
+bool wholePng(std::string_view bytes)
+{
+    constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
+    if (!bytes.starts_with(signature))
+        return true; // not a PNG: the decoder judges it
+    auto word = [&](size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    };
+    for (size_t at = signature.size(); at + 12 <= bytes.size();) {
+        const uint32_t length = word(at);
+        if (length > bytes.size() - at - 12)
+            return false;
+        const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        if (crc32(0, typed, length + 4) != word(at + 8 + length))
+            return false;
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
 
 /// One pixel layout for every decoded picture: straight-alpha RGBA bytes.
 SDL_Surface* normalised(SDL_Surface* surface)
@@ -40,7 +66,7 @@ Texture::~Texture()
 
 std::shared_ptr<Texture> Texture::fromBytes(std::string_view bytes, std::string name)
 {
-    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()))
+    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()) || !wholePng(bytes))
         return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return fromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, std::move(name));

@@ -53,6 +53,7 @@ TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
 {
     writePicture("good.png", {4, 4}, {red, red, red, red});
     writeText("corrupt.png", "\x89PNG\r\n\x1a\n this is not a picture");
+    std::filesystem::resize_file(writePicture("cut.png", {16, 16}, {red, green, blue, red}), 60);
     writeText("broken.plist", "<atlas texture=\"good.png\"><frame name=");
     writeText("nameless.plist", "<atlas><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
     writeText("lost.plist",
@@ -71,6 +72,7 @@ TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
     const Case cases[] = {
         {"missing picture", [&] { return Sprite::create(path("none.png")) != nullptr; }, "none.png"},
         {"corrupt picture", [&] { return Sprite::create(path("corrupt.png")) != nullptr; }, "corrupt.png"},
+        {"cut picture", [&] { return Sprite::create(path("cut.png")) != nullptr; }, "cut.png"},
         {"nine-slice of a missing picture", [&] { return NineSliceSprite::create(path("none.png")) != nullptr; },
          "none.png"},
         {"unknown frame", [&] { return Sprite::createWithFrameName("ghost.png") != nullptr; }, "ghost.png"},
