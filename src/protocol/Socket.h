@@ -41,7 +41,7 @@ public:
 
     virtual int Send(const void* buf, int len, int flags);
     virtual int Receive(void* buf, int len, int flags);
-    int Available() const;
+    virtual int Available() const;
 
 protected:
     void clearAddress();
