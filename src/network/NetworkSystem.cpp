@@ -132,7 +132,10 @@ void NetworkSystem::processConnecting()
             connected = true;
         }
     }
-    if (!connected) {
+    if (connected) {
+        // Whatever an earlier connection left half sent or half received is no part of this one.
+        m_socketStream->CleanUp();
+    } else {
         // A refused or failed connect waits for the time-out like one that has not finished.
         const SystemTimer* timer = SystemTimer::GetSingleton();
         if (timer && timer->GetNowTime() - m_connectStartTime < MAX_TIME_OUT)

@@ -24,6 +24,7 @@ public:
     int GetSocket() const { return m_socket; }
     void SetSocket(int descriptor) { m_socket = descriptor; }
     const sockaddr_in& GetSocketAddr() const { return m_address; }
+    void SetSocketAddr(const sockaddr_in& address) { m_address = address; }
     bool IsSocketValid() const { return m_socket != -1; }
     std::string GetIp() const;
 

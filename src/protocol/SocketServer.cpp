@@ -53,6 +53,7 @@ bool SocketServer::Accept(Socket& client)
     if (descriptor == -1)
         return false;
     client.SetSocket(descriptor);
+    client.SetSocketAddr(peer);
     return true;
 }
 

@@ -388,5 +388,27 @@ TEST_F(Network, ADescriptorAbove1023IsPolledSafely)
     EXPECT_EQ(test::takeFrom(peer, 7).size(), 7u);
 }
 
+TEST_F(Network, ANewConnectionStartsWithNothingOfTheLastOne)
+{
+    connect();
+    const auto first = missionList(1);
+    serve({first.begin(), first.begin() + 10});
+    tickUntil([&] { return network.GetNetworkState() != NetworkSystem::NET_DATA_WORKING || !events.empty(); });
+    Heartbeat heartbeat;
+    network.SendPacket(heartbeat);
+    network.ResetNetWorkState(); // Back to choosing a server, with half a frame in and a frame out.
+
+    game.results.clear();
+    connect();
+    events.clear();
+    serve(missionList(2));
+    tickUntil([&] { return !events.empty(); }); // received, and decoded in the same tick
+    EXPECT_EQ(received, std::vector{2});
+    EXPECT_TRUE(network.SendPacket(heartbeat));
+    tick();
+    EXPECT_EQ(test::takeFrom(peer, 7), (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(peer.Available(), 0);
+}
+
 } // namespace
 } // namespace zelt
