@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
+#include "engine/TextLayout.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ void EditBox::setText(std::string text)
     if (m_maxLength > 0)
         text = std::string(utf8::prefix(text, static_cast<std::size_t>(m_maxLength)));
     m_text = std::move(text);
+    m_cursor = m_text.size();
     refresh();
 }
 
@@ -126,16 +128,22 @@ void EditBox::setInputFlag(InputFlag flag)
     refresh();
 }
 
+std::string EditBox::shown(std::string_view text) const
+{
+    if (m_flag != InputFlag::Password)
+        return std::string(text);
+    std::string dots;
+    for (std::size_t k = utf8::length(text); k > 0; --k)
+        dots += passwordDot;
+    return dots;
+}
+
 std::string EditBox::displayedText() const
 {
     if (m_text.empty() && m_composition.empty())
         return m_placeholder;
-    if (m_flag != InputFlag::Password)
-        return m_text + m_composition;
-    std::string dots;
-    for (std::size_t k = utf8::length(m_text); k > 0; --k)
-        dots += passwordDot;
-    return dots + m_composition;
+    const std::string_view text = m_text;
+    return shown(text.substr(0, m_cursor)) + m_composition + shown(text.substr(m_cursor));
 }
 
 void EditBox::refresh()
@@ -145,11 +153,22 @@ void EditBox::refresh()
     m_label->setFontSize(placeholder ? m_placeholderSize : m_fontSize);
     m_label->setColor(placeholder ? m_placeholderColor : m_fontColor);
     m_label->setString(displayedText());
-    // A text longer than the box shows its end, where the caret is.
+    // A text longer than the box slides sideways to keep the caret in view.
     const Size box = contentSize();
-    const float room = box.width - 2 * padding;
-    const float overflow = std::max(0.0f, m_label->contentSize().width - room);
-    m_label->setPosition(padding - overflow, box.height / 2);
+    const float room = std::max(0.0f, box.width - 2 * padding);
+    m_caret = 0;
+    if (!placeholder) {
+        TextStyle style;
+        style.font = m_font;
+        style.size = m_fontSize;
+        m_caret = TextLayout(shown(std::string_view(m_text).substr(0, m_cursor)) + m_composition, style, 1).width();
+    }
+    if (m_caret - m_scroll > room)
+        m_scroll = m_caret - room;
+    if (m_caret < m_scroll)
+        m_scroll = m_caret;
+    m_scroll = std::clamp(m_scroll, 0.0f, std::max(0.0f, m_label->contentSize().width - room));
+    m_label->setPosition(padding - m_scroll, box.height / 2);
 }
 
 void EditBox::changed()
@@ -172,7 +191,8 @@ void EditBox::insertText(std::string_view typed)
         refresh();
         return;
     }
-    m_text += text;
+    m_text.insert(m_cursor, text);
+    m_cursor += text.size();
     changed();
 }
 
@@ -184,10 +204,35 @@ void EditBox::setComposition(std::string_view text)
 
 void EditBox::deleteBackward()
 {
-    if (!m_composition.empty() || m_text.empty())
+    if (!m_composition.empty() || m_cursor == 0)
         return;
-    m_text = std::string(utf8::dropLast(m_text));
+    const std::size_t start = utf8::dropLast(std::string_view(m_text).substr(0, m_cursor)).size();
+    m_text.erase(start, m_cursor - start);
+    m_cursor = start;
     changed();
+}
+
+void EditBox::deleteForward()
+{
+    if (!m_composition.empty() || m_cursor == m_text.size())
+        return;
+    m_text.erase(m_cursor, utf8::prefix(std::string_view(m_text).substr(m_cursor), 1).size());
+    changed();
+}
+
+void EditBox::moveCursor(CursorMove move)
+{
+    if (!m_composition.empty())
+        return;
+    const std::string_view text = m_text;
+    switch (move) {
+    case CursorMove::Left: m_cursor = utf8::dropLast(text.substr(0, m_cursor)).size(); break;
+    case CursorMove::Right: m_cursor += utf8::prefix(text.substr(m_cursor), 1).size(); break;
+    case CursorMove::Home: m_cursor = 0; break;
+    case CursorMove::End: m_cursor = m_text.size(); break;
+    }
+    m_blink = 0;
+    refresh();
 }
 
 std::shared_ptr<EditBox> EditBox::focused()
@@ -303,8 +348,7 @@ void EditBox::draw(Renderer& renderer, const Transform& world)
 {
     if (!isEditing() || m_blink >= 0.5f)
         return;
-    const bool empty = m_text.empty() && m_composition.empty();
-    const float x = empty ? padding : m_label->position().x + m_label->contentSize().width;
+    const float x = m_label->position().x + m_caret - caretWidth / 2;
     const float height = m_fontSize * 1.1f;
     const Color4B color(m_fontColor, drawColor().a);
     renderer.drawRect(Rect{x, (contentSize().height - height) / 2, caretWidth, height}, world, color);

@@ -67,12 +67,18 @@ public:
     bool isEditing() const;
     /// The box being edited, if any.
     static std::shared_ptr<EditBox> focused();
-    /// Typed text, added at the end as far as the length limit allows; line breaks are dropped.
+    enum class CursorMove { Left, Right, Home, End };
+    /// Typed text, added at the caret as far as the length limit allows; line breaks are dropped.
     void insertText(std::string_view typed);
-    /// Text an input method is composing: shown after the text, not yet part of it.
+    /// Text an input method is composing: shown at the caret, not yet part of the text.
     void setComposition(std::string_view text);
     const std::string& composition() const { return m_composition; }
+    /// The character before the caret; after it, for `deleteForward`.
     void deleteBackward();
+    void deleteForward();
+    void moveCursor(CursorMove move);
+    /// Where the caret stands, in bytes of the text.
+    std::size_t cursor() const { return m_cursor; }
     void paste(std::string_view clipboard) { insertText(clipboard); }
     void pressReturn();
     /// What the box shows now: the placeholder, dots or the text with any composition.
@@ -93,6 +99,8 @@ private:
     void refresh();
     void changed();
     bool shownWithAncestors() const;
+    /// `text` as the box shows it: itself, or a dot a character.
+    std::string shown(std::string_view text) const;
 
     std::string m_text;
     std::string m_placeholder;
@@ -110,6 +118,9 @@ private:
     ReturnType m_returnType = ReturnType::Default;
     int m_maxLength = 0;
     int m_priority = defaultPriority;
+    std::size_t m_cursor = 0;
+    float m_caret = 0;  // from the text's start, points
+    float m_scroll = 0; // of the text hidden on the left, points
     float m_blink = 0;
     bool m_pressed = false;
     bool m_placeholderFontSet = false;

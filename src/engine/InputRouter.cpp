@@ -16,6 +16,11 @@ void routeKey(EditBox& box, Key key)
     case Key::Return: box.pressReturn(); break;
     case Key::Backspace: box.deleteBackward(); break;
     case Key::Escape: box.endEditing(); break;
+    case Key::Delete: box.deleteForward(); break;
+    case Key::Left: box.moveCursor(EditBox::CursorMove::Left); break;
+    case Key::Right: box.moveCursor(EditBox::CursorMove::Right); break;
+    case Key::Home: box.moveCursor(EditBox::CursorMove::Home); break;
+    case Key::End: box.moveCursor(EditBox::CursorMove::End); break;
     default: break;
     }
 }

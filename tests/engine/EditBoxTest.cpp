@@ -121,6 +121,38 @@ TEST_F(EditBoxTest, ShowsThePlaceholderDotsForPasswordsAndTheComposition)
     EXPECT_EQ(box->displayedText(), "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
 }
 
+TEST_F(EditBoxTest, TheCaretMovesByCharactersAndEditsWhereItStands)
+{
+    box->setText("a\xE4\xB8\xAD"
+                 "c");
+    box->beginEditing();
+    routeInput(key(Key::Left));
+    routeInput(input(InputEvent::Kind::Text, "b"));
+    EXPECT_EQ(box->text(), "a\xE4\xB8\xAD"
+                           "bc");
+    routeInput(key(Key::Left));
+    routeInput(key(Key::Backspace)); // the Chinese character before the caret
+    EXPECT_EQ(box->text(), "abc");
+    box->setComposition("x");
+    EXPECT_EQ(box->displayedText(), "axbc");
+    box->setComposition("");
+    routeInput(key(Key::Home));
+    routeInput(key(Key::Delete));
+    EXPECT_EQ(box->text(), "bc");
+    routeInput(key(Key::Left)); // already at the start
+    routeInput(key(Key::End));
+    routeInput(key(Key::Right)); // already at the end
+    routeInput(key(Key::Delete));
+    routeInput(input(InputEvent::Kind::Text, "d"));
+    EXPECT_EQ(box->text(), "bcd");
+    EXPECT_EQ(box->cursor(), 3u);
+
+    box->setInputFlag(EditBox::InputFlag::Password);
+    routeInput(key(Key::Home));
+    box->setComposition("\xE4\xBD\xA0");
+    EXPECT_EQ(box->displayedText(), "\xE4\xBD\xA0\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
+}
+
 TEST_F(EditBoxTest, LeavingTheSceneEndsEditing)
 {
     box->beginEditing();
