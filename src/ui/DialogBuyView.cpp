@@ -20,6 +20,12 @@ constexpr const char* SUB_PRESSED = "QV_SUB_S.png";
 constexpr const char* ADD = "QV_ADD_N.png";
 constexpr const char* ADD_PRESSED = "CC_ADD_S.png";
 constexpr size_t ITEM_LINE_LIMIT = 127;
+// The rows inside the text frame, as fractions of the window height: what is bought, the question, the quantity
+// and the price, top to bottom, so that no two overlap.
+constexpr float ITEM_ROW = 0.585f;
+constexpr float QUESTION_ROW = 0.548f;
+constexpr float QUANTITY_ROW = 0.505f;
+constexpr float PRICE_ROW = 0.46f;
 
 void playClick()
 {
@@ -65,19 +71,20 @@ void DialogBuyView::initDialog()
     }
     if (auto tip = kit::picture(TIP_BUY)) {
         tip->setScale(g);
-        tip->setPosition(w.width * 0.54f, w.height * 0.582f);
+        tip->setPosition(w.width * 0.5f, w.height * QUESTION_ROW);
         addChild(tip, 1);
     }
     std::string line = formatText(kit::text(ITEM_LINE_TEXT), m_item.name);
     if (line.size() > ITEM_LINE_LIMIT)
         line.resize(ITEM_LINE_LIMIT);
-    auto itemLine = Label::create(line, kit::BODY_FONT, 24, {w.width * 0.8f, w.height * 0.2f}, TextAlign::Center,
-                                  TextVAlign::Center);
+    auto itemLine = Label::create(line, kit::BODY_FONT, 24, {w.width * 0.6f, 0}, TextAlign::Center, TextVAlign::Center);
+    itemLine->setAnchorPoint({0.5f, 0.5f});
     itemLine->setColor(kit::LIME);
-    itemLine->setPosition(w.width * 0.57f, w.height * 0.5f);
+    itemLine->setPosition(w.width * 0.5f, w.height * ITEM_ROW);
     addChild(itemLine, 2);
 
-    const float priceY = w.height * 0.46f;
+    const float priceY = w.height * PRICE_ROW;
+    const Vec2 quantityAt{frameAt.x, w.height * QUANTITY_ROW};
     if (auto total = kit::picture(TOTAL)) {
         total->setScale(g);
         total->setAnchorPoint({1, 0.5f});
@@ -97,11 +104,11 @@ void DialogBuyView::initDialog()
 
     if (auto box = kit::picture(QUANTITY_BOX)) {
         box->setScale(g);
-        box->setPosition(frameAt);
+        box->setPosition(quantityAt);
         addChild(box, 1);
     }
     m_quantityLabel = kit::label({}, 28);
-    m_quantityLabel->setPosition(frameAt);
+    m_quantityLabel->setPosition(quantityAt);
     addChild(m_quantityLabel, 2);
     refreshLabels();
 
@@ -122,8 +129,8 @@ void DialogBuyView::initDialog()
         item->setPosition(at);
         menu->addItem(item, 2);
     };
-    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, frameAt.y});
-    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, frameAt.y});
+    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y});
+    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y});
     const float rowY = centre.y - frameSize.height * 5 / 8;
     addButton(Picture::Confirm, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 3);
     addButton(Picture::Back, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 3);

@@ -32,12 +32,6 @@ void GiftExchangeView::initDialog()
         title->setPosition(centre.x, centre.y + panelSize.height * 0.43f - title->contentSize().height * g / 2);
         addChild(title, 0);
     }
-    auto prompt = Label::create(kit::text(PROMPT_TEXT), kit::BODY_FONT, 24, {w.width * 0.8f, w.height * 0.2f},
-                                TextAlign::Center, TextVAlign::Center);
-    prompt->setColor(kit::IVORY);
-    prompt->setPosition(w.width * 0.5f, w.height * 0.475f);
-    addChild(prompt, 0);
-
     SpritePtr field = kit::picture(FIELD);
     if (!field)
         field = Sprite::create();
@@ -49,6 +43,9 @@ void GiftExchangeView::initDialog()
     m_edit->setReturnType(EditBox::ReturnType::Done);
     m_edit->setFontColor({255, 255, 255});
     m_edit->setMaxLength(MAX_LENGTH);
+    // The prompt stands in the empty field, where it cannot crowd the field or the buttons.
+    m_edit->setPlaceholder(kit::text(PROMPT_TEXT));
+    m_edit->setPlaceholderFontColor({150, 150, 170});
     m_edit->setDelegate(std::shared_ptr<EditBoxDelegate>(shared_from_this(), static_cast<EditBoxDelegate*>(this)));
     m_edit->setAnchorPoint({0.5f, 0.5f});
     m_edit->setPosition(field->contentSize().width / 2, field->contentSize().height / 2);
