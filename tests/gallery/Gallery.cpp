@@ -20,6 +20,7 @@
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ProgressBar.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableView.h"
@@ -311,6 +312,23 @@ struct Gallery {
         scene->addChild(box);
         status.typed = caption(*scene, "Typed: ", {20, 50});
         status.keys = caption(*scene, "Keys: ", {20, 20});
+
+        // A strip of item icons wider than its window, dragged sideways.
+        auto strip = Node::create();
+        const char* items[] = {"item_coins.png", "item_gems.png",  "item_potion.png",
+                               "item_chest.png", "item_sword.png", "item_shield.png"};
+        for (int i = 0; i < 12; ++i) {
+            if (auto icon = Sprite::createWithFrameName(items[i % 6])) {
+                icon->setScale(0.55f);
+                icon->setPosition(30 + 58 * float(i), 28);
+                strip->addChild(icon);
+            }
+        }
+        strip->setContentSize({58 * 12, 56});
+        auto scroller = ScrollView::create({260, 56}, strip);
+        scroller->setDirection(ScrollDirection::Horizontal);
+        scroller->setPosition(20, 360);
+        scene->addChild(scroller);
 
         caption(*scene, "table of 200 rows", {340, 380});
         auto table = TableView::create(rows, {260, 320});
