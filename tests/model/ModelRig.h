@@ -45,6 +45,48 @@ struct TableText {
     }
 };
 
+using Cells = std::map<int, std::string>;
+
+// The tables the object model reads, with the column types of the game's files; unnamed cells read as 0 or "".
+inline TableText heroAttrTable(std::vector<Cells> rows)
+{
+    return {"HeroAttr.tab", 46, {{2, "STRING"}, {45, "STRING"}}, std::move(rows)};
+}
+inline TableText equipTable(std::vector<Cells> rows)
+{
+    return {
+        "Equip.tab", 45, {{1, "STRING"}, {2, "STRING"}, {3, "STRING"}, {4, "STRING"}, {44, "STRING"}}, std::move(rows)};
+}
+inline TableText commonItemTable(std::vector<Cells> rows)
+{
+    return {"CommonItem.tab",
+            23,
+            {{1, "STRING"}, {2, "STRING"}, {3, "STRING"}, {4, "STRING"}, {5, "STRING"}},
+            std::move(rows)};
+}
+inline TableText skillTable(std::vector<Cells> rows)
+{
+    TableText table{"Skill.tab", 64, {}, std::move(rows)};
+    for (const int text : {2, 4, 37, 38, 39, 42, 47, 52, 56})
+        table.types[text] = "STRING";
+    for (const int real : {44, 45, 46, 48, 49, 50, 51, 53, 54, 55, 57, 58, 59})
+        table.types[real] = "FLOAT";
+    return table;
+}
+inline TableText impactTable(std::vector<Cells> rows)
+{
+    TableText table{"Impact.tab", 29, {}, std::move(rows)};
+    for (const int text : {7, 14, 15, 16, 17, 21, 25})
+        table.types[text] = "STRING";
+    for (const int real : {18, 19, 20, 22, 23, 24, 26, 27})
+        table.types[real] = "FLOAT";
+    return table;
+}
+inline TableText plainTable(std::string file, int columns, std::vector<Cells> rows)
+{
+    return {std::move(file), columns, {}, std::move(rows)};
+}
+
 /// The tables a test writes, loaded as the game loads them, and a data pool over them.
 class ModelRig {
 public:
