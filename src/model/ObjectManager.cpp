@@ -9,6 +9,8 @@
 #include "model/ObjectMonster.h"
 #include "model/ObjectSelf.h"
 #include "model/ObjectSkill.h"
+#include "model/PlayerData.h"
+#include "model/SelfBagData.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +38,59 @@ std::unique_ptr<Item> makeItem(int tableId, uint64_t guid)
 bool byTableId(const ObjectHero* a, const ObjectHero* b)
 {
     return a->GetTableID() < b->GetTableID();
+}
+
+/// Display-only equipment of these slots is not offered as unowned.
+constexpr int FIRST_UNOFFERED_POINT = 5;
+
+const ItemEquip* asEquip(const Item* item)
+{
+    return dynamic_cast<const ItemEquip*>(item);
+}
+
+int loadCostOf(const Item* item)
+{
+    const ItemEquip* equip = asEquip(item);
+    return equip ? equip->getLoadCost() : 0;
+}
+
+/// The bag's equipment comes before anything else; within one container, dearer items first.
+bool equipSortNormal(const Item* a, const Item* b)
+{
+    if (a->GetItemVectorType() != b->GetItemVectorType())
+        return a->GetItemVectorType() == EM_ITEM_CONTAINER_EQUIP;
+    return loadCostOf(a) > loadCostOf(b);
+}
+
+/// The bag's equipment comes before anything else; within one container, lower levels first.
+bool equipSortByLevel(const Item* a, const Item* b)
+{
+    if (a->GetItemVectorType() != b->GetItemVectorType())
+        return a->GetItemVectorType() == EM_ITEM_CONTAINER_EQUIP;
+    return a->GetLevel() < b->GetLevel();
+}
+
+bool equipSortByLoadCost(const Item* a, const Item* b)
+{
+    return loadCostOf(a) < loadCostOf(b);
+}
+
+const SelfBagData* bag()
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    return pool ? pool->getBagData() : nullptr;
+}
+
+/// Every item of the equipment bag, in slot order.
+template <class Visit>
+void forEachBagEquip(Visit visit)
+{
+    const SelfBagData* equipment = bag();
+    if (!equipment)
+        return;
+    for (unsigned slot = 0; slot < equipment->GetBagSize(EM_ITEM_CONTAINER_EQUIP); ++slot)
+        if (Item* item = equipment->getItem(slot, EM_ITEM_CONTAINER_EQUIP))
+            visit(item);
 }
 
 } // namespace
@@ -437,6 +492,79 @@ const std::vector<const ObjectHero*>& ObjectManager::getGameHeroes()
     std::sort(owned.begin(), owned.end(), byTableId);
     m_heroList.insert(m_heroList.begin(), owned.begin(), owned.end());
     return m_heroList;
+}
+
+bool ObjectManager::HasGotEquip(const Item* item) const
+{
+    if (!item)
+        return false;
+    bool found = false;
+    forEachBagEquip([&](const Item* owned) { found = found || owned->GetTableID() == item->GetTableID(); });
+    return found;
+}
+
+const std::vector<const Item*>& ObjectManager::getGameEquipsWithType(int subClass, bool unownedOnly)
+{
+    std::vector<const Item*>& list = m_equipLists[subClass];
+    list.clear();
+    const auto listed = [&](int tableId) {
+        return std::find_if(list.begin(), list.end(), [&](const Item* item) { return item->GetTableID() == tableId; });
+    };
+    if (!unownedOnly)
+        forEachBagEquip([&](Item* item) {
+            auto* equip = dynamic_cast<ItemEquip*>(item);
+            if (!equip || equip->GetSubClass() != subClass)
+                return;
+            const auto same = listed(equip->GetTableID());
+            if (same == list.end()) {
+                equip->SetCounterNum(1);
+                list.push_back(equip);
+            } else {
+                auto* first = const_cast<ItemEquip*>(asEquip(*same));
+                first->SetCounterNum(first->GetCounterNum() + 1);
+            }
+        });
+    const PlayerData* player = m_self ? m_self->playerData() : nullptr;
+    const int playerLevel = player ? player->GetLevel() : 0;
+    for (const auto& [id, item] : m_fakeEquips) {
+        const ItemEquip* equip = asEquip(item.get());
+        if (!equip || equip->GetSubClass() != subClass)
+            continue;
+        if (unownedOnly) {
+            const int needed = equip->getNeedLevel();
+            if (needed <= 1 || needed > playerLevel || equip->getEquipPoint() >= FIRST_UNOFFERED_POINT)
+                continue;
+        }
+        if (listed(equip->GetTableID()) == list.end())
+            list.push_back(equip);
+    }
+    if (subClass == ItemEquip::SUB_CLASS_NORMAL)
+        std::sort(list.begin(), list.end(), equipSortNormal);
+    else if (subClass == ItemEquip::SUB_CLASS_MATERIAL || subClass == ItemEquip::SUB_CLASS_JINJIE)
+        std::sort(list.begin(), list.end(), equipSortByLevel);
+    return list;
+}
+
+void ObjectManager::getHeroCanUseEquips(const ObjectHero* hero, std::vector<const Item*>& out) const
+{
+    out.clear();
+    if (!hero)
+        return;
+    forEachBagEquip([&](const Item* item) {
+        const ItemEquip* equip = asEquip(item);
+        if (!equip || equip->isMaterial() || equip->isEquiped())
+            return;
+        if (equip->isBindEquip() && !equip->isHeroBindEquip(hero))
+            return;
+        out.push_back(equip);
+    });
+    std::sort(out.begin(), out.end(), equipSortByLoadCost);
+    std::vector<const Item*> worn;
+    for (int slot = 0; slot < ObjectHero::EQUIP_SLOTS; ++slot)
+        if (const ItemEquip* item = hero->GetEquip(slot, false))
+            worn.push_back(item);
+    std::sort(worn.begin(), worn.end(), equipSortByLoadCost);
+    out.insert(out.end(), worn.rbegin(), worn.rend());
 }
 
 } // namespace zelt

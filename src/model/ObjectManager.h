@@ -71,11 +71,18 @@ public:
 
     /// Whether the local roster has a hero of that hero's table id.
     bool HasGotHero(const ObjectHero* hero) const;
+    /// Whether the equipment bag holds an item of that item's table id.
+    bool HasGotEquip(const Item* item) const;
     /// Whether another roster hero than `hero` wears the item.
     bool isHeroEquip(const ObjectHero* hero, const Item* item) const;
     bool isThisHeroEquip(const ObjectHero* hero, const Item* item) const;
     /// The owned heroes by table id, then every other display-only hero by table id.
     const std::vector<const ObjectHero*>& getGameHeroes();
+    /// The equipment of a sub-class: one owned item per table id, counting the copies, then (or, `unownedOnly`,
+    /// only) the display-only items of the table.
+    const std::vector<const Item*>& getGameEquipsWithType(int subClass, bool unownedOnly);
+    /// What the hero can put on: the bag's free usable equipment by load cost, then its own, the dearest first.
+    void getHeroCanUseEquips(const ObjectHero* hero, std::vector<const Item*>& out) const;
 
     size_t itemCount() const { return m_items.size(); }
     size_t heroCount() const { return m_heroes.size(); }

@@ -3,6 +3,7 @@
 #include "model/DataPool.h"
 #include "model/ObjectManager.h"
 #include "model/PlayerData.h"
+#include "model/QuJingData.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,6 +38,10 @@ void ObjectPlayer::Add_Hero(int pos, EM_HERO_CONTAINER_TYPE container, ObjectHer
     if (container != EM_HERO_CONTAINER_ROSTER)
         return;
     place(m_roster, pos, container, hero, destroyOld);
+    // A new hero may belong in the journey's line-up.
+    const DataPool* pool = DataPool::GetSingleton();
+    if (QuJingData* journey = pool ? pool->GetQuJingData() : nullptr; journey && hero)
+        journey->HandlerNewHero(hero);
 }
 
 void ObjectPlayer::Del_Hero(int pos, EM_HERO_CONTAINER_TYPE container, int destroyOld)

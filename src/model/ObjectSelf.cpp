@@ -4,7 +4,6 @@
 #include "model/GameHelper.h"
 #include "model/ItemEquip.h"
 #include "model/PlayerData.h"
-#include "model/QuJingData.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/HeroRecruit.h"
 
@@ -39,10 +38,6 @@ void ObjectSelf::Add_Hero(int pos, EM_HERO_CONTAINER_TYPE container, ObjectHero*
     ObjectPlayer::Add_Hero(pos, container, hero, destroyOld);
     if (container == EM_HERO_CONTAINER_SECOND)
         place(m_second, pos, container, hero, destroyOld);
-    // A new hero may belong in the journey's line-up.
-    const DataPool* pool = DataPool::GetSingleton();
-    if (QuJingData* journey = pool ? pool->GetQuJingData() : nullptr)
-        journey->HandlerNewHero(hero);
 }
 
 void ObjectSelf::Del_Hero(int pos, EM_HERO_CONTAINER_TYPE container, int destroyOld)

@@ -6,6 +6,7 @@
 #include "model/ObjectSelf.h"
 #include "model/ObjectSkill.h"
 #include "model/PlayerData.h"
+#include "model/SelfBagData.h"
 #include "protocol/Guid.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,49 @@ TEST(ObjectManagerTest, ListsOwnedHeroesFirstThenTheOthersByTableId)
     EXPECT_EQ(heroes[2]->GetTableID(), 16);
     EXPECT_TRUE(objects.HasGotHero(objects.FindFakeHero(44)));
     EXPECT_FALSE(objects.HasGotHero(objects.FindFakeHero(5)));
+}
+
+TEST(ObjectManagerTest, ListsOwnedEquipmentOncePerTableIdBeforeTheTablesAndWhatAHeroCanWear)
+{
+    // Load costs: 10010001 costs 5, 10010002 costs 9, 10010003 costs 2, 10010004 is a material.
+    ModelRig rig({testing::equipTable({{{0, "10010001"}, {5, "2"}, {6, "5"}, {7, "1"}},
+                                       {{0, "10010002"}, {5, "3"}, {6, "9"}, {7, "2"}},
+                                       {{0, "10010003"}, {5, "2"}, {6, "2"}, {7, "5"}},
+                                       {{0, "10010004"}, {34, "-3"}}})});
+    DataPool& pool = *rig.pool;
+    ObjectManager& objects = *pool.getObjectManager();
+    SelfBagData& bag = *pool.getBagData();
+    bag.SetBagSize(EM_ITEM_CONTAINER_EQUIP, 6);
+    std::vector<Item*> owned;
+    for (const int id : {10010001, 10010001, 10010001, 10010003, 10010004})
+        owned.push_back(objects.CreateItem(id, 100 + owned.size()));
+    for (unsigned slot = 0; slot < owned.size(); ++slot)
+        bag.AddItemToBag(slot, EM_ITEM_CONTAINER_EQUIP, owned[slot], 0);
+
+    const auto& normal = objects.getGameEquipsWithType(ItemEquip::SUB_CLASS_NORMAL, false);
+    ASSERT_EQ(normal.size(), 3u);
+    EXPECT_EQ(normal[0], owned[0]); // the owned ones first, dearest first
+    EXPECT_EQ(static_cast<const ItemEquip*>(normal[0])->GetCounterNum(), 3);
+    EXPECT_EQ(normal[1], owned[3]);
+    EXPECT_EQ(normal[2], objects.FindFakeItem(10010002));
+    EXPECT_TRUE(objects.HasGotEquip(objects.FindFakeItem(10010003)));
+    EXPECT_FALSE(objects.HasGotEquip(objects.FindFakeItem(10010002)));
+
+    // Unowned only: of the table's equipment, what the player's level 2 allows, outside slots 5 and 6.
+    auto* self = static_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, 1));
+    self->playerData()->SetLevel(2);
+    const auto& offered = objects.getGameEquipsWithType(ItemEquip::SUB_CLASS_NORMAL, true);
+    EXPECT_EQ(offered, (std::vector<const Item*>{objects.FindFakeItem(10010001)}));
+
+    auto* hero = static_cast<ObjectHero*>(objects.CreateObject(OBJECT_TYPE_HERO, HERO_GUID));
+    Item* worn = objects.CreateItem(10010002, 200);
+    hero->SetEquip(0, 200, true);
+    hero->SetEquip(1, 101, true);
+    static_cast<ItemEquip*>(owned[1])->SetEquiped(1);
+    owned[2]->SetBind(1); // bound to nobody in particular
+    std::vector<const Item*> usable;
+    objects.getHeroCanUseEquips(hero, usable);
+    EXPECT_EQ(usable, (std::vector<const Item*>{owned[3], owned[0], worn, owned[1]}));
 }
 
 TEST(ObjectManagerTest, ReleasingAndStartingAgainManyTimesLeavesNothingBehind)
