@@ -188,8 +188,11 @@ void decode(benchmark::State& state, std::vector<uint8_t> stream, int expectedPa
     InputStream input;
     input.Init(NetworkSystem::INPUT_INITIAL, NetworkSystem::INPUT_MAXIMUM);
     Replay socket(std::move(stream));
-    if (decodeStream(socket, input, decoder, factories) != expectedPackets) // Warms the pools and the ring.
+    if (decodeStream(socket, input, decoder, factories) != expectedPackets)
         return state.SkipWithError("the stream did not decode whole");
+    // Warms the pools, the ring, and the scratch space of bodies that wrap around the ring's end, wherever they do.
+    for (int pass = 0; pass < 2000; ++pass)
+        decodeStream(socket, input, decoder, factories);
 
     const int64_t allocationsBefore = g_allocations.load();
     for (auto _ : state)
