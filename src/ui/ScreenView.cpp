@@ -1,0 +1,44 @@
+#include "ui/ScreenView.h"
+
+#include "ui/LoadPvrCczImage.h"
+#include "ui/UI.h"
+
+namespace zelt {
+
+bool TutorialSteps::run(int step) const
+{
+    const auto found = m_steps.find(step);
+    if (found == m_steps.end() || !found->second)
+        return false;
+    found->second();
+    return true;
+}
+
+void ScreenView::bindBars(LayoutBinder& layout)
+{
+    layout.member(STATUS_BAR, m_statusBar);
+    layout.member(NAVIGATION_BAR, m_navigationBar);
+}
+
+void ScreenView::refreshBars()
+{
+    if (const NodePtr status = m_statusBar.lock())
+        if (auto* bar = dynamic_cast<StatusBarSlot*>(status.get()))
+            bar->onDataUpdate(true);
+    if (const NodePtr navigation = m_navigationBar.lock())
+        if (auto* bar = dynamic_cast<NavigationBarSlot*>(navigation.get()))
+            bar->setTouch(true);
+}
+
+void ScreenView::slideIn(Node* left, Node* right)
+{
+    LoadPvrCczImage::GetSingleton()->enTerSceneAction(left, right);
+}
+
+bool ScreenView::runTutorialStep() const
+{
+    const UI* owner = screen();
+    return owner && owner->getTipId() != -1 && m_tutorial.run(owner->getTipId());
+}
+
+} // namespace zelt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/LayoutBinder.h"
+#include "ui/BaseView.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace zelt {
+
+/// What the status bar offers the screens that embed it.
+class StatusBarSlot {
+public:
+    virtual void onDataUpdate(bool fromUpdate) = 0;
+
+protected:
+    ~StatusBarSlot() = default;
+};
+
+/// What the navigation bar offers the screens that embed it.
+class NavigationBarSlot {
+public:
+    virtual void setTouch(bool enabled) = 0;
+
+protected:
+    ~NavigationBarSlot() = default;
+};
+
+/// The tutorial steps a view answers: what it does when its screen is told to show a step.
+class TutorialSteps {
+public:
+    void add(int step, std::function<void()> action) { m_steps[step] = std::move(action); }
+    /// Runs the action of `step`; false when the view has none for it.
+    bool run(int step) const;
+
+private:
+    std::map<int, std::function<void()>> m_steps;
+};
+
+/// The base of screen windows read from layouts: the slot of the two bars, the entry slide of the two panels and
+/// the tutorial steps, written once for every screen.
+class ScreenView : public BaseView {
+public:
+    static constexpr const char* STATUS_BAR = "mMainStatus";
+    static constexpr const char* NAVIGATION_BAR = "mMainNavg";
+
+    /// For views whose layout includes both bars.
+    void bindBars(LayoutBinder& layout);
+    /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
+    /// data changes.
+    void refreshBars();
+    /// The left panel flies in from the left, the right one from the right; either may be null.
+    static void slideIn(Node* left, Node* right);
+
+    TutorialSteps& tutorial() { return m_tutorial; }
+    /// Runs the step that the screen was told to show, if this view answers it.
+    bool runTutorialStep() const;
+
+private:
+    std::weak_ptr<Node> m_statusBar;
+    std::weak_ptr<Node> m_navigationBar;
+    TutorialSteps m_tutorial;
+};
+
+} // namespace zelt
