@@ -4,6 +4,7 @@
 #include "engine/MenuItem.h"
 #include "services/SoundSystem.h"
 #include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/MenuHoldEx.h"
 #include "ui/Pictures.h"
 
@@ -48,6 +49,7 @@ std::shared_ptr<DialogBuyView> DialogBuyView::createDialog(const ItemLook& item,
 
 void DialogBuyView::initDialog()
 {
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
     const Vec2 centre{w.width / 2, w.height / 2};

@@ -41,6 +41,7 @@ std::shared_ptr<GetGoodsListUIView> GetGoodsListUIView::createGoodsList(const Re
 
 void GetGoodsListUIView::initGoodsList()
 {
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size window = kit::windowSize();
     m_currencyRows = (m_goods.gold > 0) + (m_goods.gems > 0) + (m_goods.exp > 0);
     m_rows = static_cast<int>(m_goods.items.size()) + m_currencyRows;

@@ -2,6 +2,7 @@
 
 #include "engine/NineSliceSprite.h"
 #include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
 
 #include <utility>
@@ -18,6 +19,7 @@ std::shared_ptr<GiftExchangeView> GiftExchangeView::createDialog(ModalDialogDele
 
 void GiftExchangeView::initDialog()
 {
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
     const Vec2 centre{w.width / 2, w.height / 2};

@@ -6,6 +6,7 @@
 #include "ui/Grades.h"
 #include "ui/ItemBtn.h"
 #include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/ModalDialogView.h"
 
 #include <utility>
@@ -28,6 +29,7 @@ std::shared_ptr<ItemInfo> ItemInfo::createItemInfo(const ItemLook& item)
 
 void ItemInfo::initDialog(bool)
 {
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size window = kit::windowSize();
     auto dim = ColorLayer::create({0, 0, 0, DIM}, window);
     addChild(dim);

@@ -42,8 +42,14 @@ LoadPvrCczImage* LoadPvrCczImage::GetSingleton()
 
 void LoadPvrCczImage::Initial()
 {
+    loadSharedSheets();
+}
+
+void LoadPvrCczImage::loadSharedSheets()
+{
     for (const char* sheet : SHARED_SHEETS)
-        loadPvrCcz(sheet, false);
+        if (!SpriteFrameCache::shared().hasSheet(std::string(sheet) + ".plist"))
+            loadPvrCcz(sheet, false);
 }
 
 void LoadPvrCczImage::load(std::string_view name, std::string_view textureSuffix, bool remember)

@@ -22,6 +22,8 @@ public:
     static LoadPvrCczImage* GetSingleton();
 
     void Initial();
+    /// Loads the shared sheets not loaded yet: for the dialogs, which may open before the home scene.
+    void loadSharedSheets();
     /// With `remember`, the sheet's frames go at the next scene switch.
     void loadPvrCcz(std::string_view name, bool remember);
     void loadPng(std::string_view name, bool remember);

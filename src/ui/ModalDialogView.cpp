@@ -5,6 +5,7 @@
 #include "services/EventSystem.h"
 #include "services/SoundSystem.h"
 #include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
 
 #include <utility>
@@ -44,6 +45,7 @@ void ModalDialogView::setDelegateAndModel(ModalDialogDelegate* delegate, DialogM
 
 void ModalDialogView::initDialog(bool noButtons)
 {
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size window = kit::windowSize();
     const Vec2 centre{window.width / 2, window.height / 2};
     auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS);
