@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -38,6 +39,10 @@ public:
     ~LoopbackServer()
     {
         release();
+        // A stop that comes before the loop has started is lost, and the loop would then never end.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m_server.is_running() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
         m_server.stop();
         m_thread.join();
     }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -36,6 +37,10 @@ public:
             m_released = true;
         }
         m_release.notify_all();
+        // A stop that comes before the loop has started is lost, and the loop would then never end.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m_server.is_running() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
         m_server.stop();
         m_thread.join();
     }
