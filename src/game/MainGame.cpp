@@ -1,8 +1,17 @@
 #include "game/MainGame.h"
 
 #include "base/Log.h"
+#include "game/Game.h"
+#include "model/BattleData.h"
+#include "model/DataPool.h"
+#include "model/LoginData.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "network/NetworkSystem.h"
+#include "protocol/packets/Login.h"
 #include "services/EventSystem.h"
+#include "services/SettingData.h"
 #include "ui/BaseView.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
@@ -72,12 +81,71 @@ void MainGame::ConnectServerDone(bool success)
     if (!network)
         return;
     if (success) {
+        SettingData::onEnterServer(Game::sm_SelectServer);
         network->SetNetworkState(NetworkSystem::NET_DATA_WORKING);
+        AskRolelist();
         return;
     }
     network->SetNetworkState(NetworkSystem::NET_IDLE);
     network->DisconnectServer();
     m_state = GAME_STATE_LOGO;
+}
+
+void MainGame::AskRolelist()
+{
+    DataPool* pool = DataPool::GetSingleton();
+    LoginData* login = pool ? pool->getLoginData() : nullptr;
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    if (!login || !network)
+        return;
+    log::debug("ask for the role list");
+    CGAskRolelistPacket ask;
+    ask.m_groupId = Game::sm_SelectServer;
+    ask.m_playerId = 0;
+    ask.m_gameVersion.set(SettingData::PACKAGE_VERSION);
+    const std::string userId = login->getUserId();
+    ask.m_userId.set(userId);
+    log::debug("role list of user {}", userId);
+    network->SendPacket(ask);
+}
+
+namespace {
+
+/// The screen a battle returns to, by where it was started.
+GAME_EVENT_ID returnScreenOf(int battleFrom)
+{
+    switch (battleFrom) {
+    case BATTLE_FROM_ARENA: return GAME_EVENT_RANKLIST_SHOW;
+    case BATTLE_FROM_CONVOY_PLUNDER: return GAME_EVENT_CONVOY_SHOW;
+    case BATTLE_FROM_BANDIT: return GAME_EVENT_ACTIVITY_QIYU_SHOW;
+    case BATTLE_FROM_EVOLVE: return GAME_EVENT_HERO_EVOLVE_SHOW;
+    case BATTLE_FROM_WOOD_ROB: return GAME_EVENT_WARTREE_SHOW;
+    default: return GAME_EVENT_LEVELLIST_SHOW; // the campaign, and the escort journey's robbery
+    }
+}
+
+} // namespace
+
+void MainGame::EndBattle(bool)
+{
+    m_state = GAME_STATE_MAIN_PAGE;
+    if (SceneManger* scenes = SceneManger::GetSingleton())
+        scenes->EnterScene(SceneManger::SCENE_HOME);
+    DataPool* pool = DataPool::GetSingleton();
+    EventSystem* events = EventSystem::GetSingleton();
+    if (!pool || !events)
+        return;
+    if (pool->m_battleFrom == BATTLE_FROM_WOOD_ROB)
+        pool->setTreeShowUI(mTreeShowUIType{0});
+    events->PushEvent(returnScreenOf(pool->m_battleFrom));
+    const ObjectManager* objects = pool->getObjectManager();
+    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    if (PlayerData* player = self ? self->playerData() : nullptr; player && player->IsLevelUp()) {
+        player->resetLevelUp();
+        events->PushEvent(GAME_EVNET_LVL_UPGRADE_SHOW);
+    }
+    if (BattleData* battle = pool->GetBattleData())
+        battle->DestroyBattleData();
 }
 
 } // namespace zelt

@@ -30,6 +30,10 @@ public:
     void ConnectServer(const char* address, int port);
     /// The attempt ended: a connected socket starts working, a failed one is closed and the logo state returns.
     void ConnectServerDone(bool success);
+    /// Asks the server for the account's role; needs the login data of the data pool.
+    void AskRolelist();
+    /// Leaves the battle for the screen it was started from, with the level-up popup when the player rose.
+    void EndBattle(bool win);
 
 private:
     GAME_RUN_STATE m_state = GAME_STATE_LOGO;

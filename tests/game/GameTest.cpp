@@ -5,7 +5,11 @@
 #include "engine/Scheduler.h"
 #include "engine/TempFolder.h"
 #include "game/MainGame.h"
+#include "model/BattleData.h"
 #include "model/DataPool.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/SettingData.h"
@@ -96,6 +100,44 @@ TEST(Game, TheBackgroundDropsTheModelsAndTheForegroundAndANewResourceRebuildThem
     Game::ReInitialWithNewRes();
     EXPECT_TRUE(pool->isReady());
     EXPECT_EQ(DataPool::GetSingleton(), pool);
+    Game::Release();
+}
+
+void record(const tGameEventData* event, std::uintptr_t user)
+{
+    reinterpret_cast<std::vector<int>*>(user)->push_back(event->id());
+}
+
+TEST(Game, EndingABattleReturnsWhereItStartedAndShowsALevelUpOnce)
+{
+    Game::Initial();
+    DataPool& pool = *DataPool::GetSingleton();
+    EventSystem& events = *EventSystem::GetSingleton();
+    std::vector<int> shown;
+    for (const GAME_EVENT_ID id : {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_WARTREE_SHOW, GAME_EVNET_LVL_UPGRADE_SHOW})
+        events.RegisterEventFunctionHandle(id, &record, reinterpret_cast<std::uintptr_t>(&shown));
+    auto* self = static_cast<ObjectSelf*>(pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1));
+    self->playerData()->SetLevel(4);
+    self->playerData()->SetLevel(5);
+    cFightInfo fight;
+    fight.m_attackers.add(cFObjectData{});
+    pool.GetBattleData()->PrepareData(std::move(fight));
+
+    pool.m_battleFrom = BATTLE_FROM_QUJING_ROB;
+    MainGame::GetSingleton()->EndBattle(true);
+    events.Tick(0);
+    EXPECT_EQ(shown, (std::vector<int>{GAME_EVENT_LEVELLIST_SHOW, GAME_EVNET_LVL_UPGRADE_SHOW}));
+    EXPECT_FALSE(self->playerData()->IsLevelUp());
+    EXPECT_TRUE(pool.GetBattleData()->getAttack()->empty());
+    EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::GAME_STATE_MAIN_PAGE);
+
+    shown.clear();
+    pool.setTreeShowUI(mTreeShowUIType{2});
+    pool.m_battleFrom = BATTLE_FROM_WOOD_ROB;
+    MainGame::GetSingleton()->EndBattle(false);
+    events.Tick(0);
+    EXPECT_EQ(shown, (std::vector<int>{GAME_EVENT_WARTREE_SHOW}));
+    EXPECT_EQ(pool.getTreeShowUI(), 0);
     Game::Release();
 }
 
