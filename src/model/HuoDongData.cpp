@@ -7,6 +7,7 @@
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
 #include "services/DataBaseSystem.h"
+#include "services/SdkHandler.h"
 #include "services/SystemTimer.h"
 #include "services/UtilTools.h"
 #include "tables/rows/CopyScene.h"
@@ -204,6 +205,13 @@ void HuoDongData::resetShakeTime()
 {
     const int seconds = shakeSeconds();
     m_shakeTime = seconds < 0 ? 0 : std::min(seconds, INT32_MAX / MS_PER_SECOND) * MS_PER_SECOND;
+}
+
+void HuoDongData::ShakeReady(int ready)
+{
+    m_ready = ready;
+    if (ready)
+        SdkHandler::shakeBegin();
 }
 
 void HuoDongData::onShake()

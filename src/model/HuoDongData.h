@@ -79,7 +79,8 @@ public:
     int getShakeTime() const { return m_shakeTime; }
     void setShakeNum(int count, bool) { m_shakeCount = count; }
     int getShakeNum() const { return m_shakeCount; }
-    void ShakeReady(int ready) { m_ready = ready; }
+    /// Arming it also tells the platform that shaking begins.
+    void ShakeReady(int ready);
     int isShakeReady() const { return m_ready; }
     /// Counts a shake while armed and time is left.
     void onShake();

@@ -142,17 +142,30 @@ TEST_F(QuJingDataTest, SendsTheFirstSixQualifyingHeroesWhenTheServerHoldsNoLineU
     EXPECT_TRUE(journey.IsCanQujing());
 }
 
-TEST_F(QuJingDataTest, TheLevelNeededComesFromTheConfiguration)
+TEST(QuJingLevelTest, TheLevelNeededComesFromTheConfiguration)
 {
-    ObjectManager& objects = *rig.pool->getObjectManager();
-    int need = -1;
-    EXPECT_FALSE(journey.IsCanQujingForLevel(need)); // no player yet
-    auto* self = dynamic_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, 1));
-    self->playerData()->SetLevel(19);
-    EXPECT_FALSE(journey.IsCanQujingForLevel(need));
-    EXPECT_EQ(need, 20);
-    self->playerData()->SetLevel(20);
-    EXPECT_TRUE(journey.IsCanQujingForLevel(need));
+    const struct {
+        const char* configured; // nullptr: no row
+        int level;
+        bool allowed;
+        int need;
+    } cases[] = {
+        {"20", 19, false, 20}, {"20", 20, true, 20}, {"0", 1, true, 0}, {"-1", 1, true, 0}, {nullptr, 1, true, 0}};
+    for (const auto& c : cases) {
+        TableText config{"config.tab", 3, {{1, "STRING"}}, {}};
+        if (c.configured)
+            config.rows.push_back({{0, "8"}, {2, c.configured}});
+        testing::ModelRig rig{{config}};
+        QuJingData journey;
+        journey.Initial();
+        int need = -1;
+        EXPECT_FALSE(journey.IsCanQujingForLevel(need)); // no player yet
+        EXPECT_EQ(need, 0);
+        auto* self = dynamic_cast<ObjectSelf*>(rig.pool->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1));
+        self->playerData()->SetLevel(static_cast<int16_t>(c.level));
+        EXPECT_EQ(journey.IsCanQujingForLevel(need), c.allowed) << (c.configured ? c.configured : "none");
+        EXPECT_EQ(need, c.need);
+    }
 }
 
 } // namespace
