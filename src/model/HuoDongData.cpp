@@ -224,7 +224,7 @@ bool HuoDongData::getShakeHuoDongEnable() const
 {
     const auto shake = std::ranges::find_if(
         m_activities, [](const auto& activity) { return activity->GetType() == HuoDong::KIND_SHAKE; });
-    return shake != m_activities.end() && (*shake)->getServerState() == 1;
+    return shake != m_activities.end() && (*shake)->getServerState() == HuoDong::SERVER_OPEN;
 }
 
 bool HuoDongData::canShake() const

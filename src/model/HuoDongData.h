@@ -17,6 +17,13 @@ public:
         KIND_STAGE_B = 2,
         KIND_SHAKE = 7,
     };
+    /// What the server says of an activity.
+    enum ServerState : int {
+        SERVER_CLOSED = 0,
+        SERVER_OPEN = 1,
+        SERVER_PASSED = 2,
+        SERVER_OTHER = 3,
+    };
     /// What the activity centre shows.
     enum State : int {
         STATE_NONE = -1,

@@ -53,7 +53,7 @@ public:
     Quest* getQuestbyId(int id);
     /// Adds or updates the task of the record; one without a definition leaves the list.
     void setServerData(const MissionData* record);
-    /// Claimable tasks first, then those under way, then finished ones; by id, highest first, within each.
+    /// Tasks of status 2 first, then 1, then 4, each by id, highest first; the other statuses last, unordered.
     void sortData();
 
     void setAsked() { m_asked = true; }
