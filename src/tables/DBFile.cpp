@@ -2,10 +2,13 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace zelt {
 namespace {
@@ -122,6 +125,27 @@ bool DBFile::CreateDBFromMemory(std::string_view text, std::string_view fileName
     }
     m_pool.shrink_to_fit();
     return index(fileName, fileLines);
+}
+
+bool DBFile::CreateDBFromMemory(std::wstring_view text, std::string_view fileName)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const wchar_t c : text)
+        encodeUtf8(static_cast<char32_t>(c), bytes);
+    return CreateDBFromMemory(std::string_view(bytes), fileName);
+}
+
+bool DBFile::CreateDBFromFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        Reset(m_id);
+        log::debug("cannot open table {}", path.string());
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return CreateDBFromMemory(std::string_view(text), path.filename().string());
 }
 
 void DBFile::appendRecord(std::string_view line, std::unordered_map<std::string_view, uint32_t>& offsets)

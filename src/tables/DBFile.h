@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,10 @@ public:
     /// repeats; in that case every record is still there, but those from the repeat on only by position.
     /// `fileName` names the file in the diagnostics of skipped lines and repeated keys.
     bool CreateDBFromMemory(std::string_view text, std::string_view fileName = "table");
+    /// The same over wide text, which is kept as UTF-8.
+    bool CreateDBFromMemory(std::wstring_view text, std::string_view fileName = "table");
+    /// Parses the file at `path`; false, with no records, when it cannot be read.
+    bool CreateDBFromFile(const std::filesystem::path& path);
 
     unsigned GetDBFileID() const { return m_id; }
     int GetFieldsNum() const { return static_cast<int>(m_types.size()); }

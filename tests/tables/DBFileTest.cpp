@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace zelt {
@@ -139,6 +141,23 @@ TEST(DBFileTest, ARepeatedKeyEndsTheIndexButKeepsTheRecords)
     EXPECT_EQ(file.lineOfKey(9), -1); // after the repeat: by position only
     EXPECT_EQ(textAt(file, 3, 1), "nine");
     EXPECT_NE(log.text().find("Keys.tab:6: key 7 repeats line 3"), std::string::npos) << log.text();
+}
+
+TEST(DBFileTest, ReadsWideTextAndFiles)
+{
+    DBFile wide;
+    ASSERT_TRUE(wide.CreateDBFromMemory(std::wstring_view(L"id\tname\nINT\tSTRING\n7\t\u4E2D\u6587\n")));
+    EXPECT_EQ(textAt(wide, 0, 1), "\xE4\xB8\xAD\xE6\x96\x87");
+
+    const auto path = std::filesystem::temp_directory_path() / "zelt-dbfile-test.tab";
+    std::ofstream(path, std::ios::binary) << "id\tname\nINT\tSTRING\n8\teight\n";
+    DBFile file;
+    EXPECT_TRUE(file.CreateDBFromFile(path));
+    EXPECT_EQ(textAt(file, file.lineOfKey(8), 1), "eight");
+    std::filesystem::remove(path);
+    EXPECT_FALSE(file.CreateDBFromFile(path));
+    EXPECT_EQ(file.GetRecordsNum(), 0);
+    EXPECT_FALSE(file.CreateDBFromFile(""));
 }
 
 TEST(DBFileTest, AnswersNoCellOutsideTheTable)
