@@ -20,13 +20,16 @@ public:
         ObjectFactory* factory = FindFactory(type);
         return factory ? factory->CreateInstance(guid) : nullptr;
     }
-    /// Through the factory of the object's kind; an object of no registered kind is dropped without `Release`.
+    /// Through the factory of the object's kind; an object of no registered kind is released and dropped all the
+    /// same, so that nothing outlives its owner.
     virtual void DestroyInstance(std::unique_ptr<Object> object)
     {
         if (!object)
             return;
         if (ObjectFactory* factory = FindFactory(object->GetType()))
             factory->DestroyInstance(std::move(object));
+        else
+            object->Release();
     }
 
     ObjectFactory* FindFactory(OBJECT_TYPE type) const

@@ -222,8 +222,8 @@ void ObjectManager::forget(const Object* object)
         pool->Forget(object);
     if (object->GetType() == OBJECT_TYPE_ITEM) {
         const auto* equip = dynamic_cast<const ItemEquip*>(object);
-        if (!equip)
-            return;
+        if (!equip || equip->IsVirtual())
+            return; // display-only equipment is never worn
         const auto forgetIn = [&](Object* holder) {
             if (auto* hero = dynamic_cast<ObjectHero*>(holder))
                 hero->forgetEquip(equip);
@@ -250,7 +250,7 @@ void ObjectManager::destroy(std::unique_ptr<Object> object)
     if (!object)
         return;
     forget(object.get());
-    if (m_factories && m_factories->HasFactory(object->GetType()))
+    if (m_factories)
         m_factories->DestroyInstance(std::move(object));
     else
         object->Release();
