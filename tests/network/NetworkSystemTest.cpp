@@ -296,8 +296,10 @@ TEST_F(Network, APacketThatCannotBeSentLeavesNothingAndAnswersFalse)
     auto gate = std::make_shared<Gate>();
     holdBack(gate);
     network.ConnectServer("127.0.0.1", server.port());
+    Bulk bulk;
+    EXPECT_FALSE(network.SendPacket(bulk)); // Still connecting: nothing written, no busy overlay.
+    EXPECT_EQ(eventSystem.queued(), 0u);
     Heartbeat heartbeat;
-    EXPECT_FALSE(network.SendPacket(heartbeat)); // Still connecting.
     gate->open();
     peer = server.accept();
     tickUntil([&] { return !game.results.empty(); });
