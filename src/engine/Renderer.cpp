@@ -174,6 +174,23 @@ void Renderer::clear()
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local, const Transform& world, Color4B color)
 {
     State& s = *m_state;
+    // The software renderer's triangle fill overflows on triangles of more than about half a million pixels, so a
+    // quad that large is drawn as four.
+    constexpr float largestQuad = 1 << 18;
+    const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
+    const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
+    const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
+    const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    if (area > largestQuad) {
+        const float hw = local.size.width / 2, hh = local.size.height / 2;
+        const float sw = source.size.width / 2, sh = source.size.height / 2;
+        // Local y runs up, the picture's y runs down.
+        for (int col = 0; col < 2; ++col)
+            for (int row = 0; row < 2; ++row)
+                drawQuad(texture, Rect{source.minX() + col * sw, source.minY() + (1 - row) * sh, sw, sh},
+                         Rect{local.minX() + col * hw, local.minY() + row * hh, hw, hh}, world, color);
+        return;
+    }
     SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
     if (!handle && !s.dry)
         return;

@@ -78,6 +78,15 @@ TEST_F(Drawing, SpritesShowTheirPictureUprightAndSwapIt)
     EXPECT_TRUE(near(at(11, 17), grey));
 }
 
+TEST_F(Drawing, AHugePictureIsDrawn)
+{
+    // More than the software renderer fills in one piece; its lower-left quarter covers the frame.
+    auto sprite = placed(Sprite::create(writePicture("huge.png", {640, 960}, {red, green, blue, white})), {0, 0});
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(near(at(5, 5), blue));
+    EXPECT_TRUE(near(at(60, 44), blue));
+}
+
 TEST_F(Drawing, NineSliceKeepsItsBordersAtAnySize)
 {
     // Left border 1 pixel (red), right border 3 pixels (green), centre red.
