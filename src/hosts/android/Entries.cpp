@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "game/Application.h"
 #include "game/Game.h"
+#include "screens/AllScreens.h"
 
 #include "services/ResourceCheck.h"
 #include <chrono>
@@ -76,6 +77,7 @@ void runEngine(int width, int height)
     zelt::Files::shared().setSearchPaths({zelt::Game::sm_sdardPath});
     // This build of the library draws into memory and has no sound device either.
     zelt::Game::sm_audioOutput = zelt::Audio::Output::Silent;
+    zelt::Game::sm_screens = zelt::allScreens();
     director->addFrameHook([&director, registered = false]() mutable {
         // Exit handlers run in the reverse order of their registration: registered once the first frame has made
         // the engine's own statics, this one stops the frames before those are destroyed.

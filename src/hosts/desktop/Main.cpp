@@ -13,6 +13,7 @@
 #include "game/Application.h"
 #include "game/EngineTasks.h"
 #include "game/Game.h"
+#include "screens/AllScreens.h"
 #include "services/ResourceCheck.h"
 #include "services/SettingData.h"
 
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
     if (options.headless)
         Game::sm_audioOutput = Audio::Output::Silent;
 
+    Game::sm_screens = allScreens();
     Application application;
     application.applicationDidFinishLaunching(*director);
 

@@ -1,0 +1,16 @@
+#include "screens/AllScreens.h"
+
+#include "ui/KitScreens.h"
+
+namespace zelt {
+
+ScreenList allScreens()
+{
+    return {
+        modalDialogScreen(),
+        tipScreen(),
+        noticeScreen(),
+    };
+}
+
+} // namespace zelt
