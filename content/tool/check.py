@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a published game folder against the content sources: every listed picture, strip, font and sound is
 there, every sheet frame and glyph lies inside its texture, no name is published twice (two may differ only in
-case), and every picture a layout names exists."""
+case), every picture a layout names exists, and every reference of the data tables resolves."""
 
 from __future__ import annotations
 
@@ -15,6 +15,7 @@ from PIL import Image
 
 import ledger
 import publish
+import tables
 from catalogue import Catalogue, ListError, read_lists
 
 REFERENCE = re.compile(r'="([^"]+\.(?:png|jpg|fnt|plist|mp3|wav))"')
@@ -68,7 +69,8 @@ def check_manifest(game: pathlib.Path) -> list[str]:
     return problems
 
 
-def check(content: pathlib.Path, game: pathlib.Path) -> list[str]:
+def check(content: pathlib.Path, game: pathlib.Path, source: pathlib.Path | None = None) -> list[str]:
+    """With the client's `source` folder, the data tables are checked too."""
     problems: list[str] = []
     frames: dict[str, str] = {}  # frame name -> the sheet that holds it
     for description in sorted(game.glob("*.plist")):
@@ -113,6 +115,8 @@ def check(content: pathlib.Path, game: pathlib.Path) -> list[str]:
             for name in REFERENCE.findall(line):
                 if not published(name):
                     problems.append(f"{layout.relative_to(content)}:{number}: {name} is not published")
+    if source is not None:
+        problems += tables.check(content, source, published)
     return problems
 
 
@@ -120,8 +124,9 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--content", type=pathlib.Path, required=True)
     parser.add_argument("--game", type=pathlib.Path, required=True)
+    parser.add_argument("--source", type=pathlib.Path, help="the client's source folder, for the data tables")
     arguments = parser.parse_args()
-    problems = check(arguments.content, arguments.game)
+    problems = check(arguments.content, arguments.game, arguments.source)
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

@@ -1,0 +1,227 @@
+"""Checks the data tables of `content/tables/`: every table the client opens is there and well formed, and every
+reference from a table to another table's row, to a text, a picture, an effect strip or a sound resolves."""
+
+from __future__ import annotations
+
+import dataclasses
+import pathlib
+import re
+from typing import Callable
+
+# What an item id names, by its millions.
+ITEM_TABLES = {10: "Equip.tab", 11: "Gem.tab", 12: "CommonItem.tab", 13: "QuestItem.tab"}
+NONE = "-1"
+TABLE_FILE = re.compile(r'"([A-Za-z]+\.tab)"')
+TEXT_ID = re.compile(r"^\s*\w+\s*=\s*(\d+)\s*,", re.MULTILINE)
+
+
+@dataclasses.dataclass
+class Table:
+    name: str
+    columns: list[str]
+    types: list[str]
+    rows: list[list[str]]
+
+    def column(self, name: str) -> int:
+        return self.columns.index(name)
+
+    def keys(self) -> set[str]:
+        return {row[0] for row in self.rows}
+
+
+def read_table(path: pathlib.Path, problems: list[str]) -> Table | None:
+    lines = path.read_text(encoding="utf-8").splitlines()
+    if len(lines) < 2:
+        problems.append(f"{path.name}: needs a line of column names and a line of column types")
+        return None
+    columns, types = lines[0].split("\t"), lines[1].split("\t")
+    if len(columns) != len(types):
+        problems.append(f"{path.name}: {len(columns)} column names but {len(types)} types")
+    if len(set(columns)) != len(columns):
+        problems.append(f"{path.name}: a column name repeats")
+    rows, keys = [], set()
+    for number, line in enumerate(lines[2:], 3):
+        cells = line.split("\t")
+        if len(cells) != len(columns):
+            problems.append(f"{path.name}:{number}: {len(cells)} cells for {len(columns)} columns")
+            continue
+        for cell, kind, name in zip(cells, types, columns):
+            if kind == "INT" and not re.fullmatch(r"-?\d+", cell):
+                problems.append(f"{path.name}:{number}: {name} is an INT column, not {cell!r}")
+            elif kind == "FLOAT" and not re.fullmatch(r"-?\d+(\.\d+)?", cell):
+                problems.append(f"{path.name}:{number}: {name} is a FLOAT column, not {cell!r}")
+        key = re.match(r"-?\d*", cells[0]).group(0)
+        if key in keys:
+            problems.append(f"{path.name}:{number}: the key {key} repeats")
+        keys.add(key)
+        rows.append(cells)
+    return Table(path.name, columns, types, rows)
+
+
+def entries(cell: str) -> list[str]:
+    """The ids a cell names: one, or a "|"-separated list; "-1" names nothing."""
+    return [entry for entry in cell.split("|") if entry and entry != NONE]
+
+
+@dataclasses.dataclass
+class World:
+    tables: dict[str, Table]
+    texts: set[str]
+    published: Callable[[str], bool]
+
+
+def row_of(table: str) -> Callable[[World, str], str | None]:
+    def resolve(world: World, value: str) -> str | None:
+        target = world.tables.get(table)
+        return None if target is not None and value in target.keys() else f"no row {value} in {table}"
+    return resolve
+
+
+def item(world: World, value: str) -> str | None:
+    table = ITEM_TABLES.get(int(value) // 1000000) if value.lstrip("-").isdigit() else None
+    if table is None:
+        return f"{value} is not an item id"
+    return row_of(table)(world, value)
+
+
+def stage_source(world: World, value: str) -> str | None:
+    """A drop source: 0 to 4 name no stage, any other value a campaign stage."""
+    return None if value in {"0", "1", "2", "3", "4"} else row_of("CopyScene.tab")(world, value)
+
+
+def line_of(table: str) -> Callable[[World, str], str | None]:
+    def resolve(world: World, value: str) -> str | None:
+        target = world.tables.get(table)
+        ok = target is not None and value.isdigit() and int(value) < len(target.rows)
+        return None if ok else f"no line {value} in {table}"
+    return resolve
+
+
+def picture(world: World, value: str) -> str | None:
+    return None if world.published(value) else f"the picture {value} is not published"
+
+
+def sound(world: World, value: str) -> str | None:
+    return None if world.published(value) else f"the sound {value} is not published"
+
+
+def effect(world: World, value: str) -> str | None:
+    ok = world.published(f"{value}.plist") and world.published(f"{value}_00000.png")
+    return None if ok else f"the effect strip {value} is not published"
+
+
+def figure(world: World, value: str) -> str | None:
+    """A fighter's resource name: its head, icon, body and small icon pictures."""
+    body = value[:-3] + "png"
+    missing = [name for name in (f"zhf_{value}", f"zhfx_{value}", f"zhp_{body}", f"zht_{body}")
+               if not world.published(name)]
+    return f"the pictures {', '.join(missing)} are not published" if missing else None
+
+
+def text(world: World, value: str) -> str | None:
+    return None if value in world.texts else f"no text {value} in Lang.tab"
+
+
+def hero_of_recommendation(world: World, value: str) -> str | None:
+    return row_of("HeroAttr.tab")(world, str(int(value) // 10))
+
+
+HERO, SOUL, STAGE, SKILL = row_of("HeroAttr.tab"), row_of("CommonItem.tab"), row_of("CopyScene.tab"), row_of("Skill.tab")
+
+# (table, column, what its cells name); a list cell is checked entry by entry.
+REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
+    ("HeroAttr.tab", "soul", SOUL),
+    ("HeroAttr.tab", "quality", row_of("HeroColor.tab")),
+    ("HeroAttr.tab", "firstSkill", SKILL),
+    ("HeroAttr.tab", "secondSkill", SKILL),
+    ("HeroAttr.tab", "growRate", row_of("HeroColorToCost.tab")),
+    ("HeroAttr.tab", "picture", figure),
+    ("HeroAttr.tab", "revealSound", sound),
+    ("HeroAttr.tab", "talents", row_of("HeroDower.tab")),
+    *[("Skill.tab", column, effect) for column in ("effect", "beHurtEffect", "castEffect")],
+    *[("Skill.tab", column, sound) for column in ("shotSound", "effectSound", "hitSound")],
+    ("Skill.tab", "icon", picture),
+    ("Impact.tab", "icon", picture),
+    *[("Impact.tab", column, effect) for column in ("effect", "hitEffect")],
+    *[("Impact.tab", column, sound) for column in ("effectSound", "hitSound")],
+    *[(table, "icon", picture) for table in ("CommonItem.tab", "Gem.tab", "QuestItem.tab", "Equip.tab")],
+    *[(table, "rule", row_of("ItemRuler.tab")) for table in ("CommonItem.tab", "Gem.tab", "QuestItem.tab", "Equip.tab")],
+    ("CommonItem.tab", "quality", row_of("HeroColor.tab")),
+    ("CommonItem.tab", "dropSource", stage_source),
+    ("Equip.tab", "dropSource", stage_source),
+    ("Equip.tab", "levelUp", row_of("Equip.tab")),
+    ("Equip.tab", "heroKeys", SOUL),
+    *[("Equip.tab", f"extraAttribute{index}", row_of("AttributeData.tab")) for index in range(4)],
+    ("FightMonster.tab", "picture", figure),
+    ("FightMonster.tab", "skill", SKILL),
+    ("Monster.tab", "fighters", row_of("FightMonster.tab")),
+    ("Monster.tab", "dropBox", row_of("DropBox.tab")),
+    ("DropBox.tab", "items", item),
+    ("CopyScene.tab", "chapter", row_of("CopySceneGroup.tab")),
+    ("CopyScene.tab", "monster", row_of("Monster.tab")),
+    *[("CopyScene.tab", column, picture) for column in ("icon", "picture", "itemBackground")],
+    ("CopyScene.tab", "music", sound),
+    ("CopySceneGroup.tab", "stages", STAGE),
+    ("CopySceneHuoDong.tab", "id", row_of("HuoDong.tab")),
+    ("CopySceneHuoDong.tab", "stageId", STAGE),
+    ("EatCheeseHuoDong.tab", "id", row_of("HuoDong.tab")),
+    ("HeroColorItem.tab", "hero", HERO),
+    *[("HeroColorItem.tab", f"items{grow}", item) for grow in range(10)],
+    *[("HeroDower.tab", f"need{index}", SOUL) for index in range(4)],
+    ("Shopnew.tab", "itemId", item),
+    ("Shopprestige.tab", "itemId", item),
+    ("EquipManufacture.tab", "product", item),
+    *[("EquipManufacture.tab", f"material{slot}", item) for slot in range(5)],
+    ("EquipGuide.tab", "item", item),
+    *[("EquipGuide.tab", f"product{index}", item) for index in range(8)],
+    ("EquipRecommend.tab", "key", hero_of_recommendation),
+    *[("EquipRecommend.tab", f"item{index}", item) for index in range(5)],
+    ("Mission.tab", "stageId", STAGE),
+    ("Mission.tab", "icon", picture),
+    ("Mission.tab", "itemId", item),
+    ("Mission.tab", "equipId", item),
+    ("Achieve.tab", "icon", picture),
+    ("Achieve.tab", "itemIds", item),
+    ("Accelerate.tab", "image", picture),
+    ("Wood.tab", "guardian", HERO),
+    ("QuJing.tab", "item", item),
+    ("GiftPack.tab", "items", item),
+    ("Sacrifice.tab", "costItem", item),
+    ("Sacrifice.tab", "awardLine", line_of("SacrificeAward.tab")),
+    ("Sacrifice.tab", "alternativeAwardLine", line_of("SacrificeAward.tab")),
+    *[("SacrificeAward.tab", f"items{index}", item) for index in range(5)],
+    *[("CopyMeeting.tab", column, picture) for column in ("title", "icon", "description")],
+    ("Placard.tab", "picture", picture),
+    *[("GetHero.tab", column, picture) for column in ("title", "icon", "description")],
+    ("GetHero.tab", "item", item),
+    ("VIP.tab", "privilegeTexts", text),
+    ("Exchange.tab", "item", item),
+]
+
+
+def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str], bool]) -> list[str]:
+    """`source` is the client's source folder: the tables it opens and the text ids it names come from there."""
+    problems: list[str] = []
+    folder = content / "tables"
+    wanted = TABLE_FILE.findall((source / "tables" / "TableFiles.cpp").read_text(encoding="utf-8"))
+    problems += [f"tables/{name} is missing" for name in dict.fromkeys(wanted) if not (folder / name).is_file()]
+    tables = {path.name: table for path in sorted(folder.glob("*.tab"))
+              if (table := read_table(path, problems)) is not None}
+    lang = tables.get("Lang.tab")
+    world = World(tables, lang.keys() if lang else set(), published)
+    for number in TEXT_ID.findall((source / "tables" / "Text.h").read_text(encoding="utf-8")):
+        if (problem := text(world, number)) is not None:
+            problems.append(f"the code names text {number}: {problem}")
+    for table_name, column, resolve in REFERENCES:
+        table = tables.get(table_name)
+        if table is None:
+            continue
+        if column not in table.columns:
+            problems.append(f"{table_name}: no column {column}")
+            continue
+        index = table.column(column)
+        for row in table.rows:
+            for value in entries(row[index]):
+                if (problem := resolve(world, value)) is not None:
+                    problems.append(f"{table_name} {row[0]} {column}: {problem}")
+    return problems

@@ -1,0 +1,123 @@
+"""The check of the data tables, on a small world of tables written for each case."""
+
+import pathlib
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content" / "tool"))
+
+import tables  # noqa: E402
+
+PUBLISHED = {"zhf_wolf.png", "zhfx_wolf.png", "zhp_wolf.png", "zht_wolf.png", "stage.png", "row.png", "coin.png",
+             "skill.png", "hit.mp3", "battle.mp3", "eff_slash.plist", "eff_slash_00000.png"}
+
+# Each table: its columns as "name:TYPE", then its rows.
+WORLD = {
+    "CopySceneGroup.tab": (["id:INT", "name:STRING", "stages:STRING"], [["1001", "Greenwood", "100101|100102"]]),
+    "CopyScene.tab": (
+        ["id:INT", "name:STRING", "chapter:INT", "monster:INT", "icon:STRING", "picture:STRING",
+         "itemBackground:STRING", "music:STRING"],
+        [["100101", "Gate", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"],
+         ["100102", "Den", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"]]),
+    "Monster.tab": (["id:INT", "fighters:STRING", "dropBox:INT"], [["20001", "5001|5001", "30001"]]),
+    "DropBox.tab": (["id:INT", "items:STRING"], [["30001", "12000001"]]),
+    "FightMonster.tab": (["id:INT", "picture:STRING", "skill:INT"], [["5001", "wolf.png", "1"]]),
+    "Skill.tab": (
+        ["id:INT", "effect:STRING", "beHurtEffect:STRING", "castEffect:STRING", "shotSound:STRING",
+         "effectSound:STRING", "hitSound:STRING", "icon:STRING", "speed:FLOAT"],
+        [["1", "eff_slash", "eff_slash", "eff_slash", "hit.mp3", "hit.mp3", "hit.mp3", "skill.png", "0.05"]]),
+    "CommonItem.tab": (["id:INT", "icon:STRING", "rule:INT", "quality:INT", "dropSource:INT"],
+                       [["12000001", "coin.png", "1", "1", "100102"], ["12000002", "coin.png", "1", "1", "3"]]),
+    "ItemRuler.tab": (["id:INT", "name:STRING"], [["1", "Sell"]]),
+    "HeroColor.tab": (["id:INT", "name:STRING"], [["1", "White"]]),
+    "Lang.tab": (["id:INT", "text:STRING", "enabled:INT"], [["589", "Connecting", "1"]]),
+}
+
+
+def write(folder: pathlib.Path, world: dict) -> None:
+    for name, (columns, rows) in world.items():
+        lines = ["\t".join(c.split(":")[0] for c in columns), "\t".join(c.split(":")[1] for c in columns)]
+        (folder / name).write_text("\n".join(lines + ["\t".join(row) for row in rows]) + "\n", encoding="utf-8")
+
+
+def changed(table: str, row: int, column: str, value: str) -> dict:
+    world = {name: (columns, [list(r) for r in rows]) for name, (columns, rows) in WORLD.items()}
+    columns, rows = world[table]
+    rows[row][[c.split(":")[0] for c in columns].index(column)] = value
+    return world
+
+
+class TablesCheck(unittest.TestCase):
+    def problems(self, world: dict, opened=None, text_ids=("589",)) -> list[str]:
+        with tempfile.TemporaryDirectory() as scratch:
+            content, source = pathlib.Path(scratch) / "content", pathlib.Path(scratch) / "src"
+            (content / "tables").mkdir(parents=True)
+            (source / "tables").mkdir(parents=True)
+            write(content / "tables", world)
+            files = "".join(f'    {{TableId::X, "{name}"}},\n' for name in (opened if opened is not None else WORLD))
+            (source / "tables" / "TableFiles.cpp").write_text(f"constexpr TableFile files[] = {{\n{files}}};\n")
+            ids = "".join(f"    Name{n} = {n},\n" for n in text_ids)
+            (source / "tables" / "Text.h").write_text(f"enum class Text : int {{\n{ids}}};\n")
+            return tables.check(content, source, PUBLISHED.__contains__)
+
+    def test_a_coherent_world_passes(self):
+        self.assertEqual(self.problems(WORLD), [])
+
+    def test_each_broken_reference_is_named(self):
+        cases = [
+            (changed("CopyScene.tab", 0, "monster", "20002"), "CopyScene.tab 100101 monster: no row 20002 in Monster.tab"),
+            (changed("CopySceneGroup.tab", 0, "stages", "100101|100199"), "no row 100199 in CopyScene.tab"),
+            (changed("Monster.tab", 0, "fighters", "5001|-1|5002"), "no row 5002 in FightMonster.tab"),
+            (changed("DropBox.tab", 0, "items", "99000001"), "99000001 is not an item id"),
+            (changed("DropBox.tab", 0, "items", "12000009"), "no row 12000009 in CommonItem.tab"),
+            (changed("CopyScene.tab", 1, "picture", "cave.png"), "the picture cave.png is not published"),
+            (changed("FightMonster.tab", 0, "picture", "bat.png"), "zhf_bat.png, zhfx_bat.png, zhp_bat.png, zht_bat.png"),
+            (changed("Skill.tab", 0, "castEffect", "eff_fire"), "the effect strip eff_fire is not published"),
+            (changed("Skill.tab", 0, "hitSound", "boom.mp3"), "the sound boom.mp3 is not published"),
+            (changed("CommonItem.tab", 0, "dropSource", "100103"), "no row 100103 in CopyScene.tab"),
+            (changed("CommonItem.tab", 1, "rule", "2"), "no row 2 in ItemRuler.tab"),
+        ]
+        for world, expected in cases:
+            with self.subTest(expected=expected):
+                problems = self.problems(world)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(expected, problems[0])
+
+    def test_none_and_low_drop_sources_name_nothing(self):
+        world = changed("CommonItem.tab", 0, "dropSource", "-1")
+        world = changed("Monster.tab", 0, "fighters", "-1") | {"CommonItem.tab": world["CommonItem.tab"]}
+        self.assertEqual(self.problems(world), [])
+
+    def test_code_texts_and_opened_files_must_exist(self):
+        problems = self.problems(WORLD, opened=[*WORLD, "Guide.tab"], text_ids=("589", "615"))
+        self.assertEqual(problems, ["tables/Guide.tab is missing",
+                                    "the code names text 615: no text 615 in Lang.tab"])
+
+    def test_malformed_tables_are_refused(self):
+        cases = [
+            ({"ItemRuler.tab": (["id:INT", "name:STRING"], [["1", "Sell"], ["1", "Keep"]])}, "the key 1 repeats"),
+            ({"ItemRuler.tab": (["id:INT", "name:STRING"], [["1", "Sell"], ["2", "Keep", "x"]])},
+             "3 cells for 2 columns"),
+            ({"ItemRuler.tab": (["id:INT", "rate:INT"], [["1", "high"]])}, "rate is an INT column, not 'high'"),
+            ({"Skill.tab": (WORLD["Skill.tab"][0], [[*WORLD["Skill.tab"][1][0][:-1], "fast"]])}, "speed is a FLOAT"),
+            ({"HeroColor.tab": (["id:INT"], [["1"]]), "ItemRuler.tab": (["key:INT"], [["1"]])}, None),
+        ]
+        for override, expected in cases:
+            with self.subTest(expected=expected):
+                problems = self.problems(WORLD | override)
+                if expected is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertIn(expected, problems[0])
+
+    def test_a_referencing_column_that_is_gone_is_reported(self):
+        columns, rows = WORLD["Monster.tab"]
+        world = WORLD | {"Monster.tab": (columns[:2], [row[:2] for row in rows])}
+        self.assertEqual(self.problems(world), ["Monster.tab: no column dropBox"])
+
+
+if __name__ == "__main__":
+    unittest.main()
