@@ -5,6 +5,8 @@
 #include "engine/Scheduler.h"
 #include "game/EngineTasks.h"
 #include "game/MainGame.h"
+#include "logic/LogicRequests.h"
+#include "logic/PacketHandler.h"
 #include "model/DataPool.h"
 #include "network/ConnectionListener.h"
 #include "network/NetworkSystem.h"
@@ -40,6 +42,7 @@ std::unique_ptr<DataBaseSystem> Game::sm_DataBaseSystem;
 std::unique_ptr<EventSystem> Game::sm_pEventSystem;
 std::unique_ptr<NetworkSystem> Game::sm_pNetworkSystem;
 std::unique_ptr<DataPool> Game::sm_pDataPool;
+std::unique_ptr<LogicRequests> Game::sm_pRequests;
 std::unique_ptr<MainGame> Game::sm_pMain;
 std::unique_ptr<SceneManger> Game::sm_SceneManger;
 std::unique_ptr<UISystem> Game::sm_pUISystem;
@@ -190,6 +193,8 @@ void Game::Initial()
     create(sm_DataBaseSystem);
     create(sm_pEventSystem);
     create(sm_pNetworkSystem).SetListener(&sm_connectionListener);
+    fileLogicHandlers(sm_pNetworkSystem->GetPacketHandlers());
+    sm_pRequests = std::make_unique<LogicRequests>();
     sm_pSoundSystem = std::make_unique<SoundSystem>(sm_audioOutput);
     sm_pSoundSystem->Initial();
     create(sm_pUISystem, sm_screens);
@@ -237,6 +242,7 @@ void Game::Release()
     release(sm_pSoundSystem);
     release(sm_pUISystem);
     release(sm_pNetworkSystem);
+    sm_pRequests.reset();
     release(sm_pEventSystem);
     release(sm_DataBaseSystem);
     release(sm_SceneManger);

@@ -11,6 +11,7 @@ namespace zelt {
 
 class DataBaseSystem;
 class DataPool;
+class LogicRequests;
 class EventSystem;
 class MainGame;
 class NetworkSystem;
@@ -63,6 +64,8 @@ public:
     static constexpr unsigned DESIGN_WIDTH = 640;
     static constexpr unsigned DESIGN_HEIGHT = 960;
     static std::unique_ptr<DataPool> sm_pDataPool;
+    /// How the models send their own requests.
+    static std::unique_ptr<LogicRequests> sm_pRequests;
     static std::unique_ptr<MainGame> sm_pMain;
     static MainTick sm_MainTick;
 

@@ -148,4 +148,15 @@ void MainGame::EndBattle(bool)
         battle->DestroyBattleData();
 }
 
+void MainGame::playIntroMusic()
+{
+    if (SceneManger* scenes = SceneManger::GetSingleton())
+        scenes->playGameIntroduce();
+}
+
+void MainGame::playMarquee()
+{
+    // The marquee joins with the home hub's screens; until then announcements wait in their queue.
+}
+
 } // namespace zelt

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "logic/GameFlow.h"
 
 namespace zelt {
 
 /// The client's top-level state machine: which of the six run states it is in, and what each change shows.
-class MainGame : public Singleton<MainGame> {
+class MainGame : public Singleton<MainGame>, public GameFlow {
 public:
     enum GAME_RUN_STATE {
         GAME_STATE_LOGO = 0,
@@ -16,7 +17,7 @@ public:
         GAME_STATE_BATTLE = 5,
     };
 
-    static MainGame* GetSingleton() { return Singleton::GetSingleton(); }
+    static MainGame* GetSingleton() { return Singleton<MainGame>::GetSingleton(); }
 
     void Initial();
     void Release();
@@ -34,6 +35,10 @@ public:
     void AskRolelist();
     /// Leaves the battle for the screen it was started from, with the level-up popup when the player rose.
     void EndBattle(bool win);
+
+    void enterRunState(RunState state) override { SetGameMainProState(static_cast<GAME_RUN_STATE>(state)); }
+    void playIntroMusic() override;
+    void playMarquee() override;
 
 private:
     GAME_RUN_STATE m_state = GAME_STATE_LOGO;

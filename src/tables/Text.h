@@ -4,6 +4,8 @@ namespace zelt {
 
 /// The rows of the language table that code asks for by id, in the order of their ids.
 enum class Text : int {
+    /// A hero operation asked without a hero.
+    NoHeroChosen = 82,
     EquipAttack = 501,
     EquipDefence = 502,
     EquipHp = 503,
@@ -13,12 +15,25 @@ enum class Text : int {
     ArenaGiftGold = 516,
     ArenaGiftJewels = 517,
     ArenaGiftEnd = 518,
+    SweepGold = 520,
+    /// Shown when a chat line is sent without words.
+    ChatEmpty = 577,
     Connecting = 589,
+    SweepPoints = 591,
+    NotEnoughWood = 671,
+    MaterialMissing = 672,
+    VersionError = 715,
     SystemMailSender = 735,
     CombatReportSender = 736,
+    /// Inheriting from a hero to itself.
+    SameHeroTwice = 815,
+    /// Opens the line that says what a sweep gave.
+    SweepGained = 946,
     TenThousands = 1100,
     HundredMillions = 1101,
     Thousands = 1102,
+    /// Stands as the sender of system and notice chat lines.
+    SystemChatSender = 1548,
 };
 
 } // namespace zelt
