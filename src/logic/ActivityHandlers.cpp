@@ -12,6 +12,9 @@
 #include "model/SnatchData.h"
 #include "model/WoodsData.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zelt {
 
 namespace {
@@ -33,6 +36,13 @@ enum ConvoyState : int {
     CONVOY_OVER = 4,
     CONVOY_CLAIMED = 5,
 };
+
+/// A cool-down in seconds as milliseconds; a server's value too large for them waits as long as they can.
+int milliseconds(int32_t seconds)
+{
+    const int64_t ms = int64_t{seconds} * MS_PER_SECOND;
+    return static_cast<int>(std::clamp<int64_t>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 template <class Model>
 Model* model(Model* (DataPool::*getter)() const)
@@ -267,8 +277,8 @@ int PacketHandler<GCWoodRetEnterPacket>::Execute(GCWoodRetEnterPacket* packet, P
     WoodsData* woods = model(&DataPool::GetWoodData);
     if (SelfWoodData* own = woods ? woods->GetSelfWoodData() : nullptr) {
         own->HandleData(&packet->m_myWood);
-        own->SetRobCD(packet->m_robCd * MS_PER_SECOND);
-        own->SetSafeCD(packet->m_safeCd * MS_PER_SECOND);
+        own->SetRobCD(milliseconds(packet->m_robCd));
+        own->SetSafeCD(milliseconds(packet->m_safeCd));
     }
     logic::push(GAME_EVENT_WARTREE_UPDATA);
     return 1;

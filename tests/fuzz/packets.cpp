@@ -1,6 +1,15 @@
-// Reads any bytes as the body of a packet the client receives: the first byte picks the packet.
+// Reads any bytes as the body of a packet the client receives: the first byte picks the packet. A packet that reads
+// is then applied by its handler to a fresh model, once before login and once after it.
+#include "engine/Files.h"
+#include "logic/PacketHandler.h"
+#include "model/DataPool.h"
+#include "model/ObjectManager.h"
 #include "protocol/PacketCatalogue.h"
 #include "protocol/PacketFactory.h"
+#include "protocol/PacketHandlers.h"
+#include "services/DataBaseSystem.h"
+#include "services/EventSystem.h"
+#include "services/SystemTimer.h"
 
 #include <cstdlib>
 #include <vector>
@@ -8,6 +17,9 @@
 namespace {
 
 using namespace zelt;
+
+/// The local player's identifier once logged in.
+constexpr uint64_t SELF = 0x100000001;
 
 std::vector<int16_t> receivedIds()
 {
@@ -28,6 +40,40 @@ std::vector<uint8_t> written(Packet& packet)
     return body;
 }
 
+/// The services the handlers reach, without tables and without a connection.
+struct Game {
+    Game()
+    {
+        tables.Initial();
+        timer.Initial();
+        events.Initial();
+        fileLogicHandlers(handlers);
+    }
+
+    /// Applies `body` as packet `id` to a new data pool; with a self object when `loggedIn`.
+    void apply(PacketFactoryManager& factories, int16_t id, std::span<const uint8_t> body, bool loggedIn)
+    {
+        pool.Initial();
+        if (loggedIn)
+            pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
+        std::unique_ptr<Packet> packet = factories.CreatePacket(id);
+        Wire wire = Wire::reading(body);
+        if (packet->Fill(wire))
+            packet->Execute(handlers);
+        factories.RemovePacket(std::move(packet));
+        events.Tick(0);
+        pool.Tick(1);
+        pool.Release();
+    }
+
+    Files files;
+    DataBaseSystem tables{files};
+    SystemTimer timer;
+    EventSystem events;
+    DataPool pool;
+    PacketHandlers handlers;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -38,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         made.Init();
         return made;
     }();
+    static Game game;
     if (size == 0)
         return 0;
     const int16_t id = ids[data[0] % ids.size()];
@@ -62,5 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!packet->Fill(again) || again.offset() != first.size() || written(*packet) != first)
         std::abort();
     factories.RemovePacket(std::move(packet));
+
+    game.apply(factories, id, body, false);
+    game.apply(factories, id, body, true);
     return 0;
 }

@@ -1,0 +1,265 @@
+#include "LogicRig.h"
+
+#include "model/CopySceneManager.h"
+#include "model/EscortDataClient.h"
+#include "model/GetGoods.h"
+#include "model/Item.h"
+#include "model/ObjectHero.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
+#include "model/SelfBagData.h"
+#include "model/SportsData.h"
+
+#include <gtest/gtest.h>
+
+namespace zelt::testing {
+namespace {
+
+constexpr uint64_t SELF = 0x100000001;
+
+/// A row of `types`' width: the id first, then zeros or empty texts.
+std::string row(std::string_view types, int id)
+{
+    std::string out = std::to_string(id);
+    for (size_t column = 1; column < types.size(); ++column)
+        out += types[column] == 's' ? "\t" : "\t0";
+    return out;
+}
+
+std::string heroTypes()
+{
+    std::string types(50, 'i');
+    types[2] = types[45] = 's';
+    return types;
+}
+
+constexpr std::string_view STAGE_TYPES = "issiiiiiiiiiiisisiiss";
+
+class HandlersTest : public ::testing::Test {
+protected:
+    HandlersTest()
+        : rig({{"HeroAttr.tab", table(heroTypes(), {row(heroTypes(), 5), row(heroTypes(), 44)})},
+               {"CopySceneGroup.tab", table("isssss", {"1\tOne\to\t0\t101\t"})},
+               {"CopyScene.tab", table(STAGE_TYPES, {row(STAGE_TYPES, 101)})}})
+    {}
+
+    ObjectManager& objects() { return *rig.pool.getObjectManager(); }
+    PlayerData& player() { return *objects().getSelf()->playerData(); }
+    void logIn() { objects().CreateObject(OBJECT_TYPE_SELF, SELF); }
+
+    template <class Received>
+    int run(Received& packet)
+    {
+        return PacketHandler<Received>::Execute(&packet, nullptr);
+    }
+
+    LogicRig rig;
+};
+
+TEST_F(HandlersTest, AttributesApplyOnlyWhatTheMaskCarriesAndAlwaysRefreshTheMainPage)
+{
+    GCRetHumanDetailAttrPacket packet;
+    EXPECT_EQ(run(packet), 0) << "no self yet";
+    EXPECT_TRUE(rig.log.ids().empty());
+
+    logIn();
+    player().SetGold(10);
+    EXPECT_EQ(run(packet), 1);
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_MAINPAGE_UPDATA});
+    EXPECT_EQ(player().GetGold(), 10u);
+
+    packet.m_mask.setBit(6);
+    packet.m_gold = 250;
+    run(packet);
+    EXPECT_EQ(player().GetGold(), 250u);
+    EXPECT_EQ(rig.log.ids(), (std::vector<GAME_EVENT_ID>{
+                                 GAME_EVENT_SECRETSTORE_UPDATA, GAME_EVENT_COLLECTION_ACTIVITY_UPDATA,
+                                 GAME_EVENT_MESSAGE_UPDATA, GAME_EVENT_RECHARGE_UPDATA, GAME_EVENT_MAINPAGE_UPDATA}));
+}
+
+TEST_F(HandlersTest, AGoddessWithoutItsHeroIdKeepsTheHeroTableRow)
+{
+    logIn();
+    const X_GUID goddess(SELF + 9);
+    auto* hero = static_cast<ObjectHero*>(objects().CreateObject(OBJECT_TYPE_HERO, goddess.GetValue()));
+    hero->SetTableID(44);
+
+    GCRetHumanDetailAttrPacket packet;
+    packet.m_mask.setBit(26);
+    packet.m_goddessHeroGuid = goddess;
+    run(packet);
+    EXPECT_EQ(player().GetGoddessHeroGuid(), goddess.GetValue());
+    EXPECT_EQ(hero->GetTableID(), 44);
+    EXPECT_NE(hero->getTableData(), nullptr);
+
+    packet.m_mask.setBit(27);
+    packet.m_goddessHeroId = 5;
+    packet.m_mask.setBit(12);
+    packet.m_fightHeroes[0] = goddess;
+    run(packet);
+    EXPECT_EQ(hero->GetTableID(), 5);
+    EXPECT_EQ((*player().GetFightHero())[0], hero) << "the line-up takes the hero the goddess bit made";
+
+    packet.m_goddessHeroGuid = X_GUID();
+    const size_t heroes = objects().heroCount();
+    run(packet);
+    EXPECT_EQ(objects().heroCount(), heroes) << "no hero for the empty identifier";
+}
+
+TEST_F(HandlersTest, AnItemSentAgainIsUpdatedInPlace)
+{
+    logIn();
+    GCNewItemListPacket packet;
+    packet.m_containerType = EM_ITEM_CONTAINER_COMMON;
+    packet.m_containerSize = 10;
+    PlacedItem placed;
+    placed.m_pos = 2;
+    placed.m_item.m_tableId = 12000001;
+    placed.m_item.m_guid = X_GUID(77);
+    placed.m_item.m_count = 3;
+    packet.m_items.add(placed);
+    ASSERT_EQ(run(packet), 1);
+    Item* first = rig.pool.getBagData()->getItem(2, EM_ITEM_CONTAINER_COMMON);
+    ASSERT_NE(first, nullptr);
+
+    packet.m_items[0].m_pos = 5;
+    packet.m_items[0].m_item.m_count = 9;
+    run(packet);
+    EXPECT_EQ(objects().itemCount(), 1u);
+    EXPECT_EQ(objects().FindItem(uint64_t{77}), first);
+    EXPECT_EQ(first->GetCount(), 9u);
+    EXPECT_EQ(rig.pool.getBagData()->getItem(2, EM_ITEM_CONTAINER_COMMON), nullptr);
+    EXPECT_EQ(rig.pool.getBagData()->getItem(5, EM_ITEM_CONTAINER_COMMON), first);
+
+    // The summary of the list lets go of an item that is deleted.
+    GCItemDeletePacket removal;
+    removal.m_containerType = EM_ITEM_CONTAINER_COMMON;
+    removal.m_items.add({5, X_GUID(77)});
+    run(removal);
+    EXPECT_EQ(objects().itemCount(), 0u);
+    EXPECT_EQ(rig.pool.getGetGoods()->getResolveItem(0).item, nullptr);
+}
+
+TEST_F(HandlersTest, AContainerSizeOutsideItsRangeIsRefused)
+{
+    logIn();
+    for (int32_t size : {-1, 32769, 1 << 30}) {
+        GCNewItemListPacket packet;
+        packet.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+        packet.m_containerSize = size;
+        EXPECT_EQ(run(packet), 0) << size;
+        EXPECT_EQ(rig.pool.getBagData()->GetBagSize(EM_ITEM_CONTAINER_EQUIP), 0u) << size;
+    }
+    GCNewItemListPacket largest;
+    largest.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    largest.m_containerSize = 32768;
+    EXPECT_EQ(run(largest), 1);
+    EXPECT_EQ(rig.pool.getBagData()->GetBagSize(EM_ITEM_CONTAINER_EQUIP), 32768u);
+}
+
+TEST_F(HandlersTest, StageUpdatesOfTheRewardTypesLeaveTheMapAlone)
+{
+    CopySceneManager& map = *rig.pool.getCopySceneManager();
+    CopySceneGroup* chapter = map.getCopySceneGroupById(1);
+    ASSERT_NE(chapter, nullptr);
+    for (int32_t type : {2, 3}) {
+        GCUpdateCopyScenePacket packet;
+        packet.m_returnType = type;
+        packet.m_groupId = 1;
+        packet.m_copySceneId = 101;
+        packet.m_status = 2;
+        packet.m_awardGold = 40 + type;
+        EXPECT_EQ(run(packet), 1);
+        EXPECT_FALSE(chapter->isAsked()) << type;
+        EXPECT_EQ(map.getAwardScene(), nullptr) << type;
+        EXPECT_EQ(rig.pool.getGetGoods()->getGold(), 40 + type);
+        EXPECT_EQ(rig.log.ids(), (std::vector<GAME_EVENT_ID>{GAME_EVENT_RECHARGE_TIPS, GAME_EVENT_ACHIEVEMENTVIEW_TIPS,
+                                                             GAME_EVENT_COLLECTION_ACTIVITY_TIPS}));
+    }
+
+    GCUpdateCopyScenePacket result;
+    result.m_returnType = 0;
+    result.m_groupId = 1;
+    result.m_copySceneId = 101;
+    result.m_status = 2;
+    run(result);
+    EXPECT_TRUE(chapter->isAsked());
+    EXPECT_EQ(map.getAwardScene(), chapter->getCopySceneById(101));
+}
+
+TEST_F(HandlersTest, TheArenaKeepsBothPrizeValues)
+{
+    GCArenaChallengePrizePacket packet;
+    packet.m_exp = 120;
+    packet.m_gold = 3400;
+    run(packet);
+    EXPECT_EQ(rig.pool.getSportsData()->GetPrizeExp(), 120);
+    EXPECT_EQ(rig.pool.getSportsData()->GetPrizeGold(), 3400);
+    EXPECT_TRUE(rig.log.ids().empty());
+}
+
+TEST_F(HandlersTest, TheEscortCountsDownFromItsStartTime)
+{
+    logIn();
+    struct Case {
+        int32_t now;
+        int32_t plundered;
+        int remaining;
+        int state;
+    };
+    for (const Case& c : {Case{105, 0, 6, 1}, Case{111, 0, 0, 4}, Case{111, 1, 0, 2}, Case{130, 0, -19, 4}}) {
+        EscortDataClient& escort = *player().getEscortData();
+        escort.setConvoyUIViewStatus(1);
+        GCSendEscortDataPacket packet;
+        packet.m_escortTime = 100;
+        packet.m_currentTime = c.now;
+        packet.m_isPlundered = c.plundered;
+        packet.m_gold = 0;
+        run(packet);
+        EXPECT_EQ(escort.getRemainingTime(), c.remaining) << c.now;
+        EXPECT_EQ(escort.getConvoyUIViewStatus(), c.state) << c.now;
+        EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_CONVOY_UPDATE});
+    }
+}
+
+TEST_F(HandlersTest, TheActivityDataValueCountsEncountersInWholeUnits)
+{
+    rig.pool.SetQiyuNum(7);
+    for (const auto& [value, count] :
+         std::vector<std::pair<int32_t, int>>{{-1, 7}, {0, 0}, {100000, 0}, {-5, 0}, {100001, 1}, {250000, 2}}) {
+        GCHuoDongListPacket packet;
+        packet.m_huoDongData = value;
+        run(packet);
+        EXPECT_EQ(rig.pool.GetQiyuNum(), count) << value;
+        if (value == -1)
+            rig.pool.SetQiyuNum(7);
+    }
+}
+
+TEST_F(HandlersTest, ResultCodesShowTheirTextOrDriveAScreen)
+{
+    GCGameResultPacket packet;
+    packet.m_resultId = 120;
+    run(packet);
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_USER_INFO_BUY_ACTION});
+
+    packet.m_resultId = 207;
+    packet.m_param = 35;
+    run(packet);
+    const auto events = rig.log.take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, GAME_EVENT_USER_INFO_TIPS);
+    EXPECT_EQ(events[0].arguments, std::vector<std::string>{"35"});
+}
+
+TEST_F(HandlersTest, AFightRecordSwitchesToTheBattleBeforeItsScreenOpens)
+{
+    GCFightInfoPacket packet;
+    run(packet);
+    EXPECT_EQ(rig.flow.states, std::vector<GameFlow::RunState>{GameFlow::BATTLE});
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_BATTLEFIELD_SHOW});
+}
+
+} // namespace
+} // namespace zelt::testing
