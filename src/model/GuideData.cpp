@@ -8,6 +8,8 @@
 #include "services/DataBaseSystem.h"
 #include "services/EventSystem.h"
 
+#include <limits>
+
 namespace zelt {
 namespace {
 
@@ -55,7 +57,8 @@ std::optional<GuideTable> GuideData::getTableData(int tipId)
 void GuideData::SetTipGroup(int finishedGroup)
 {
     const auto level = playerLevel();
-    if (!level || *level > HIGHEST_LEVEL)
+    // No group follows the largest identifier a server can send.
+    if (!level || *level > HIGHEST_LEVEL || finishedGroup == std::numeric_limits<int>::max())
         return;
     m_tipGroup = finishedGroup + 1;
     m_lastTip = -1;
