@@ -8,6 +8,8 @@
 #include <functional>
 #include <thread>
 
+#include <unistd.h>
+
 namespace zelt {
 namespace {
 
@@ -60,6 +62,189 @@ char* XStdio::Strcpy_s(char* destination, const char* source, int destinationSiz
             return destination;
         },
         static_cast<char*>(nullptr));
+}
+
+char* XStdio::Strcpy(char* destination, const char* source)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(destination);
+            ZELT_CHECK(source);
+            return std::strcpy(destination, source);
+        },
+        static_cast<char*>(nullptr));
+}
+
+char* XStdio::Strncpy(char* destination, const char* source, int length)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(destination);
+            ZELT_CHECK(source);
+            ZELT_CHECK(length >= 0);
+            return std::strncpy(destination, source, static_cast<std::size_t>(length));
+        },
+        static_cast<char*>(nullptr));
+}
+
+char* XStdio::Strcat(char* destination, const char* source)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(destination);
+            ZELT_CHECK(source);
+            return std::strcat(destination, source);
+        },
+        static_cast<char*>(nullptr));
+}
+
+char* XStdio::Strncat(char* destination, const char* source, int length)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(destination);
+            ZELT_CHECK(source);
+            ZELT_CHECK(length >= 0);
+            return std::strncat(destination, source, static_cast<std::size_t>(length));
+        },
+        static_cast<char*>(nullptr));
+}
+
+int XStdio::Strcmp(const char* first, const char* second)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(first);
+            ZELT_CHECK(second);
+            return std::strcmp(first, second);
+        },
+        0);
+}
+
+int XStdio::Strncmp(const char* first, const char* second, int length)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(first);
+            ZELT_CHECK(second);
+            ZELT_CHECK(length >= 0);
+            return std::strncmp(first, second, static_cast<std::size_t>(length));
+        },
+        0);
+}
+
+std::size_t XStdio::Strlen(const char* source)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return std::strlen(source);
+        },
+        std::size_t{0});
+}
+
+const char* XStdio::Strstr(const char* haystack, const char* needle)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(haystack);
+            ZELT_CHECK(needle);
+            return std::strstr(haystack, needle);
+        },
+        static_cast<const char*>(nullptr));
+}
+
+const char* XStdio::Strrchr(const char* source, char character)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return std::strrchr(source, character);
+        },
+        static_cast<const char*>(nullptr));
+}
+
+char* XStdio::Strtok(char* source, const char* delimiters)
+{
+    // Each thread goes on with its own text, so that two threads never share a position.
+    thread_local char* position = nullptr;
+    return checked(
+        [&] {
+            ZELT_CHECK(delimiters);
+            return strtok_r(source, delimiters, &position);
+        },
+        static_cast<char*>(nullptr));
+}
+
+int XStdio::Atoi(const char* source)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return static_cast<int>(std::strtol(source, nullptr, 10));
+        },
+        -1);
+}
+
+double XStdio::Atof(const char* source)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return std::strtod(source, nullptr);
+        },
+        -1.0);
+}
+
+int64_t XStdio::Strtol(const char* source, char** end, int base)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return static_cast<int64_t>(std::strtol(source, end, base));
+        },
+        int64_t{-1});
+}
+
+uint32_t XStdio::Strtouint(const char* source, char** end, int base)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            return static_cast<uint32_t>(std::strtoul(source, end, base));
+        },
+        uint32_t{4294967295U});
+}
+
+int64_t XStdio::Strtoint64(const char* source, char** end, int base)
+{
+    return source ? static_cast<int64_t>(std::strtoll(source, end, base)) : 0;
+}
+
+uint64_t XStdio::Strtouint64(const char* source, char** end, int base)
+{
+    return source ? static_cast<uint64_t>(std::strtoull(source, end, base)) : 0;
+}
+
+double XStdio::Strtod(const char* source, char** end)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(source);
+            ZELT_CHECK(end);
+            return std::strtod(source, end);
+        },
+        -1.0);
+}
+
+int XStdio::Chdir(const char* path)
+{
+    return checked(
+        [&] {
+            ZELT_CHECK(path);
+            return chdir(path);
+        },
+        -1);
 }
 
 std::string XStdio::Itoa(int value, int radix)

@@ -18,6 +18,31 @@ public:
     /// ends within it; size 0 writes nothing. Null, with the check logged, for a null pointer or a negative size.
     static char* Strcpy_s(char* destination, const char* source, int destinationSize);
 
+    /// The C library's text and number calls behind the same checks: a null pointer or a negative length logs the
+    /// check and gives the failure value (null, 0, -1, or the largest unsigned value for `Strtouint`).
+    static char* Strcpy(char* destination, const char* source);
+    /// At most `length` characters; no terminator is added when the source is longer.
+    static char* Strncpy(char* destination, const char* source, int length);
+    static char* Strcat(char* destination, const char* source);
+    static char* Strncat(char* destination, const char* source, int length);
+    static int Strcmp(const char* first, const char* second);
+    static int Strncmp(const char* first, const char* second, int length);
+    static std::size_t Strlen(const char* source);
+    static const char* Strstr(const char* haystack, const char* needle);
+    static const char* Strrchr(const char* source, char character);
+    /// The next token of `source` (null to go on with the last text of this thread), or null after the last.
+    static char* Strtok(char* source, const char* delimiters);
+    static int Atoi(const char* source);
+    static double Atof(const char* source);
+    static int64_t Strtol(const char* source, char** end, int base);
+    static uint32_t Strtouint(const char* source, char** end, int base);
+    static int64_t Strtoint64(const char* source, char** end, int base);
+    static uint64_t Strtouint64(const char* source, char** end, int base);
+    /// The end pointer must be given.
+    static double Strtod(const char* source, char** end);
+    /// Changes the process's working folder; the C library's result, -1 for no path.
+    static int Chdir(const char* path);
+
     /// The value in the radix (2 to 36), lower-case letters past 9. Radix 10 shows a minus sign; other radixes show
     /// the value's bits as unsigned. "" for a radix out of range.
     static std::string Itoa(int value, int radix);

@@ -150,7 +150,12 @@ int socket_accept(int fd, sockaddr* addr, socklen_t* len)
 
 int socket_send(int fd, const void* buf, int len, int flags)
 {
-    const auto sent = retryInterrupted([&] { return send(fd, buf, static_cast<size_t>(len), flags); });
+    return socket_sendto(fd, buf, len, flags, nullptr, 0);
+}
+
+int socket_sendto(int fd, const void* buf, int len, int flags, const sockaddr* to, socklen_t toLength)
+{
+    const auto sent = retryInterrupted([&] { return sendto(fd, buf, static_cast<size_t>(len), flags, to, toLength); });
     if (sent >= 0)
         return static_cast<int>(sent);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -163,7 +168,13 @@ int socket_send(int fd, const void* buf, int len, int flags)
 
 int socket_recv(int fd, void* buf, int len, int flags)
 {
-    const auto received = retryInterrupted([&] { return recv(fd, buf, static_cast<size_t>(len), flags); });
+    return socket_recvfrom(fd, buf, len, flags, nullptr, nullptr);
+}
+
+int socket_recvfrom(int fd, void* buf, int len, int flags, sockaddr* from, socklen_t* fromLength)
+{
+    const auto received =
+        retryInterrupted([&] { return recvfrom(fd, buf, static_cast<size_t>(len), flags, from, fromLength); });
     if (received >= 0)
         return static_cast<int>(received);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {

@@ -24,6 +24,9 @@ int socket_accept(int fd, sockaddr* addr, socklen_t* len);
 int socket_send(int fd, const void* buf, int len, int flags);
 /// Bytes received, 0 when the peer closed, `WOULD_BLOCK`, or -1.
 int socket_recv(int fd, void* buf, int len, int flags);
+/// The same for a datagram socket, to and from an address.
+int socket_sendto(int fd, const void* buf, int len, int flags, const sockaddr* to, socklen_t toLength);
+int socket_recvfrom(int fd, void* buf, int len, int flags, sockaddr* from, socklen_t* fromLength);
 bool socket_close(int fd);
 bool socket_getsockopt(int fd, int level, int name, void* value, socklen_t* len);
 bool socket_setsockopt(int fd, int level, int name, const void* value, socklen_t len);

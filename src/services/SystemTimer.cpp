@@ -73,6 +73,32 @@ std::tm SystemTimer::GetServerDate() const
     return date;
 }
 
+int SystemTimer::GetDayNumOfMonth() const
+{
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::tm date = GetServerDate();
+    const int year = date.tm_year + 1900;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return date.tm_mon == 1 && leap ? 29 : DAYS[date.tm_mon];
+}
+
+void SystemTimer::GetFirstDayOfMonth(std::tm& date) const
+{
+    date = GetServerDate();
+    date.tm_wday = (date.tm_wday - (date.tm_mday - 1) % 7 + 7) % 7;
+    date.tm_yday -= date.tm_mday - 1;
+    date.tm_mday = 1;
+}
+
+void SystemTimer::GetLastDayOfMonth(std::tm& date) const
+{
+    const int days = GetDayNumOfMonth();
+    date = GetServerDate();
+    date.tm_wday = (date.tm_wday + (days - date.tm_mday) % 7) % 7;
+    date.tm_yday += days - date.tm_mday;
+    date.tm_mday = days;
+}
+
 uint32_t SystemTimer::SubTime(uint32_t a, uint32_t b)
 {
     return a >= b ? a - b : a - b - 1;

@@ -48,6 +48,11 @@ public:
     /// `GetServerTime` as calendar fields; they read as the server's local date and time.
     std::tm GetServerDate() const;
 
+    /// The number of days of the server date's month, and its first and last day (the time of day kept).
+    int GetDayNumOfMonth() const;
+    void GetFirstDayOfMonth(std::tm& date) const;
+    void GetLastDayOfMonth(std::tm& date) const;
+
     /// The distance from b to a on a counter that wraps after 0xFFFFFFFF.
     static uint32_t SubTime(uint32_t a, uint32_t b);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace zelt {
 namespace {
@@ -29,6 +30,49 @@ TEST(XStdioTest, CopiesWithinTheDestination)
     log::observe({});
     EXPECT_NE(logged.find("[destination]"), std::string::npos) << logged;
     EXPECT_NE(logged.find("[destinationSize >= 0]"), std::string::npos) << logged;
+}
+
+TEST(XStdioTest, TheCLibraryCallsAnswerTheirFailureValuesForMissingText)
+{
+    log::observe([](log::Level, std::string_view) {});
+    char text[8] = "ab";
+    EXPECT_EQ(XStdio::Strcpy(nullptr, "a"), nullptr);
+    EXPECT_EQ(XStdio::Strncpy(text, nullptr, 1), nullptr);
+    EXPECT_EQ(XStdio::Strncat(text, "a", -1), nullptr);
+    EXPECT_EQ(XStdio::Strcmp(nullptr, "a"), 0);
+    EXPECT_EQ(XStdio::Strlen(nullptr), 0U);
+    EXPECT_EQ(XStdio::Strstr("a", nullptr), nullptr);
+    EXPECT_EQ(XStdio::Atoi(nullptr), -1);
+    EXPECT_EQ(XStdio::Atof(nullptr), -1.0);
+    EXPECT_EQ(XStdio::Strtouint(nullptr, nullptr, 10), 4294967295U);
+    EXPECT_EQ(XStdio::Strtoint64(nullptr, nullptr, 10), 0);
+    char* end = nullptr;
+    EXPECT_EQ(XStdio::Strtod("1.5", nullptr), -1.0);
+    EXPECT_EQ(XStdio::Chdir(nullptr), -1);
+    log::observe({});
+    EXPECT_EQ(XStdio::Strtod("1.5x", &end), 1.5);
+    EXPECT_STREQ(end, "x");
+}
+
+TEST(XStdioTest, TheCLibraryCallsDoTheirWork)
+{
+    char text[16] = "ab";
+    XStdio::Strcat(text, "cd");
+    XStdio::Strncat(text, "efgh", 2);
+    EXPECT_STREQ(text, "abcdef");
+    XStdio::Strncpy(text, "xyz", 2);
+    EXPECT_STREQ(text, "xycdef");
+    EXPECT_LT(XStdio::Strcmp("a", "b"), 0);
+    EXPECT_EQ(XStdio::Strncmp("abc", "abd", 2), 0);
+    EXPECT_STREQ(XStdio::Strrchr("a/b/c", '/'), "/c");
+    EXPECT_EQ(XStdio::Strtol("-12", nullptr, 10), -12);
+    EXPECT_EQ(XStdio::Strtouint64("18446744073709551615", nullptr, 10), UINT64_MAX);
+
+    char words[] = "one,two,,three";
+    std::vector<std::string> tokens;
+    for (char* token = XStdio::Strtok(words, ","); token; token = XStdio::Strtok(nullptr, ","))
+        tokens.emplace_back(token);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"one", "two", "three"}));
 }
 
 TEST(XStdioTest, AFailedCheckNamesWhereItFailed)

@@ -54,6 +54,31 @@ TEST_F(SystemTimerTest, ServerTimeRunsOnFromTheLastReportInUtcPlusEight)
     EXPECT_EQ(timer.GetServerDate().tm_year, 70);
 }
 
+TEST_F(SystemTimerTest, KnowsTheServerMonthsLengthAndItsFirstAndLastDays)
+{
+    timer.Initial();
+    struct Case {
+        int64_t serverUtc;
+        int days, lastWeekday, firstWeekday;
+    };
+    // The server's calendar runs eight hours ahead of UTC.
+    for (const Case& c : {Case{1'709'164'800 - 8 * 3600, 29, 4, 4},    // 2024-02-29, a Thursday; February began on one
+                          Case{1'677'542'400 - 8 * 3600, 28, 2, 3},    // 2023-02-28, a Tuesday; it began on a Wednesday
+                          Case{1'703'980'800 - 8 * 3600, 31, 0, 5}}) { // 2023-12-31, a Sunday; it began on a Friday
+        timer.SetServerTime(c.serverUtc);
+        EXPECT_EQ(timer.GetDayNumOfMonth(), c.days) << c.serverUtc;
+        std::tm first{};
+        std::tm last{};
+        timer.GetFirstDayOfMonth(first);
+        timer.GetLastDayOfMonth(last);
+        EXPECT_EQ(first.tm_mday, 1);
+        EXPECT_EQ(first.tm_wday, c.firstWeekday) << c.serverUtc;
+        EXPECT_EQ(last.tm_mday, c.days);
+        EXPECT_EQ(last.tm_wday, c.lastWeekday) << c.serverUtc;
+        EXPECT_EQ(last.tm_yday - first.tm_yday, c.days - 1);
+    }
+}
+
 TEST_F(SystemTimerTest, SubtractsAcrossOneWrapOfTheCounter)
 {
     EXPECT_EQ(SystemTimer::SubTime(5, 3), 2u);
