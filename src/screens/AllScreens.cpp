@@ -7,6 +7,7 @@ namespace zelt {
 ScreenList allScreens()
 {
     return {
+        busyOverlayScreen(),
         modalDialogScreen(),
         tipScreen(),
         noticeScreen(),

@@ -1,6 +1,7 @@
 #include "ui/GameData.h"
 
 #include "model/DataPool.h"
+#include "model/GuideData.h"
 #include "model/ItemCommon.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
@@ -37,6 +38,15 @@ GameData fromDataPool()
     data.playerLevel = [] {
         const PlayerData* player = localPlayer();
         return player ? static_cast<int>(player->GetLevel()) : 0;
+    };
+    data.playerName = [] {
+        const PlayerData* player = localPlayer();
+        return player ? player->getName() : std::string();
+    };
+    data.completeTip = [] {
+        const DataPool* pool = DataPool::GetSingleton();
+        if (GuideData* guide = pool ? pool->getGuideData() : nullptr)
+            guide->HandleTip(-1);
     };
     data.commonItem = [](int tableId) -> std::optional<ItemLook> {
         const ItemCommon* item = fakeCommonItem(tableId);

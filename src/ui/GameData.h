@@ -23,6 +23,7 @@ struct ItemLook {
 struct GameData {
     std::function<unsigned()> gems;
     std::function<int()> playerLevel;
+    std::function<std::string()> playerName;
     /// The display-only common item of a table id.
     std::function<std::optional<ItemLook>(int tableId)> commonItem;
     /// Makes the display-only item of a table id, with `count`, the data pool's current common item.
@@ -38,6 +39,12 @@ struct GameData {
 
     unsigned playerGems() const { return gems ? gems() : 0; }
     int level() const { return playerLevel ? playerLevel() : 0; }
+    std::string name() const { return playerName ? playerName() : std::string(); }
+    void finishTip() const
+    {
+        if (completeTip)
+            completeTip();
+    }
     std::optional<ItemLook> findCommonItem(int tableId) const
     {
         return commonItem ? commonItem(tableId) : std::nullopt;

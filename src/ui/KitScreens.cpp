@@ -1,10 +1,16 @@
 #include "ui/KitScreens.h"
 
+#include "ui/DynamicLoading.h"
 #include "ui/ModalDialogViewUI.h"
 #include "ui/NoticeUi.h"
 #include "ui/TipUi.h"
 
 namespace zelt {
+
+ScreenFactory busyOverlayScreen()
+{
+    return [] { return std::make_unique<DynamicLoadingUI>(); };
+}
 
 ScreenFactory modalDialogScreen()
 {
@@ -23,7 +29,7 @@ ScreenFactory noticeScreen()
 
 ScreenList kitScreens()
 {
-    return {modalDialogScreen(), tipScreen(), noticeScreen()};
+    return {busyOverlayScreen(), modalDialogScreen(), tipScreen(), noticeScreen()};
 }
 
 } // namespace zelt

@@ -4,8 +4,9 @@
 
 namespace zelt {
 
-/// The screens the widget kit brings itself, each at its place in the registry's order: the global dialog, the
-/// floating tip and the notice banner.
+/// The screens the widget kit brings itself, each at its place in the registry's order: the busy overlay, the
+/// global dialog, the floating tip and the notice banner.
+ScreenFactory busyOverlayScreen();
 ScreenFactory modalDialogScreen();
 ScreenFactory tipScreen();
 ScreenFactory noticeScreen();

@@ -41,4 +41,33 @@ bool ScreenView::runTutorialStep() const
     return owner && owner->getTipId() != -1 && m_tutorial.run(owner->getTipId());
 }
 
+void ScreenView::guidFUNC()
+{
+    const UI* owner = screen();
+    if (!owner || owner->getTipId() == -1)
+        return;
+    if (const auto old = m_guide.lock(); old && !old->isRelease()) {
+        old->setRelease();
+        old->removeFromParent(true);
+    }
+    m_guide.reset();
+    m_tutorial.run(owner->getTipId());
+}
+
+void ScreenView::showGuide(const std::shared_ptr<guidelinesLayer>& overlay)
+{
+    if (const auto old = m_guide.lock(); old && old != overlay && !old->isRelease()) {
+        old->setRelease();
+        old->removeFromParent(true);
+    }
+    m_guide = overlay;
+    if (overlay)
+        addChild(overlay, guidelinesLayer::Z_ORDER);
+}
+
+void ScreenView::addGuideStep(int step)
+{
+    m_tutorial.add(step, [this, step] { showGuide(guidelinesLayer::createLayer(step, shared_from_this(), true)); });
+}
+
 } // namespace zelt

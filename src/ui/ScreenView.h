@@ -2,6 +2,7 @@
 
 #include "engine/LayoutBinder.h"
 #include "ui/BaseView.h"
+#include "ui/GuidelinesLayer.h"
 
 #include <functional>
 #include <map>
@@ -57,10 +58,30 @@ public:
     /// Runs the step that the screen was told to show, if this view answers it.
     bool runTutorialStep() const;
 
+    /// The tutorial routine, run when the view refreshes: for the screen's step, takes down the overlay still up
+    /// and runs the step's action, which builds the next one.
+    void guidFUNC();
+    /// Puts a step's overlay over the view in place of any earlier one; the view keeps it weakly.
+    void showGuide(const std::shared_ptr<guidelinesLayer>& overlay);
+    guidelinesLayer* guide() const { return m_guide.lock().get(); }
+
+    /// A step that stands for a control: the tap runs `method` with the node `sender()` gives (or none).
+    template <class View>
+    void addGuideStep(int step, void (View::*method)(Node*), std::function<NodePtr()> sender = {})
+    {
+        m_tutorial.add(step, [this, step, method, sender = std::move(sender)] {
+            const auto self = std::static_pointer_cast<View>(shared_from_this());
+            showGuide(guidelinesLayer::createLayer(step, self, method, sender ? sender() : nullptr, true));
+        });
+    }
+    /// A step that only explains.
+    void addGuideStep(int step);
+
 private:
     std::weak_ptr<Node> m_statusBar;
     std::weak_ptr<Node> m_navigationBar;
     TutorialSteps m_tutorial;
+    std::weak_ptr<guidelinesLayer> m_guide;
 };
 
 } // namespace zelt

@@ -1,0 +1,265 @@
+#include "ui/GuidelinesLayer.h"
+
+#include "base/Format.h"
+#include "engine/ActionFlow.h"
+#include "engine/ActionTween.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "model/GuideData.h"
+#include "ui/GameData.h"
+#include "ui/Kit.h"
+#include "ui/ModalDialogView.h"
+#include "ui/UI.h"
+
+#include <optional>
+#include <utility>
+
+namespace zelt {
+namespace {
+
+constexpr uint8_t DIM_OPACITY = 128;
+constexpr float NAME_SIZE = 24;
+constexpr float NAME_SIDE = 0.26f;
+constexpr float NAME_RISE = 0.38f;
+constexpr float PICTURE_DROP = 1.0f / 12;
+constexpr int ARROW_Z = 10;
+constexpr float BOB_TIME = 0.5f;
+
+/// Where the guide and the speech bubble stand for a step, as fractions of the window.
+struct SpeechPlace {
+    Vec2 figure;
+    Vec2 bubble;
+    bool mirrored = false;
+};
+
+SpeechPlace speechPlaceOf(int tipId)
+{
+    switch (tipId) {
+    case 32:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+    case 48:
+    case 52: return {{0.7f, 0.3f}, {0.5f, 0.15f}};
+    case 53: return {{0.7f, 0.58f}, {0.5f, 0.43f}};
+    case 89: return {{0.7f, 0.65f}, {0.5f, 0.5f}};
+    case guidelinesLayer::MIRRORED_TIP: return {{0.3f, 0.4f}, {0.5f, 0.25f}, true};
+    default: return {{0.7f, 0.45f}, {0.5f, 0.3f}};
+    }
+}
+
+/// The arrow's turn and its far and near points about the step position, in arrow sizes.
+struct ArrowPlace {
+    float rotation;
+    Vec2 far;
+    Vec2 near;
+};
+
+std::optional<ArrowPlace> arrowPlaceOf(GUIDEDIRECTION direction)
+{
+    switch (direction) {
+    case GUIDE_LEFT: return ArrowPlace{-90, {-1.2f, -0.005f}, {-1, -0.005f}};
+    case GUIDE_ABOVE: return ArrowPlace{0, {0, 1}, {0, 0.85f}};
+    case GUIDE_RIGHT: return ArrowPlace{90, {1.2f, -0.005f}, {1, -0.005f}};
+    case GUIDE_BELOW: return ArrowPlace{180, {0, -1}, {0, -0.85f}};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<guidelinesLayer> guidelinesLayer::createLayer(int tipId, const NodePtr& target, Callback callback,
+                                                              const NodePtr& node, bool animate)
+{
+    if (tipId == -1)
+        return nullptr;
+    auto layer = std::make_shared<guidelinesLayer>();
+    if (!layer->initGuideLayer(tipId, target, std::move(callback), node, animate))
+        return nullptr;
+    return layer;
+}
+
+std::shared_ptr<guidelinesLayer> guidelinesLayer::createLayer(int tipId, const NodePtr& target, bool animate)
+{
+    return createLayer(tipId, target, Callback{}, NodePtr{}, animate);
+}
+
+bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback callback, const NodePtr& node,
+                                     bool animate)
+{
+    m_release = false;
+    m_tipId = tipId;
+    m_target = target;
+    m_callback = std::move(callback);
+    m_node = node;
+    m_animate = animate;
+    // A step the tutorial table lacks is passed with a tap anywhere, so that the player is never held.
+    const auto step = GuideData::getTableData(tipId);
+    const Size window = kit::windowSize();
+    m_position = step ? Vec2{window.width * step->x(), window.height * step->y()} : Vec2{};
+    initLayer(step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE);
+    return true;
+}
+
+void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
+{
+    m_scale = kit::uiScale();
+    const Size window = kit::windowSize();
+    setContentSize(window);
+    constexpr int dimZ = 0;
+    m_dim = ColorLayer::create({0, 0, 0, DIM_OPACITY}, window);
+    m_dim->setPosition(0, 0);
+    m_dim->setVisible(false);
+    addChild(m_dim, dimZ);
+
+    m_menu = Menu::create();
+    m_menu->setPosition(0, 0);
+    addChild(m_menu, dimZ + 1);
+
+    if (direction == GUIDE_ANYWHERE) {
+        m_anywhere = true;
+    } else {
+        std::weak_ptr<Node> self = shared_from_this();
+        auto mask = MenuItemImage::create(MASK, MASK, {}, [self](MenuItem& sender) {
+            if (const NodePtr layer = self.lock())
+                static_cast<guidelinesLayer*>(layer.get())->guideMenuItemCallback(&sender);
+        });
+        if (mask) {
+            mask->setAnchorPoint({0.5f, 0.5f});
+            mask->setPosition(m_position);
+            mask->setScale(m_scale);
+            m_menu->addItem(mask);
+            m_mask = mask;
+        }
+    }
+
+    const auto step = GuideData::getTableData(m_tipId);
+    if (step && step->speech() != "-1")
+        addSpeech(step->speaker() == PLAYER_SPEAKS, dimZ);
+
+    if (direction == GUIDE_ANYWHERE)
+        m_dim->setVisible(true);
+    else
+        glDirection(direction);
+}
+
+void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
+{
+    const SpeechPlace place = speechPlaceOf(m_tipId);
+    int speechZ = dimZ + 1;
+    if (!playerSpeaks) {
+        if (SpritePtr figure = kit::picture(FIGURE)) {
+            figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
+            figure->setScale(m_scale);
+            addChild(figure, dimZ + 1);
+            m_figure = figure;
+            speechZ = dimZ + 2;
+        }
+    }
+    const SpritePtr bubble = kit::picture(BUBBLE);
+    if (!bubble)
+        return;
+    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
+    bubble->setFlippedX(place.mirrored || playerSpeaks);
+    bubble->setScale(m_scale);
+    const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
+
+    auto name = kit::label(playerSpeaks ? GameData::shared().name() : kit::text(GUIDE_NAME_TEXT), NAME_SIZE, kit::GOLD);
+    name->setScale(m_scale);
+    const float side = playerSpeaks || m_tipId == MIRRORED_TIP ? -NAME_SIDE : NAME_SIDE;
+    name->setPosition(bubble->position() + Vec2{side * bubbleSize.width, NAME_RISE * bubbleSize.height});
+    addChild(name);
+    m_name = name;
+
+    addChild(bubble, speechZ);
+    m_bubble = bubble;
+    if (SpritePtr picture = kit::picture(formatText(STEP_PICTURE, m_tipId))) {
+        picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
+        picture->setScale(m_scale);
+        addChild(picture, speechZ);
+        m_stepPicture = picture;
+    }
+    name->setLocalZOrder(speechZ + 1);
+}
+
+void guidelinesLayer::glDirection(GUIDEDIRECTION direction)
+{
+    const SpritePtr arrow = kit::picture(ARROW);
+    if (!arrow)
+        return;
+    arrow->setScale(m_scale);
+    addChild(arrow, ARROW_Z);
+    m_arrow = arrow;
+    const std::optional<ArrowPlace> place = arrowPlaceOf(direction);
+    if (!place)
+        return; // an unknown direction leaves the arrow unturned where it was made
+    const Vec2 size{arrow->contentSize().width * m_scale, arrow->contentSize().height * m_scale};
+    const auto at = [&](Vec2 offset) { return m_position + Vec2{offset.x * size.x, offset.y * size.y}; };
+    arrow->setRotation(place->rotation);
+    if (!m_animate) {
+        arrow->setPosition(at(place->near));
+        return;
+    }
+    arrow->setPosition(at(place->far));
+    arrow->runAction(repeatForever(sequence(moveTo(BOB_TIME, at(place->near)), moveTo(BOB_TIME, at(place->far)))));
+}
+
+void guidelinesLayer::guideMenuItemCallback(Node*)
+{
+    const NodePtr hold = shared_from_this();
+    const NodePtr target = m_target.lock();
+    if (target && m_callback) {
+        const NodePtr node = m_node.lock();
+        m_callback(node.get());
+    }
+    if (auto* view = dynamic_cast<BaseView*>(target.get()))
+        if (UI* owner = view->screen())
+            owner->setTipId(-1);
+    setRelease();
+    stopAllActions();
+    removeFromParent(true);
+    GameData::shared().finishTip();
+}
+
+void guidelinesLayer::onEnter()
+{
+    BaseView::onEnter();
+    TouchDispatcher::shared().add(std::static_pointer_cast<guidelinesLayer>(shared_from_this()),
+                                  ModalDialogView::MODAL_PRIORITY, true);
+}
+
+void guidelinesLayer::onExit()
+{
+    BaseView::onExit();
+    TouchDispatcher::shared().remove(this);
+}
+
+bool guidelinesLayer::touchBegan(const Touch& touch)
+{
+    m_menuClaimed = m_menu && m_menu->touchBegan(touch);
+    return true;
+}
+
+void guidelinesLayer::touchMoved(const Touch& touch)
+{
+    if (m_menuClaimed)
+        m_menu->touchMoved(touch);
+}
+
+void guidelinesLayer::touchEnded(const Touch& touch)
+{
+    const NodePtr hold = shared_from_this();
+    if (std::exchange(m_menuClaimed, false))
+        m_menu->touchEnded(touch);
+    if (std::exchange(m_anywhere, false))
+        guideMenuItemCallback(nullptr);
+}
+
+void guidelinesLayer::touchCancelled(const Touch& touch)
+{
+    touchEnded(touch);
+}
+
+} // namespace zelt
