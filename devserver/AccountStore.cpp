@@ -1,8 +1,6 @@
 #include "devserver/AccountStore.h"
 
-#include "base/Log.h"
-
-#include <sqlite3.h>
+#include "devserver/SqlStatement.h"
 
 namespace zelt::devserver {
 namespace {
@@ -15,26 +13,6 @@ constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS accounts ("
                                "INSERT INTO sqlite_sequence (name, seq)"
                                " SELECT 'accounts', 10000 WHERE NOT EXISTS"
                                " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');";
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-/// `sql` with its texts bound in order; never pasted into the statement.
-template <class... Texts>
-Statement prepare(sqlite3* database, const char* sql, const Texts&... texts)
-{
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        log::warning("account store: {}", sqlite3_errmsg(database));
-        return nullptr;
-    }
-    Statement statement(raw);
-    int index = 0;
-    (sqlite3_bind_text(raw, ++index, texts.data(), int(texts.size()), SQLITE_TRANSIENT), ...);
-    return statement;
-}
 
 } // namespace
 

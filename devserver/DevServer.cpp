@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 
 #include "base/Log.h"
+#include "tables/rows/GiftPack.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr const char* TEXT = "text/plain";
 constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* DEFAULT_GIFT_CODE = "WELCOME";
 
 std::string readKey(const std::string& path)
 {
@@ -31,6 +33,27 @@ AccountService::Query query(const httplib::Request& request)
     return values;
 }
 
+/// The gift codes of `path`; a missing file is written with one code for the first gift pack.
+std::map<std::string, int, std::less<>> readGiftCodes(const std::string& path, const GameTables& tables)
+{
+    std::map<std::string, int, std::less<>> codes;
+    std::ifstream file(path);
+    if (!file) {
+        const auto packs = tables.rows<GiftPackTable>();
+        if (packs.empty())
+            return codes;
+        const int first = (*packs.begin()).id();
+        std::ofstream(path) << DEFAULT_GIFT_CODE << ' ' << first << '\n';
+        codes.emplace(DEFAULT_GIFT_CODE, first);
+        return codes;
+    }
+    std::string code;
+    int pack = 0;
+    while (file >> code >> pack)
+        codes.emplace(code, pack);
+    return codes;
+}
+
 } // namespace
 
 DevServer::DevServer(DevServerOptions options) : m_options(std::move(options)) {}
@@ -46,18 +69,25 @@ bool DevServer::bind(std::string& error)
         error = "cannot keep state in " + m_options.dataDir;
         return false;
     }
+    m_world = std::make_unique<GameWorld>(m_options.contentDir, dir + ROLE_STORE, m_options.seed);
+    if (!m_world->roles.isOpen()) {
+        error = "cannot keep roles in " + m_options.dataDir;
+        return false;
+    }
+    m_world->giftCodes = readGiftCodes(dir + GIFT_CODES, m_world->tables);
     if (!m_game.listen(m_options.gamePort)) {
-        error = "cannot listen on game port " + std::to_string(m_options.gamePort);
+        error = "cannot listen on game port " + std::to_string(m_options.gamePort) + ": it is in use or not ours";
         return false;
     }
     m_httpPort = m_options.httpPort == 0
                      ? m_http.bind_to_any_port(LOOPBACK)
                      : (m_http.bind_to_port(LOOPBACK, m_options.httpPort) ? m_options.httpPort : -1);
     if (m_httpPort <= 0) {
-        error = "cannot listen on HTTP port " + std::to_string(m_options.httpPort);
+        error = "cannot listen on HTTP port " + std::to_string(m_options.httpPort) + ": it is in use or not ours";
         return false;
     }
     route();
+    m_game.start(*m_world);
     return true;
 }
 

@@ -17,6 +17,10 @@ struct DevServerOptions {
     std::string dataDir;
     int gamePort = 8000;
     int httpPort = 8001;
+    /// The published game folder, whose tables the game server reads.
+    std::string contentDir;
+    /// Seeds the game server's random source.
+    uint32_t seed = 0;
 };
 
 /// The development server: the game port and, over HTTP, the update files and the account service.
@@ -25,6 +29,9 @@ public:
     static constexpr const char* KEY_FILE = "account.key";
     static constexpr const char* UPDATE_FOLDER = "updates";
     static constexpr const char* ACCOUNT_STORE = "accounts.sqlite";
+    static constexpr const char* ROLE_STORE = "roles.sqlite";
+    /// Lines of "CODE GIFT-PACK-KEY"; written with one code when absent.
+    static constexpr const char* GIFT_CODES = "gift-codes.txt";
 
     explicit DevServer(DevServerOptions options);
 
@@ -35,12 +42,17 @@ public:
     /// Answers HTTP requests until `stop`.
     void run();
     /// Callable from any thread.
-    void stop() { m_http.stop(); }
+    void stop()
+    {
+        m_http.stop();
+        m_game.stop();
+    }
 
 private:
     void route();
 
     DevServerOptions m_options;
+    std::unique_ptr<GameWorld> m_world; // outlives the game port's connections
     GameListener m_game;
     httplib::Server m_http;
     int m_httpPort = 0;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <unistd.h>
@@ -20,18 +21,29 @@ std::string defaultDataDir()
     return std::string(home ? home : ".") + "/.local/share/zelt-server";
 }
 
+/// The game folder that the build publishes beside the server's own folder of programs.
+std::string defaultContentDir()
+{
+    std::error_code failed;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? "content" : (program.parent_path().parent_path() / "content").string();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace zelt::devserver;
-    DevServerOptions options{.dataDir = defaultDataDir()};
+    DevServerOptions options{.dataDir = defaultDataDir(), .contentDir = defaultContentDir()};
     bool makeKey = false;
     CLI::App app{"The game, update and account server for development, on the loopback interface"};
     app.add_option("--data-dir", options.dataDir, "Where updates, accounts and the signing key are kept");
     app.add_option("--port", options.gamePort, "The game port; 0 picks a free one")->capture_default_str();
     app.add_option("--http-port", options.httpPort, "The update and account port; 0 picks a free one")
         ->capture_default_str();
+    app.add_option("--content", options.contentDir, "The published game folder, whose tables the game reads")
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Seeds the game's random source")->capture_default_str();
     app.add_flag("--make-key", makeKey, "Print a new account signing key, for DIR/account.key and the client");
     CLI11_PARSE(app, argc, argv);
 

@@ -1,0 +1,125 @@
+#include "devserver/GameSession.h"
+
+#include "devserver/ResultText.h"
+
+#include "base/Log.h"
+#include "protocol/packets/Login.h"
+#include "protocol/packets/Server.h"
+
+#include <cerrno>
+#include <ctime>
+
+#include <poll.h>
+
+namespace zelt::devserver {
+namespace {
+
+constexpr int INPUT_INITIAL = 4096;
+constexpr int INPUT_MAXIMUM = 1 << 20;
+constexpr int OUTPUT_INITIAL = 64 * 1024;
+constexpr int OUTPUT_MAXIMUM = 16 << 20;
+
+/// Waits until the socket can be read (or written) or the server stops; false for the stop or a failure.
+bool waitFor(int socket, short events, int stopFd)
+{
+    for (;;) {
+        pollfd waited[2] = {{socket, events, 0}, {stopFd, POLLIN, 0}};
+        if (poll(waited, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        return waited[1].revents == 0;
+    }
+}
+
+} // namespace
+
+GameSession::GameSession(int descriptor, GameWorld& world, const GameRequests& requests,
+                         PacketFactoryManager& factories)
+    : m_socket(descriptor), m_world(world), m_requests(requests), m_factories(factories), m_decoder(factories)
+{
+    m_socket.SetNonBlocking(true);
+    m_socket.SetNonDelay(true);
+    m_stream.Init(&m_socket, INPUT_INITIAL, INPUT_MAXIMUM, OUTPUT_INITIAL, OUTPUT_MAXIMUM);
+}
+
+void GameSession::run(int stopFd)
+{
+    while (waitFor(m_socket.GetSocket(), POLLIN, stopFd)) {
+        if (m_stream.Reveive() < 0)
+            return;
+        const bool understood = answerWaiting();
+        // What was answered before a bad request still goes out.
+        if (!flush(stopFd) || !understood)
+            return;
+    }
+}
+
+bool GameSession::answerWaiting()
+{
+    for (;;) {
+        PacketDecoder::Result next = m_decoder.Next(*m_stream.GetInputStream());
+        if (next.step == PacketDecoder::Step::Waiting)
+            return true;
+        if (next.step != PacketDecoder::Step::Decoded) {
+            log::debug("game client of {} sent a frame that does not read; closing", m_userId);
+            return false;
+        }
+        bool inOrder = true;
+        if (const GameRequests::Answer* answer = m_requests.find(next.packet->GetPacketID())) {
+            inOrder = (*answer)(*this, *next.packet);
+        } else {
+            // Silence would hold the client's busy overlay, so whatever has no answer of its own gets the time.
+            sendTime();
+        }
+        if (!inOrder)
+            log::debug("game client of {} sent packet {} out of order; closing", m_userId, next.packet->GetPacketID());
+        m_factories.RemovePacket(std::move(next.packet));
+        if (!inOrder)
+            return false;
+    }
+}
+
+bool GameSession::flush(int stopFd)
+{
+    while (m_stream.GetOutputStream()->Length() > 0) {
+        if (m_stream.Send() < 0)
+            return false;
+        if (m_stream.GetOutputStream()->Length() > 0 && !waitFor(m_socket.GetSocket(), POLLOUT, stopFd))
+            return false;
+    }
+    return true;
+}
+
+bool GameSession::send(Packet& packet)
+{
+    return m_stream.WritePacket(packet) > 0;
+}
+
+void GameSession::sendTime()
+{
+    GCTimePacket time;
+    time.m_time = static_cast<int32_t>(std::time(nullptr));
+    send(time);
+}
+
+void GameSession::sendResult(int32_t textId, int32_t param)
+{
+    GCGameResultPacket result;
+    result.m_resultId = textId;
+    result.m_param = param;
+    send(result);
+}
+
+bool GameSession::save()
+{
+    if (m_role && m_world.roles.save(m_userId, *m_role))
+        return true;
+    // What was not kept did not happen.
+    m_role = m_world.roles.find(m_userId);
+    refuse(ResultText::STORE_FAILED);
+    return false;
+}
+
+} // namespace zelt::devserver

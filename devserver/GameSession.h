@@ -1,0 +1,85 @@
+#pragma once
+
+#include "devserver/GameRequests.h"
+#include "devserver/GameWorld.h"
+#include "devserver/Role.h"
+
+#include "protocol/PacketDecoder.h"
+#include "protocol/PacketFactory.h"
+#include "protocol/Socket.h"
+#include "protocol/SocketStream.h"
+
+#include <optional>
+#include <string>
+
+namespace zelt::devserver {
+
+/// One client of the game server, from its connection to its leaving. It acts only on the role of the user id it
+/// asked the role list for.
+class GameSession {
+public:
+    /// How far the client has come on the login road.
+    enum class Road { Connected, Listed, Ready, Entered };
+
+    GameSession(int descriptor, GameWorld& world, const GameRequests& requests, PacketFactoryManager& factories);
+
+    /// Answers requests until the client leaves, sends what cannot be read, or `stopFd` becomes readable.
+    void run(int stopFd);
+
+    GameWorld& world() { return m_world; }
+    Road road() const { return m_road; }
+    void setRoad(Road road) { m_road = road; }
+    const std::string& userId() const { return m_userId; }
+    void setUserId(std::string userId) { m_userId = std::move(userId); }
+    /// Null until the user has a role.
+    Role* role() { return m_role ? &*m_role : nullptr; }
+    void setRole(Role role) { m_role = std::move(role); }
+    /// The role, once the client has entered the scene; null before.
+    Role* playing() { return m_road == Road::Entered ? role() : nullptr; }
+
+    /// Queues a reply; false when it could not be framed.
+    bool send(Packet& packet);
+    /// Sends the server's clock; also the answer to any request that has none of its own.
+    void sendTime();
+    /// Tells the client no, with the text of `textId`.
+    void refuse(int32_t textId, int32_t param = 0) { sendResult(textId, param); }
+    /// Tells the client it went well, with the text of `textId`.
+    void confirm(int32_t textId, int32_t param = 0) { sendResult(textId, param); }
+    /// Writes the role through to the store before anything is answered; refuses with a text when it cannot.
+    bool save();
+    /// The level the client was last told, so that it is sent again only when it changed.
+    int16_t& toldLevel() { return m_toldLevel; }
+    /// The number of the last announcement the client was sent.
+    uint64_t& seenAnnouncement() { return m_seenAnnouncement; }
+
+private:
+    void sendResult(int32_t textId, int32_t param);
+    bool answerWaiting();
+    bool flush(int stopFd);
+
+    Socket m_socket;
+    SocketStream m_stream;
+    GameWorld& m_world;
+    const GameRequests& m_requests;
+    PacketFactoryManager& m_factories;
+    PacketDecoder m_decoder;
+    Road m_road = Road::Connected;
+    std::string m_userId;
+    std::optional<Role> m_role;
+    int16_t m_toldLevel = 0;
+    uint64_t m_seenAnnouncement = 0;
+};
+
+template <class Request>
+void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> answer)
+{
+    on<Request>([answer = std::move(answer)](GameSession& session, Request& request) {
+        Role* role = session.playing();
+        if (!role)
+            return false;
+        answer(session, *role, request);
+        return true;
+    });
+}
+
+} // namespace zelt::devserver

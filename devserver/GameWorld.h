@@ -1,0 +1,40 @@
+#pragma once
+
+#include "devserver/AnnouncementBoard.h"
+#include "devserver/GameTables.h"
+#include "devserver/RoleStore.h"
+
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace zelt::devserver {
+
+/// What every connection of the game server shares: the tables, the stored roles, the gift codes and the random
+/// source, which is seeded so that a run can be repeated.
+struct GameWorld {
+    GameWorld(const std::string& contentFolder, const std::string& storePath, uint32_t seed)
+        : tables(contentFolder), roles(storePath), m_random(seed)
+    {}
+
+    /// A number from `low` to `high`, both included.
+    int random(int low, int high)
+    {
+        const std::lock_guard lock(m_randomLock);
+        return std::uniform_int_distribution<int>(low, high)(m_random);
+    }
+
+    GameTables tables;
+    RoleStore roles;
+    /// Each code with the key of the gift pack it gives.
+    std::map<std::string, int, std::less<>> giftCodes;
+    AnnouncementBoard announcements;
+    /// Held while a role is made, so that two connections cannot make one name or one user's role twice.
+    std::mutex creating;
+
+private:
+    std::mutex m_randomLock;
+    std::mt19937 m_random;
+};
+
+} // namespace zelt::devserver

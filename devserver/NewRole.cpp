@@ -1,0 +1,166 @@
+#include "devserver/NewRole.h"
+
+#include "tables/rows/CommonItem.h"
+#include "tables/rows/CopySceneGroup.h"
+#include "tables/rows/Equip.h"
+#include "tables/rows/Guide.h"
+#include "tables/rows/HeroAttr.h"
+
+#include <algorithm>
+
+namespace zelt::devserver {
+namespace {
+
+constexpr int32_t NEW_GOLD = 10000;
+constexpr int32_t NEW_STONE = 100;
+constexpr int32_t NEW_ACTION_POINTS = 60;
+
+constexpr int16_t VETERAN_LEVEL = 30;
+constexpr int32_t VETERAN_GOLD = 500000;
+constexpr int32_t VETERAN_STONE = 5000;
+constexpr int32_t VETERAN_ACTION_POINTS = 120;
+constexpr size_t VETERAN_HEROES = 8;
+constexpr size_t VETERAN_ITEM_KINDS = 8;
+constexpr uint8_t VETERAN_ITEM_COUNT = 10;
+constexpr uint8_t FULL_STARS = 3;
+/// A stage whose status is this is open to play.
+constexpr uint8_t STAGE_OPEN = 1;
+
+std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
+{
+    const auto row = world.tables.find<HeroAttrTable>(heroId);
+    const X_GUID guid = world.roles.newGuid();
+    if (!row || !guid.IsValid())
+        return std::nullopt;
+    PlacedHero placed;
+    placed.m_pos = pos;
+    HeroAttrData& hero = placed.m_hero;
+    hero.m_guid = guid;
+    hero.m_tableId = heroId;
+    hero.m_level = level;
+    hero.m_quality = row->quality();
+    hero.m_growRate = row->growRate();
+    hero.m_bearPoint = row->bearPoint();
+    hero.m_physicAttack = row->physicAttack();
+    hero.m_magicAttack = row->magicAttack();
+    hero.m_physicDefence = row->physicDefence();
+    hero.m_magicDefence = row->magicDefence();
+    hero.m_hp = hero.m_maxHp = row->hp();
+    hero.m_mp = hero.m_maxMp = row->mp();
+    hero.m_hit = row->hit();
+    hero.m_dodge = row->dodge();
+    for (const int skill : {row->firstSkill(), row->secondSkill()})
+        if (skill > 0)
+            hero.m_skills.add(skill);
+    return placed;
+}
+
+Role startRole(X_GUID guid, std::string_view name, const GameTables& tables)
+{
+    Role role;
+    role.m_guid = guid;
+    role.m_name.setWhole(name);
+    const auto chapters = tables.rows<CopySceneGroupTable>();
+    role.m_maxChapter = chapters.empty() ? -1 : (*chapters.begin()).id();
+    return role;
+}
+
+/// The first stage of each chapter up to the role's furthest is open.
+void openFirstStages(Role& role, const GameTables& tables)
+{
+    for (const CopySceneGroupTable chapter : tables.rows<CopySceneGroupTable>()) {
+        const std::vector<int> stages = chapter.stages();
+        if (!stages.empty() && !role.stage(stages.front()))
+            role.m_stages.add({stages.front(), STAGE_OPEN, 0, 0});
+        if (chapter.id() == role.m_maxChapter)
+            return;
+    }
+}
+
+} // namespace
+
+std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId)
+{
+    if (std::ranges::find(STARTER_HEROES, heroId) == STARTER_HEROES.end())
+        return std::nullopt;
+    auto hero = makeHero(world, heroId, 0, 1);
+    const X_GUID guid = world.roles.newGuid();
+    if (!hero || !guid.IsValid())
+        return std::nullopt;
+    Role role = startRole(guid, name, world.tables);
+    role.m_gold = NEW_GOLD;
+    role.m_stone = NEW_STONE;
+    role.m_actionPoint = NEW_ACTION_POINTS;
+    role.m_lineUp[0] = hero->m_hero.m_guid;
+    role.m_heroes.add(*hero);
+    openFirstStages(role, world.tables);
+    return role;
+}
+
+std::optional<Role> makeVeteranRole(GameWorld& world)
+{
+    const X_GUID guid = world.roles.newGuid();
+    if (!guid.IsValid())
+        return std::nullopt;
+    Role role = startRole(guid, "Veteran", world.tables);
+    role.m_level = VETERAN_LEVEL;
+    role.m_gold = VETERAN_GOLD;
+    role.m_stone = VETERAN_STONE;
+    role.m_actionPoint = VETERAN_ACTION_POINTS;
+    for (const GuideTable tip : world.tables.rows<GuideTable>())
+        role.m_freshGuideGroup = std::max(role.m_freshGuideGroup, tip.group());
+
+    for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
+        if (role.m_heroes.size() == VETERAN_HEROES)
+            break;
+        if (auto hero = makeHero(world, row.id(), int16_t(role.m_heroes.size()), VETERAN_LEVEL)) {
+            if (role.m_heroes.size() < role.m_lineUp.size())
+                role.m_lineUp[role.m_heroes.size()] = hero->m_hero.m_guid;
+            role.m_heroes.add(*hero);
+        }
+    }
+    // The first hero wears one piece for each slot; a second piece of each waits in the bag.
+    std::array<bool, MAX_EQUIP_NUM_PER_HERO> worn{};
+    for (const EquipTable row : world.tables.rows<EquipTable>()) {
+        const int slot = row.equipPoint() - 1;
+        if (slot < 0 || slot >= int(worn.size()) || role.m_equipment.size() >= 2 * worn.size())
+            continue;
+        PlacedItem item;
+        item.m_pos = int16_t(role.m_equipment.size());
+        item.m_item.m_tableId = row.id();
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_equip.m_owner = guid;
+        if (!worn[slot] && !role.m_heroes.empty()) {
+            worn[slot] = true;
+            item.m_item.m_equip.m_inUse = 1;
+            PlacedHero first = role.m_heroes[0];
+            first.m_hero.m_equipment[slot].m_equip = item.m_item.m_guid;
+            role.m_heroes[0] = first;
+        }
+        role.m_equipment.add(item);
+    }
+    for (const CommonItemTable row : world.tables.rows<CommonItemTable>()) {
+        if (role.m_commonItems.size() == VETERAN_ITEM_KINDS)
+            break;
+        PlacedItem item;
+        item.m_pos = int16_t(role.m_commonItems.size());
+        item.m_item.m_tableId = row.id();
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_count = VETERAN_ITEM_COUNT;
+        role.m_commonItems.add(item);
+    }
+    // The first chapter is cleared with full stars, and the second is open.
+    const auto chapters = world.tables.rows<CopySceneGroupTable>();
+    for (const CopySceneGroupTable chapter : chapters) {
+        for (const int stage : chapter.stages())
+            role.m_stages.add({stage, STAGE_OPEN, FULL_STARS, 0});
+        auto next = chapters.begin();
+        ++next;
+        role.m_maxChapter = next == chapters.end() ? chapter.id() : (*next).id();
+        break;
+    }
+    openFirstStages(role, world.tables);
+    return role;
+}
+
+} // namespace zelt::devserver

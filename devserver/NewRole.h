@@ -1,0 +1,23 @@
+#pragma once
+
+#include "devserver/GameWorld.h"
+#include "devserver/Role.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zelt::devserver {
+
+/// The heroes a new player may choose from.
+inline constexpr std::array<int32_t, 3> STARTER_HEROES{5, 44, 16};
+/// The user id whose role is made ready to play every screen at once.
+inline constexpr std::string_view VETERAN_USER = "veteran";
+
+/// A new role with its chosen hero in the line-up; nothing when the hero is no starter the tables know, or when no
+/// identifier can be had.
+std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
+/// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
+std::optional<Role> makeVeteranRole(GameWorld& world);
+
+} // namespace zelt::devserver

@@ -1,0 +1,41 @@
+#include "devserver/RoleAttributes.h"
+
+#include "devserver/GameSession.h"
+
+#include "protocol/packets/Human.h"
+
+namespace zelt::devserver {
+
+void tellAttributes(GameSession& session, std::initializer_list<int> bits)
+{
+    const Role* role = session.role();
+    if (!role)
+        return;
+    GCRetHumanDetailAttrPacket attributes;
+    attributes.m_guid = role->m_guid;
+    for (const int bit : bits)
+        if (bit != AttributeBit::LEVEL || role->m_level != session.toldLevel())
+            attributes.m_mask.setBit(bit);
+    attributes.m_name = role->m_name;
+    attributes.m_level = role->m_level;
+    attributes.m_exp = role->m_exp;
+    attributes.m_stone = role->m_stone;
+    attributes.m_gold = role->m_gold;
+    attributes.m_actionPoint = role->m_actionPoint;
+    attributes.m_fightHeroes = role->m_lineUp;
+    attributes.m_maxCopySceneGroupId = role->m_maxChapter;
+    attributes.m_freshGuideGroup = role->m_freshGuideGroup;
+    attributes.m_buyActionPointCount = role->m_buyActionPointCount;
+    if (attributes.m_mask.isSetBit(AttributeBit::LEVEL))
+        session.toldLevel() = role->m_level;
+    session.send(attributes);
+}
+
+void tellAllAttributes(GameSession& session)
+{
+    using namespace AttributeBit;
+    tellAttributes(session, {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP,
+                             MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT});
+}
+
+} // namespace zelt::devserver

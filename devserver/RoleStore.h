@@ -1,0 +1,36 @@
+#pragma once
+
+#include "devserver/Role.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace zelt::devserver {
+
+/// The roles of the game server in an SQLite file, by user id, and the counter that identifiers are drawn from.
+class RoleStore {
+public:
+    /// Opens or creates the file; check `isOpen`.
+    explicit RoleStore(const std::string& path);
+    ~RoleStore();
+    RoleStore(const RoleStore&) = delete;
+    RoleStore& operator=(const RoleStore&) = delete;
+
+    bool isOpen() const { return m_database != nullptr; }
+    std::optional<Role> find(const std::string& userId);
+    /// Writes the role through to the file; false when it could not be written.
+    bool save(const std::string& userId, Role& role);
+    /// Whether another user's role already has this name.
+    bool nameTaken(std::string_view name, const std::string& userId);
+    /// A new identifier whose low 32 bits no other identifier shares; empty when the file cannot be written.
+    X_GUID newGuid();
+
+private:
+    std::mutex m_mutex;
+    sqlite3* m_database = nullptr;
+};
+
+} // namespace zelt::devserver
