@@ -28,17 +28,25 @@ EM_ITEM_CONTAINER_TYPE containerOf(uint8_t type)
 }
 
 /// The item the record names: the one already held under its identifier, so that it is updated in place and no
-/// stale copy stays behind, or a new one.
+/// stale copy stays behind, or a new one. A held item of another table id is of another kind: it goes, with its slot.
 Item* itemFor(ObjectManager& manager, SelfBagData& items, const ItemData& record)
 {
     Item* held = manager.FindItem(record.m_guid.GetValue());
-    if (!held || held->GetTableID() != record.m_tableId)
-        return manager.CreateItem(record.m_tableId, record.m_guid.GetValue());
-    const EM_ITEM_CONTAINER_TYPE container = held->GetItemVectorType();
-    const uint32_t pos = held->GetItemVectorPos();
-    if (items.getItem(pos, container) == held)
-        items.AddItemToBag(pos, container, nullptr, false);
-    return held;
+    if (held) {
+        const EM_ITEM_CONTAINER_TYPE container = held->GetItemVectorType();
+        const uint32_t pos = held->GetItemVectorPos();
+        const bool placed = items.getItem(pos, container) == held;
+        if (held->GetTableID() == record.m_tableId) {
+            if (placed)
+                items.AddItemToBag(pos, container, nullptr, false);
+            return held;
+        }
+        if (placed)
+            items.DelItemFromBag(static_cast<int>(pos), container, true);
+        else
+            manager.DestroyItem(held);
+    }
+    return manager.CreateItem(record.m_tableId, record.m_guid.GetValue());
 }
 
 } // namespace

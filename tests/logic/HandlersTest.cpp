@@ -132,6 +132,21 @@ TEST_F(HandlersTest, AnItemSentAgainIsUpdatedInPlace)
     EXPECT_EQ(rig.pool.getBagData()->getItem(2, EM_ITEM_CONTAINER_COMMON), nullptr);
     EXPECT_EQ(rig.pool.getBagData()->getItem(5, EM_ITEM_CONTAINER_COMMON), first);
 
+    // The same identifier under another table id is another kind of item: the old one goes with its slot.
+    packet.m_items[0].m_pos = 6;
+    packet.m_items[0].m_item.m_tableId = 11000001;
+    run(packet);
+    EXPECT_EQ(objects().itemCount(), 1u);
+    Item* gem = objects().FindItem(uint64_t{77});
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->GetTableID(), 11000001);
+    EXPECT_EQ(rig.pool.getBagData()->getItem(5, EM_ITEM_CONTAINER_COMMON), nullptr);
+    EXPECT_EQ(rig.pool.getBagData()->getItem(6, EM_ITEM_CONTAINER_COMMON), gem);
+    packet.m_items[0].m_pos = 5;
+    packet.m_items[0].m_item.m_tableId = 12000001;
+    run(packet);
+    ASSERT_EQ(objects().itemCount(), 1u);
+
     // The summary of the list lets go of an item that is deleted.
     GCItemDeletePacket removal;
     removal.m_containerType = EM_ITEM_CONTAINER_COMMON;
