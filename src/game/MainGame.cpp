@@ -156,7 +156,9 @@ void MainGame::playIntroMusic()
 
 void MainGame::playMarquee()
 {
-    // The marquee joins with the home hub's screens; until then announcements wait in their queue.
+    // Without the home hub's screens there is no marquee, and announcements wait in their queue.
+    if (const UISystem* screens = UISystem::GetSingleton(); screens && screens->marquee().play)
+        screens->marquee().play();
 }
 
 } // namespace zelt

@@ -1,5 +1,6 @@
 #include "screens/AllScreens.h"
 
+#include "screens/home/HomeScreens.h"
 #include "ui/KitScreens.h"
 
 namespace zelt {
@@ -7,10 +8,7 @@ namespace zelt {
 ScreenList allScreens()
 {
     return {
-        busyOverlayScreen(),
-        modalDialogScreen(),
-        tipScreen(),
-        noticeScreen(),
+        busyOverlayScreen(), modalDialogScreen(), mainPageScreen(), tipScreen(), noticeScreen(),
     };
 }
 

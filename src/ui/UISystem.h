@@ -22,6 +22,8 @@ using ScreenList = std::vector<ScreenFactory>;
 struct MarqueeHooks {
     std::function<NodePtr()> node;
     std::function<void()> startRun;
+    /// Starts the oldest queued announcement unless one is scrolling.
+    std::function<void()> play;
 };
 
 /// The registry of the screen objects: it creates them, routes the game events they care about, keeps the show
@@ -61,6 +63,7 @@ public:
     const std::vector<UI*>& showList() const { return m_showList; }
     const std::vector<std::unique_ptr<UI>>& screens() const { return m_all; }
     void setMarquee(MarqueeHooks hooks) { m_marquee = std::move(hooks); }
+    const MarqueeHooks& marquee() const { return m_marquee; }
 
 private:
     void removeFromShowList(const UI* ui);

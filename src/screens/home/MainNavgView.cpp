@@ -1,0 +1,80 @@
+#include "screens/home/MainNavgView.h"
+
+#include "model/DataPool.h"
+#include "screens/home/EntryAnimations.h"
+#include "screens/home/HomePlayer.h"
+#include "screens/home/HomeTexts.h"
+#include "services/EventSystem.h"
+#include "ui/Kit.h"
+
+#include <array>
+
+namespace zelt {
+namespace {
+
+/// What each button opens, and the navigation value for which it does nothing.
+struct Destination {
+    int entry;
+    int event;
+};
+constexpr std::array<Destination, 5> DESTINATIONS{{
+    {0, GAME_EVENT_MAINPAGE_SHOW},
+    {1, GAME_EVENT_TEAMLIST_SHOW},
+    {2, GAME_EVENT_LEVELLIST_SHOW},
+    {3, GAME_EVENT_ACTIVITY_QIYU_SHOW},
+    {4, GAME_EVENT_SECRETSTORE_SHOW},
+}};
+/// The store opens on hero recruitment.
+constexpr mShopShowUIType RECRUIT_TAB{0};
+
+/// The current value for which a button is skipped: the main page's own -1 for the home button.
+int skippedWhen(int tag)
+{
+    return tag == MainNavgView::HOME ? MAIN_NAVG_NONE : DESTINATIONS[static_cast<size_t>(tag - 1)].entry;
+}
+
+} // namespace
+
+std::shared_ptr<MainNavgView> MainNavgView::create()
+{
+    auto bar = std::make_shared<MainNavgView>();
+    return bar->init() ? bar : nullptr;
+}
+
+void MainNavgView::bind(LayoutBinder& layout)
+{
+    layout.member("mPanel", mPanel);
+    layout.member("newsp", newsp);
+    layout.member("newsp1", newsp1);
+    for (const char* name : {"onNavg1", "onNavg2", "onNavg3", "onNavg4", "onNavg5", "onNavg6"})
+        layout.onTap(name, &MainNavgView::onNavg1);
+}
+
+void MainNavgView::onLayoutLoaded()
+{
+    if (mPanel)
+        mPanel->setScale(kit::uiScale());
+}
+
+void MainNavgView::onNavg1(Node* item)
+{
+    if (!m_enabled)
+        return;
+    entry::storeFirst = true;
+    const int tag = item ? item->tag() : 0;
+    DataPool* pool = DataPool::GetSingleton();
+    if (tag == SOON) {
+        kit::showTip(home::ComingSoon);
+    } else if (tag >= HOME && tag <= STORE && pool && pool->getMainNavgShowUI() != skippedWhen(tag)) {
+        const Destination& to = DESTINATIONS[static_cast<size_t>(tag - 1)];
+        pool->setMainNavgShowUI(static_cast<mMainNavgType>(to.entry));
+        if (tag == STORE)
+            pool->setShopShowUI(RECRUIT_TAB);
+        home::push(to.event);
+        if (tag == TEAM)
+            entry::teamListFirst = true;
+    }
+    home::playClick();
+}
+
+} // namespace zelt

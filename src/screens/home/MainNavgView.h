@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Layout.h"
+#include "engine/Sprite.h"
+#include "ui/ScreenView.h"
+
+#include <memory>
+
+namespace zelt {
+
+/// The navigation bar at the bottom of the main page and of most full-screen screens: the main page, the hero
+/// line-up, the campaign, the adventure hub, the store and an entry still to come. The data pool remembers the
+/// current entry, whose button does nothing. The bar ignores taps until its screen has refreshed once.
+class MainNavgView : public Layer, public NavigationBarSlot {
+public:
+    /// The buttons' tags.
+    enum Entry { HOME = 1, TEAM = 2, CAMPAIGN = 3, ADVENTURE = 4, STORE = 5, SOON = 6 };
+
+    static std::shared_ptr<MainNavgView> create();
+    bool init() { return true; }
+
+    void bind(LayoutBinder& layout);
+    void onLayoutLoaded();
+    void setTouch(bool enabled) override { m_enabled = enabled; }
+    bool touchEnabled() const { return m_enabled; }
+    /// Shows nothing new: what the bar shows is fixed by its layout.
+    virtual void onDataUpdate(bool) {}
+
+    void onNavg1(Node* item);
+
+private:
+    bool m_enabled = false;
+    std::shared_ptr<Node> mPanel;
+    std::shared_ptr<Sprite> newsp;
+    std::shared_ptr<Sprite> newsp1;
+};
+
+using MainNavgViewLoader = ViewLoader<MainNavgView>;
+
+} // namespace zelt
