@@ -37,9 +37,9 @@ GameWorldFixture::GameWorldFixture()
     for (int group = 1; group <= LAST_TUTORIAL_GROUP; ++group)
         tips.push_back({{0, std::to_string(group)}, {1, std::to_string(group)}});
     writeTable("Guide.tab", 10, {3, 4, 6}, tips);
-    // The second purchase needs level 10; there is no third.
     writeTable("BuyActionPoint.tab", 4, {},
-               {{{0, "1"}, {1, "10"}, {2, "1"}, {3, "60"}}, {{0, "2"}, {1, "20"}, {2, "10"}, {3, "60"}}});
+               {{{0, "1"}, {1, std::to_string(FIRST_PURCHASE_PRICE)}, {2, "1"}, {3, std::to_string(PURCHASE_POINTS)}},
+                {{0, "2"}, {1, "20"}, {2, "40"}, {3, "60"}}});
     const std::string value = std::to_string(GIFT_VALUE);
     writeTable("GiftPack.tab", 9, {1, 6, 7}, {{{0, "1"}, {3, value}, {4, value}, {8, value}}});
     writeTable("Achieve.tab", 1, {}, {{{0, "1"}}, {{0, "2"}}});

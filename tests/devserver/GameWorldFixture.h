@@ -29,6 +29,9 @@ protected:
     static constexpr int32_t SECOND_CHAPTER = 1000;
     static constexpr int32_t FIRST_STAGE = 100101;
     static constexpr int32_t LAST_TUTORIAL_GROUP = 3;
+    /// The first purchase of action points costs more than a new role's stone; the second needs level 40.
+    static constexpr int32_t FIRST_PURCHASE_PRICE = 150;
+    static constexpr int32_t PURCHASE_POINTS = 60;
     static constexpr const char* GIFT_CODE = "WELCOME";
     /// What the gift pack of the fixture gives, in gold and in stone.
     static constexpr int32_t GIFT_VALUE = 200;
