@@ -78,6 +78,8 @@ struct Stage {
 
     Stage()
     {
+        // Made before the stage, so that it is destroyed after the scenes whose nodes tell it they are gone.
+        Scheduler::shared();
         DirectorOptions options;
         options.headless = true;
         options.clock = std::make_shared<VirtualClock>();
