@@ -112,6 +112,12 @@ void GameSession::sendResult(int32_t textId, int32_t param)
     send(result);
 }
 
+void GameSession::reload()
+{
+    if (auto stored = m_world.roles.find(m_userId))
+        m_role = std::move(stored);
+}
+
 bool GameSession::save()
 {
     if (m_role && m_world.roles.save(m_userId, *m_role))

@@ -47,6 +47,8 @@ public:
     void confirm(int32_t textId, int32_t param = 0) { sendResult(textId, param); }
     /// Writes the role through to the store before anything is answered; refuses with a text when it cannot.
     bool save();
+    /// Takes the role as it is stored, which another connection of the same user may have changed.
+    void reload();
     /// The level the client was last told, so that it is sent again only when it changed.
     int16_t& toldLevel() { return m_toldLevel; }
     /// The number of the last announcement the client was sent.
@@ -74,10 +76,11 @@ template <class Request>
 void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> answer)
 {
     on<Request>([answer = std::move(answer)](GameSession& session, Request& request) {
-        Role* role = session.playing();
-        if (!role)
+        if (!session.playing())
             return false;
-        answer(session, *role, request);
+        const std::lock_guard lock(session.world().changing);
+        session.reload();
+        answer(session, *session.role(), request);
         return true;
     });
 }

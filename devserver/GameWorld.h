@@ -31,6 +31,9 @@ struct GameWorld {
     AnnouncementBoard announcements;
     /// Held while a role is made, so that two connections cannot make one name or one user's role twice.
     std::mutex creating;
+    /// Held while a request changes a role. One user may be logged in on two connections: each answer starts from
+    /// the stored role, so that neither writes back a copy that the other has made stale.
+    std::mutex changing;
 
 private:
     std::mutex m_randomLock;

@@ -210,6 +210,28 @@ TEST_F(Features, AnnouncementsReachEveryClientOnceEach)
     EXPECT_TRUE(watcher->take<GCTimePacket>()) << "told once";
 }
 
+TEST_F(Features, TwoConnectionsOfOneUserKeepEachOthersChanges)
+{
+    auto first = loggedIn("10001");
+    auto second = loggedIn("10001");
+    const X_GUID hero = rosterOf(*first)[0].m_hero.m_guid;
+    CGGetGiftpackCardPacket redeem;
+    redeem.m_type = 1;
+    redeem.m_cardSerial.set(GIFT_CODE);
+    first->send(redeem);
+    const auto given = first->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(given);
+    CGSetMatrixObjectPacket set;
+    set.AddHero(3, hero);
+    second->send(set);
+    EXPECT_TRUE(second->take<GCRetHumanDetailAttrPacket>());
+    first.reset();
+    second.reset();
+    const auto kept = attributesOf(*loggedIn("10001"));
+    EXPECT_EQ(kept.m_gold, given->m_gold);
+    EXPECT_EQ(kept.m_fightHeroes[3], hero);
+}
+
 TEST(GamePort, APortInUseIsRefusedWithAClearError)
 {
     const std::string dir = testing::TempDir() + "zelt-port-" + std::to_string(getpid());
