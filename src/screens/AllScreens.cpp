@@ -1,6 +1,7 @@
 #include "screens/AllScreens.h"
 
 #include "screens/home/HomeScreens.h"
+#include "screens/home/PanelScreens.h"
 #include "ui/KitScreens.h"
 
 namespace zelt {
@@ -8,7 +9,8 @@ namespace zelt {
 ScreenList allScreens()
 {
     return {
-        busyOverlayScreen(), modalDialogScreen(), mainPageScreen(), tipScreen(), noticeScreen(),
+        busyOverlayScreen(), modalDialogScreen(), mainPageScreen(), settingScreen(),    tipScreen(),
+        userInfoScreen(),    noticeScreen(),      placardScreen(),  giftDetailScreen(),
     };
 }
 

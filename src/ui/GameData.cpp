@@ -3,6 +3,7 @@
 #include "model/DataPool.h"
 #include "model/GuideData.h"
 #include "model/ItemCommon.h"
+#include "model/ItemEquip.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
@@ -58,6 +59,21 @@ GameData fromDataPool()
                         .name = item->GetName(),
                         .description = item->GetInfo(),
                         .grade = row ? row->quality() : 1,
+                        .count = static_cast<int>(item->GetCount())};
+    };
+    data.equipment = [](int tableId) -> std::optional<ItemLook> {
+        const DataPool* pool = DataPool::GetSingleton();
+        const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+        const auto* item = objects && tableId >= 0 ? dynamic_cast<const ItemEquip*>(objects->FindFakeItem(
+                                                         static_cast<unsigned>(tableId), ObjectManager::FAKE_EQUIP))
+                                                   : nullptr;
+        if (!item)
+            return std::nullopt;
+        return ItemLook{.tableId = item->GetTableID(),
+                        .icon = item->GetIcon(),
+                        .name = item->GetName(),
+                        .description = item->GetInfo(),
+                        .grade = item->GetstrengPinNum(),
                         .count = static_cast<int>(item->GetCount())};
     };
     data.selectCommonItem = [](int tableId, int count) {

@@ -26,6 +26,8 @@ struct GameData {
     std::function<std::string()> playerName;
     /// The display-only common item of a table id.
     std::function<std::optional<ItemLook>(int tableId)> commonItem;
+    /// The display-only equipment of a table id.
+    std::function<std::optional<ItemLook>(int tableId)> equipment;
     /// Makes the display-only item of a table id, with `count`, the data pool's current common item.
     std::function<void(int tableId, int count)> selectCommonItem;
     /// Remembers how the item popup was opened (0, 1, 2 or -1).
@@ -49,6 +51,7 @@ struct GameData {
     {
         return commonItem ? commonItem(tableId) : std::nullopt;
     }
+    std::optional<ItemLook> findEquipment(int tableId) const { return equipment ? equipment(tableId) : std::nullopt; }
 };
 
 } // namespace zelt

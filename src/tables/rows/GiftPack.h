@@ -2,14 +2,28 @@
 
 #include "tables/Row.h"
 
+#include <string_view>
+#include <vector>
+
 namespace zelt {
 
-/// A gift of gold and jewels.
+/// A gift pack: the arena's prize, or what a gift code or a pack opens.
 struct GiftPackTable : RowOf<TableId::GiftPack> {
     using RowOf::RowOf;
 
+    /// The arena's prize: gold and jewels.
     int gold() const { return integer(3); }
     int jewels() const { return integer(4); }
+
+    /// The same first cell, which the gift screens show as the pack's gems.
+    int gems() const { return integer(3); }
+    /// The second currency, shown with the cheese picture.
+    int cheese() const { return integer(5); }
+    /// The items' table ids, and the count of each at the same place.
+    std::vector<int> itemIds() const { return integers(6); }
+    std::vector<int> itemCounts() const { return integers(7); }
+    /// The gold a gift code grants.
+    int rewardGold() const { return integer(8); }
 };
 
 } // namespace zelt

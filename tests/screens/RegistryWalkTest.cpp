@@ -1,0 +1,71 @@
+// Opens every screen of the registry by the events it answers, at each window size the game supports, and
+// fails on any picture, text, layout member or table cell that is missing. A new screen is walked without new
+// test code. With ZELT_SCREENSHOTS set to a folder, each screen's first shown frame is saved there.
+#include "HeadlessGame.h"
+
+#include "services/EventSystem.h"
+#include "ui/BaseView.h"
+#include "ui/UI.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace zelt {
+namespace {
+
+/// Long enough for a screen's entry animations to end.
+constexpr int ENTRY_FRAMES = 60;
+
+class RegistryWalk : public ::testing::TestWithParam<Size> {};
+
+std::string sizeName(Size size)
+{
+    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+TEST_P(RegistryWalk, EveryScreenOpensWithNothingMissing)
+{
+    testing::HeadlessGame game(GetParam());
+    ASSERT_EQ(game.missing, 0);
+    const char* shots = std::getenv("ZELT_SCREENSHOTS");
+    const std::filesystem::path folder = shots ? std::filesystem::path(shots) / sizeName(GetParam()) : "";
+    if (shots)
+        std::filesystem::create_directories(folder);
+
+    const auto& screens = UISystem::GetSingleton()->screens();
+    ASSERT_FALSE(screens.empty());
+    std::set<std::string> opened;
+    for (const auto& screen : screens) {
+        const std::string name = screen->GetClassName();
+        for (const GAME_EVENT_ID id : std::vector(screen->caredEvents())) {
+            // The tutorial event is addressed by name; the others come without arguments.
+            std::vector<std::string> arguments;
+            if (id == GAME_EVNET_GUIDE_SHOW)
+                arguments.push_back(screen->GetName());
+            const int before = game.missing;
+            game.raise(id, arguments);
+            game.frames(3);
+            EXPECT_EQ(game.missing, before) << name << " after event " << id;
+            if (!screen->IsShow() || opened.contains(name))
+                continue;
+            opened.insert(name);
+            game.frames(ENTRY_FRAMES);
+            EXPECT_EQ(game.missing, before) << name << " while it enters";
+            if (shots)
+                game.director->screenshot((folder / (name + ".png")).string());
+        }
+        game.hideAll();
+        game.frames(2);
+    }
+    // Every screen that takes input opens on one of its own events.
+    for (const auto& screen : screens)
+        if (screen->IsHandler())
+            EXPECT_TRUE(opened.contains(screen->GetClassName())) << screen->GetClassName() << " never opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, RegistryWalk, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& info) { return sizeName(info.param); });
+
+} // namespace
+} // namespace zelt

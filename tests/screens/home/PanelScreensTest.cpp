@@ -1,0 +1,255 @@
+// The news board, the settings, the player's information and the gift-pack detail in the whole game, on the
+// sample world's tables.
+#include "../HeadlessGame.h"
+
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "model/DataPool.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
+#include "screens/home/GiftDetail.h"
+#include "screens/home/Placard.h"
+#include "screens/home/Setting.h"
+#include "screens/home/UserInfo.h"
+#include "services/DataBaseSystem.h"
+#include "tables/rows/BuyActionPoint.h"
+#include "tables/rows/GiftPack.h"
+#include "tables/rows/Placard.h"
+#include "ui/GetGoodsListUIView.h"
+#include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
+
+#include <algorithm>
+
+namespace zelt {
+namespace {
+
+/// Everything the event bus carried, by id.
+std::vector<std::pair<int, std::vector<std::string>>> heard;
+
+void hear(const tGameEventData* event, std::uintptr_t)
+{
+    heard.emplace_back(event->id(), event->arguments);
+}
+
+class PanelScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        heard.clear();
+        for (const GAME_EVENT_ID id : {GAME_EVENT_TIP_UPDATA, GAME_EVENT_COLLECTION_ACTIVITY_SHOW,
+                                       GAME_EVENT_RECHARGE_SHOW, GAME_EVENT_SETTING_SHOW})
+            EventSystem::GetSingleton()->RegisterEventFunctionHandle(id, &hear, 0);
+        auto* objects = DataPool::GetSingleton()->getObjectManager();
+        objects->CreateObject(OBJECT_TYPE_SELF, 1);
+        player = objects->getSelf()->playerData();
+        player->setName("Ayla");
+        player->SetLevel(12);
+        player->SetGem(500);
+    }
+
+    template <class ScreenClass>
+    ScreenClass& find() const
+    {
+        for (const auto& screen : UISystem::GetSingleton()->screens())
+            if (auto* found = dynamic_cast<ScreenClass*>(screen.get()))
+                return *found;
+        throw std::logic_error("no such screen");
+    }
+
+    /// The texts of the tip events heard.
+    static std::vector<std::string> tips()
+    {
+        std::vector<std::string> texts;
+        for (const auto& [id, arguments] : heard)
+            if (id == GAME_EVENT_TIP_UPDATA && !arguments.empty())
+                texts.push_back(arguments[0]);
+        return texts;
+    }
+
+    static bool heardEvent(int id)
+    {
+        return std::any_of(heard.begin(), heard.end(), [id](const auto& event) { return event.first == id; });
+    }
+
+    static std::vector<std::string> labelTexts(const Node& root)
+    {
+        std::vector<std::string> texts;
+        if (const auto* label = dynamic_cast<const Label*>(&root))
+            texts.push_back(label->string());
+        for (const NodePtr& child : root.children())
+            for (std::string& text : labelTexts(*child))
+                texts.push_back(std::move(text));
+        return texts;
+    }
+
+    static bool holds(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    testing::HeadlessGame game{{640, 960}};
+    PlayerData* player = nullptr;
+};
+
+TEST_F(PanelScreensTest, TheNewsBoardGreetsTheFirstEntryOnlyAndOpensOnTheNewestNews)
+{
+    placardUI& board = find<placardUI>();
+    game.raise(GAME_EVENT_PLACARD_SHOW);
+    ASSERT_TRUE(board.IsShow());
+    game.frames(30); // the pop-in
+    placardUIView& view = *board.view();
+    EXPECT_FLOAT_EQ(view.panel()->scaleX(), 1.0f);
+    const ScrollViewEx& list = *view.list();
+    EXPECT_EQ(list.contentOffset(), list.minContainerOffset());
+    EXPECT_EQ(list.container()->children().size(), rowsOf<PlacardTable>().size());
+
+    game.raise(GAME_EVENT_PLACARD_SHOW, {"anything"});
+    EXPECT_FALSE(board.IsShow());
+    game.raise(GAME_EVENT_PLACARD_SHOW); // a second entry into the world
+    EXPECT_FALSE(board.IsShow());
+    game.raise(GAME_EVENT_PLACARD_SHOW, {"close the newsPage"}); // hiding a hidden board does nothing
+    EXPECT_FALSE(board.IsShow());
+}
+
+TEST_F(PanelScreensTest, SigningInFromTheNewsBoardClosesItAtOnceOnTheSignInPage)
+{
+    DataPool::GetSingleton()->setActivityShowUI(mActivityShowUIType{3});
+    game.raise(GAME_EVENT_PLACARD_SHOW);
+    placardUI& board = find<placardUI>();
+    board.view()->signInInfoCallBack(nullptr);
+    game.frames(1);
+    EXPECT_FALSE(board.IsShow());
+    EXPECT_TRUE(heardEvent(GAME_EVENT_COLLECTION_ACTIVITY_SHOW));
+    EXPECT_EQ(DataPool::GetSingleton()->getActivityShowUI(), 0);
+}
+
+TEST_F(PanelScreensTest, EachSwitchStoresItsSettingAtOnceAndShowsIt)
+{
+    game.raise(GAME_EVENT_SETTING_SHOW);
+    SettingUIView& view = *find<SettingUI>().view();
+    const auto shows = [](const Sprite* sprite, const char* picture) {
+        return sprite && sprite->texture() == LoadPvrCczImage::GetSingleton()->addImage(picture);
+    };
+    // An empty store reads every switch as on.
+    EXPECT_TRUE(shows(view.musicSwitch(), SettingUIView::MUSIC.on));
+    EXPECT_TRUE(shows(view.effectsSwitch(), SettingUIView::EFFECTS.on));
+    EXPECT_TRUE(shows(view.backgroundSwitch(), SettingUIView::BACKGROUND.on));
+
+    view.onButtonSettingMusic();
+    EXPECT_FALSE(SettingData::Get(SettingData::SOUND));
+    EXPECT_TRUE(shows(view.musicSwitch(), SettingUIView::MUSIC.off));
+    view.onButtonSettingAppReConn();
+    EXPECT_FALSE(SettingData::Get(SettingData::BACKGROUND));
+    EXPECT_TRUE(shows(view.backgroundSwitch(), SettingUIView::BACKGROUND.off));
+
+    // The screen opened again reads the store.
+    game.raise(GAME_EVENT_SETTING_CLOSE);
+    game.raise(GAME_EVENT_SETTING_SHOW);
+    SettingUIView& again = *find<SettingUI>().view();
+    EXPECT_TRUE(shows(again.musicSwitch(), SettingUIView::MUSIC.off));
+    EXPECT_TRUE(shows(again.effectsSwitch(), SettingUIView::EFFECTS.on));
+    again.onButtonSettingMusic();
+    EXPECT_TRUE(SettingData::Get(SettingData::SOUND));
+}
+
+TEST_F(PanelScreensTest, ThePlayersInformationShowsTheCapAndNoRankAsUnranked)
+{
+    game.raise(GAME_EVENT_USER_INFO_SHOW);
+    const auto texts = labelTexts(*find<userInfoUI>().view());
+    for (const std::string& expected :
+         {std::string("Ayla"), std::string("12"), std::string("120"), kit::text(userInfoUIView::UNRANKED)})
+        EXPECT_TRUE(holds(texts, expected)) << expected;
+}
+
+TEST_F(PanelScreensTest, BuyingActionPointsChecksTheCountTheLevelThenTheGems)
+{
+    const auto offer = findRow<BuyActionPointTable>(1);
+    ASSERT_TRUE(offer);
+    struct Case {
+        int purchases;
+        int level;
+        unsigned gems;
+        int tip; // 0: the question opens
+    };
+    for (const Case& c : {Case{100, 12, 500, userInfoUIView::NO_MORE_PURCHASES},
+                          Case{0, offer->requiredLevel() - 1, 0, userInfoUIView::LEVEL_TOO_LOW},
+                          Case{0, 12, static_cast<unsigned>(offer->gemPrice() - 1), userInfoUIView::TOO_FEW_GEMS},
+                          Case{0, 12, 500, 0}}) {
+        heard.clear();
+        player->SetBuyAcNum(c.purchases);
+        player->SetLevel(static_cast<int16_t>(c.level));
+        player->SetGem(c.gems);
+        game.raise(GAME_EVENT_USER_INFO_SHOW);
+        userInfoUIView& view = *find<userInfoUI>().view();
+        view.onButtonPur();
+        game.frames(1);
+        auto* question = dynamic_cast<ModalDialogView*>(view.childByTag(userInfoUIView::BUY_ACTION_POINTS));
+        if (c.tip == 0) {
+            ASSERT_TRUE(question) << c.purchases;
+            EXPECT_EQ(question->model(), DIALOG_CONFIRM_BACK);
+            EXPECT_NE(question->text().find(std::to_string(offer->gemPrice())), std::string::npos);
+            EXPECT_TRUE(tips().empty());
+        } else {
+            EXPECT_FALSE(question) << c.purchases;
+            EXPECT_EQ(tips(), std::vector{kit::text(c.tip)}) << c.purchases;
+        }
+    }
+}
+
+TEST_F(PanelScreensTest, AGiftCodesAnswerListsThePackOrSaysTheCodeWasNotValid)
+{
+    userInfoUI& info = find<userInfoUI>();
+    game.raise(GAME_EVENT_USER_INFO_TIPS, {"4"}); // not shown: ignored
+    EXPECT_EQ(info.giftId(), -1);
+
+    game.raise(GAME_EVENT_USER_INFO_SHOW);
+    game.raise(GAME_EVENT_USER_INFO_TIPS, {"-1"});
+    auto* invalid = dynamic_cast<ModalDialogView*>(info.view()->childByTag(userInfoUIView::INVALID_GIFT));
+    ASSERT_TRUE(invalid);
+    EXPECT_EQ(invalid->model(), DIALOG_CONFIRM);
+
+    game.raise(GAME_EVENT_USER_INFO_TIPS, {"4"});
+    EXPECT_EQ(info.giftId(), 4);
+    GetGoodsListUIView* popup = nullptr;
+    for (const NodePtr& child : info.view()->children())
+        if (auto* found = dynamic_cast<GetGoodsListUIView*>(child.get()))
+            popup = found;
+    ASSERT_TRUE(popup);
+    const auto pack = findRow<GiftPackTable>(4);
+    EXPECT_EQ(popup->rowCount(), (pack->rewardGold() > 0) + (pack->gems() > 0) +
+                                     static_cast<int>(std::min(pack->itemIds().size(), pack->itemCounts().size())));
+}
+
+TEST_F(PanelScreensTest, TheGiftDetailKeepsItsPackAndCanBeClosed)
+{
+    giftDetailUI& detail = find<giftDetailUI>();
+    game.raise(GAME_EVENT_GIFTDETAIL_SHOW); // no pack yet: the failure
+    ASSERT_TRUE(detail.IsShow());
+    EXPECT_TRUE(holds(labelTexts(*detail.view()), kit::text(giftDetailUIView::FAILED)));
+    detail.view()->onButtonOK(nullptr);
+    game.frames(1);
+    EXPECT_FALSE(detail.IsShow());
+
+    const auto pack = findRow<GiftPackTable>(1);
+    ASSERT_TRUE(pack);
+    game.raise(GAME_EVENT_GIFTDETAIL_SHOW, {"1"});
+    game.raise(GAME_EVENT_GIFTDETAIL_SHOW, {"close"});
+    EXPECT_FALSE(detail.IsShow());
+    EXPECT_EQ(detail.packId(), 1);
+    game.raise(GAME_EVENT_GIFTDETAIL_SHOW);
+    const auto texts = labelTexts(*detail.view());
+    EXPECT_TRUE(holds(texts, kit::text(giftDetailUIView::GOLD) + " : " + std::to_string(pack->rewardGold())));
+    EXPECT_TRUE(holds(texts, kit::text(giftDetailUIView::CHEESE) + " : " + std::to_string(pack->cheese())));
+    EXPECT_TRUE(holds(texts, kit::text(giftDetailUIView::GEMS) + " : " + std::to_string(pack->gems())));
+
+    // A pack the table lacks shows its heading alone.
+    game.raise(GAME_EVENT_GIFTDETAIL_SHOW, {"999"});
+    const auto bare = labelTexts(*detail.view());
+    EXPECT_EQ(bare, std::vector{kit::text(giftDetailUIView::HEADING)});
+}
+
+} // namespace
+} // namespace zelt
