@@ -1,9 +1,11 @@
 #include "LogicRig.h"
 
+#include "model/ChatData.h"
 #include "model/CopySceneManager.h"
 #include "model/EscortDataClient.h"
 #include "model/GetGoods.h"
 #include "model/Item.h"
+#include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
@@ -13,19 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zelt::testing {
 namespace {
 
 constexpr uint64_t SELF = 0x100000001;
-
-/// A row of `types`' width: the id first, then zeros or empty texts.
-std::string row(std::string_view types, int id)
-{
-    std::string out = std::to_string(id);
-    for (size_t column = 1; column < types.size(); ++column)
-        out += types[column] == 's' ? "\t" : "\t0";
-    return out;
-}
 
 std::string heroTypes()
 {
@@ -34,14 +29,13 @@ std::string heroTypes()
     return types;
 }
 
-constexpr std::string_view STAGE_TYPES = "issiiiiiiiiiiisisiiss";
-
 class HandlersTest : public ::testing::Test {
 protected:
     HandlersTest()
         : rig({{"HeroAttr.tab", table(heroTypes(), {row(heroTypes(), 5), row(heroTypes(), 44)})},
-               {"CopySceneGroup.tab", table("isssss", {"1\tOne\to\t0\t101\t"})},
-               {"CopyScene.tab", table(STAGE_TYPES, {row(STAGE_TYPES, 101)})}})
+               CHAPTER_ONE,
+               STAGE_101,
+               {"Lang.tab", table("isi", {"1548\tHerald\t1"})}})
     {}
 
     ObjectManager& objects() { return *rig.pool.getObjectManager(); }
@@ -52,6 +46,37 @@ protected:
     int run(Received& packet)
     {
         return PacketHandler<Received>::Execute(&packet, nullptr);
+    }
+
+    /// A hero list of `owner` for `container`, with a hero of table id 5 at each position of `positions`.
+    static GCNewHeroListPacket heroList(uint64_t owner, EM_HERO_CONTAINER_TYPE container,
+                                        std::initializer_list<int16_t> positions)
+    {
+        GCNewHeroListPacket packet;
+        packet.m_owner = X_GUID(owner);
+        packet.m_containerType = static_cast<uint8_t>(container);
+        packet.m_containerSize = 10;
+        for (int16_t pos : positions) {
+            PlacedHero placed;
+            placed.m_pos = pos;
+            placed.m_hero.m_guid = X_GUID(owner + 0x1000 + static_cast<uint64_t>(pos));
+            placed.m_hero.m_tableId = 5;
+            packet.m_heroes.add(placed);
+        }
+        return packet;
+    }
+
+    static std::vector<std::pair<int, int>> tips(const DataPool& pool)
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const tipItem& tip : pool.getTipItems())
+            out.emplace_back(tip.tableId, tip.count);
+        return out;
+    }
+
+    static bool has(const std::vector<GAME_EVENT_ID>& events, GAME_EVENT_ID event)
+    {
+        return std::find(events.begin(), events.end(), event) != events.end();
     }
 
     LogicRig rig;
@@ -274,6 +299,134 @@ TEST_F(HandlersTest, AFightRecordSwitchesToTheBattleBeforeItsScreenOpens)
     run(packet);
     EXPECT_EQ(rig.flow.states, std::vector<GameFlow::RunState>{GameFlow::BATTLE});
     EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_BATTLEFIELD_SHOW});
+}
+
+TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
+{
+    logIn();
+    auto own = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {2});
+    ASSERT_EQ(run(own), 1);
+    ObjectHero* hero = objects().getSelf()->getHero(2, EM_HERO_CONTAINER_ROSTER);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetGuid(), SELF + 0x1002);
+    EXPECT_EQ(rig.log.ids(), (std::vector<GAME_EVENT_ID>{GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_HERO_OPERATE_UPDATA,
+                                                         GAME_EVENT_HERORTOJINJIE_UPDATA}));
+
+    auto second = heroList(SELF, EM_HERO_CONTAINER_SECOND, {0});
+    run(second);
+    EXPECT_NE(objects().getSelf()->getHero(0, EM_HERO_CONTAINER_SECOND), nullptr);
+    EXPECT_TRUE(rig.log.ids().empty()) << "the second container refreshes nothing";
+
+    constexpr uint64_t FIRST_OTHER = 0x700000001;
+    auto first = heroList(FIRST_OTHER, EM_HERO_CONTAINER_ROSTER, {0, 1});
+    run(first);
+    const auto* viewed = rig.pool.GetSelectPlayer();
+    ASSERT_NE(viewed, nullptr);
+    EXPECT_EQ(viewed->GetGuid(), FIRST_OTHER);
+    EXPECT_EQ(viewed->getHeroNum(EM_HERO_CONTAINER_ROSTER), 2);
+    EXPECT_TRUE(has(rig.log.ids(), GAME_EVENT_OTHERHEROINFO_SHOW));
+
+    auto next = heroList(FIRST_OTHER + 1, EM_HERO_CONTAINER_ROSTER, {0});
+    run(next);
+    EXPECT_EQ(objects().FindInstance(OBJECT_TYPE_PLAYER, FIRST_OTHER), nullptr) << "one viewed player at a time";
+    ASSERT_NE(rig.pool.GetSelectPlayer(), nullptr);
+    EXPECT_EQ(rig.pool.GetSelectPlayer()->GetGuid(), FIRST_OTHER + 1);
+    EXPECT_EQ(objects().getSelf()->getHero(2, EM_HERO_CONTAINER_ROSTER), hero) << "the own roster stays";
+}
+
+TEST_F(HandlersTest, ADecompositionRewardsCommonItemsAndTheNextRosterStartsEmpty)
+{
+    logIn();
+    auto roster = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {0, 1});
+    run(roster);
+    auto fewer = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {1});
+    run(fewer);
+    EXPECT_NE(objects().getSelf()->getHero(0, EM_HERO_CONTAINER_ROSTER), nullptr) << "a plain list keeps the rest";
+
+    objects().CreateFakeItem(12000001, ObjectManager::FAKE_COMMON);
+    objects().CreateFakeItem(10000001, ObjectManager::FAKE_EQUIP);
+    GCDecomposeHeroPacket packet;
+    packet.m_gold = 30;
+    for (const auto& [id, count] :
+         std::vector<std::pair<int32_t, int32_t>>{{12000001, 2}, {10000001, 1}, {12000001, 3}, {77, 1}}) {
+        packet.m_items.add({id, count});
+    }
+    rig.log.take();
+    run(packet);
+    EXPECT_EQ(tips(rig.pool), (std::vector<std::pair<int, int>>{{12000001, 5}}));
+    const GetGoods& summary = *rig.pool.getGetGoods();
+    EXPECT_EQ(summary.getGold(), 30);
+    EXPECT_EQ(summary.getResolveItem(0).count, 5);
+    EXPECT_EQ(summary.getResolveItem(1).item, nullptr) << "equipment is not a decomposition's reward";
+    EXPECT_EQ(rig.log.ids(), (std::vector<GAME_EVENT_ID>{GAME_EVENT_HERO_OPERATE_TIPS, GAME_EVENT_HERO_OPERATE_UPDATA,
+                                                         GAME_EVENT_HERORTOJINJIE_UPDATA}));
+
+    run(fewer);
+    EXPECT_EQ(objects().getSelf()->getHero(0, EM_HERO_CONTAINER_ROSTER), nullptr);
+    EXPECT_NE(objects().getSelf()->getHero(1, EM_HERO_CONTAINER_ROSTER), nullptr);
+    EXPECT_FALSE(objects().getSelf()->getResolve());
+}
+
+TEST_F(HandlersTest, AnOpenedBoxMergesItsTipsWhereANoticeListsEveryEntry)
+{
+    logIn();
+    objects().CreateFakeItem(12000001, ObjectManager::FAKE_COMMON);
+    auto* equip = static_cast<ItemEquip*>(objects().CreateFakeItem(10000001, ObjectManager::FAKE_EQUIP));
+    const std::vector<std::pair<int32_t, int32_t>> gains{{12000001, 2}, {77, 1}, {12000001, 3}, {10000001, 1}};
+
+    GCBoxItemOpenPacket box;
+    for (const auto& [id, count] : gains)
+        box.m_items.add({id, count});
+    run(box);
+    EXPECT_EQ(tips(rig.pool), (std::vector<std::pair<int, int>>{{12000001, 5}, {10000001, 1}}));
+    EXPECT_EQ(rig.pool.getGetGoods()->getResolveItem(0).count, 5);
+    EXPECT_EQ(rig.pool.getGetGoods()->getResolveItem(1).item, equip);
+    EXPECT_TRUE(has(rig.log.ids(), GAME_EVENT_ITEM_BOX_TIP));
+
+    GCItemListNotifyPacket notice;
+    int level = 4;
+    for (const auto& [id, count] : gains) {
+        ItemNotice entry;
+        entry.m_tableId = id;
+        entry.m_count = count;
+        entry.m_completionLevel = level++;
+        notice.m_items.add(entry);
+    }
+    run(notice);
+    EXPECT_EQ(tips(rig.pool), gains);
+    EXPECT_EQ(equip->GetCompletionLvl(), 7) << "the shown equipment takes its entry's level";
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_TIPITEM_SHOW});
+}
+
+TEST_F(HandlersTest, ChatLinesNameTheSystemAndRepeatTheNewestNotice)
+{
+    const auto line = [](int32_t type, std::string_view text) {
+        GCChatPacket packet;
+        packet.m_line.m_chatType = type;
+        packet.m_line.m_content.set(text);
+        packet.m_sourceName.set("Mira");
+        return packet;
+    };
+    auto plain = line(1, "hello");
+    run(plain);
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_CHATMESSAGE_UPDATA}) << "no notice yet";
+
+    auto notice = line(3, "The gates open at noon");
+    run(notice);
+    auto later = line(0, "anyone?");
+    run(later);
+    const auto events = rig.log.take();
+    ASSERT_EQ(events.size(), 2u) << "equal queued events are not doubled";
+    EXPECT_EQ(events[0].id, GAME_EVENT_NOTICE_UPDATA);
+    EXPECT_EQ(events[0].arguments, std::vector<std::string>{"The gates open at noon"});
+    EXPECT_EQ(events[1].id, GAME_EVENT_CHATMESSAGE_UPDATA);
+
+    Record newest;
+    ChatData& chat = *rig.pool.GetChatData();
+    chat.GetChatMsg(ChatData::NOTICE_CHANNEL, newest, -1);
+    EXPECT_EQ(newest.senderName, "Herald");
+    chat.GetChatMsg(0, newest, -1);
+    EXPECT_EQ(newest.senderName, "Mira");
 }
 
 } // namespace

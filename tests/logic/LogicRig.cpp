@@ -63,6 +63,24 @@ std::string table(std::string_view types, std::initializer_list<std::string_view
     return text;
 }
 
+std::string row(std::string_view types, int id)
+{
+    std::string out = std::to_string(id);
+    for (size_t column = 1; column < types.size(); ++column)
+        out += types[column] == 's' ? "\t" : "\t0";
+    return out;
+}
+
+namespace {
+
+constexpr std::string_view STAGE_TYPES = "issiiiiiiiiiiisisiiss";
+
+} // namespace
+
+const std::pair<const std::string, std::string> CHAPTER_ONE{"CopySceneGroup.tab",
+                                                            table("isssss", {"1\tOne\to\t0\t101\t"})};
+const std::pair<const std::string, std::string> STAGE_101{"CopyScene.tab", table(STAGE_TYPES, {row(STAGE_TYPES, 101)})};
+
 LogicRig::LogicRig(const std::map<std::string, std::string>& tables)
 {
     for (const auto& [file, text] : tables)

@@ -86,5 +86,11 @@ public:
 
 /// A table file: a header of names c0.., a line of types (i, s or f by letter), then the rows.
 std::string table(std::string_view types, std::initializer_list<std::string_view> rows);
+/// A row of `types`' width: the id first, then zeros or empty texts.
+std::string row(std::string_view types, int id);
+
+/// A campaign of one chapter, 1, whose one stage is 101.
+extern const std::pair<const std::string, std::string> CHAPTER_ONE;
+extern const std::pair<const std::string, std::string> STAGE_101;
 
 } // namespace zelt::testing

@@ -2,12 +2,14 @@
 #include "TestServer.h"
 
 #include "logic/SendLogicPacket.h"
+#include "model/CopySceneManager.h"
 #include "model/LoginData.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
 #include "protocol/packets/Activity.h"
+#include "protocol/packets/Campaign.h"
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zelt::testing {
@@ -65,7 +68,7 @@ protected:
     }
 
     TestServer server;
-    LogicRig rig{{{"Lang.tab", table("isi", {"577\tSay something first.\t1"})}}};
+    LogicRig rig{{{"Lang.tab", table("isi", {"577\tSay something first.\t1"})}, CHAPTER_ONE, STAGE_101}};
 };
 
 TEST_F(SendersTest, ContainerRequestsSendOnlyTheTwoContainers)
@@ -174,6 +177,55 @@ TEST_F(SendersTest, WithoutAConnectionNothingIsSentAndNothingIsRecorded)
     EXPECT_FALSE(SendLogicPacket::CreateRole(5));
     EXPECT_EQ(SendLogicPacket::ReadMailByIndex(3), 0);
     EXPECT_EQ(SendLogicPacket::StairMonsterPacket(2), 0);
+}
+
+TEST_F(SendersTest, AChapterAlreadyReceivedIsShownWithoutAsking)
+{
+    CopySceneManager& map = *rig.pool.getCopySceneManager();
+    CopySceneGroup* chapter = map.getCopySceneGroupById(1);
+    ASSERT_NE(chapter, nullptr);
+
+    auto requests = sent([] { SendLogicPacket::askSceneList(1, false); });
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(as<CGAskCopySceneListPacket>(requests[0]).m_value, 1);
+    EXPECT_FALSE(map.getChangeGroup());
+
+    chapter->setAsked(true);
+    rig.log.take();
+    EXPECT_TRUE(sent([] { SendLogicPacket::askSceneList(1, false); }).empty());
+    EXPECT_NE(map.getCurSceneGroup(), chapter);
+    EXPECT_TRUE(sent([] { SendLogicPacket::askSceneList(1, true); }).empty());
+    EXPECT_EQ(map.getCurSceneGroup(), chapter);
+    EXPECT_TRUE(map.getChangeGroup());
+    const auto events = rig.log.ids();
+    EXPECT_NE(std::find(events.begin(), events.end(), GAME_EVENT_LEVELLIST_UPDATA), events.end());
+
+    requests = sent([] { SendLogicPacket::askSceneList(9, true); });
+    ASSERT_EQ(requests.size(), 1u) << "a chapter the map lacks is asked for";
+    EXPECT_EQ(as<CGAskCopySceneListPacket>(requests[0]).m_value, 9);
+}
+
+TEST_F(SendersTest, AFightRemembersItsStageOnlyOnceSent)
+{
+    CopySceneManager& map = *rig.pool.getCopySceneManager();
+    const CopyScene* stage = map.getCopySceneGroupById(1)->getCopySceneById(101);
+    ASSERT_NE(stage, nullptr);
+
+    auto requests = sent([] { SendLogicPacket::Battle(0x55, true, 101); });
+    ASSERT_EQ(requests.size(), 1u);
+    const auto fight = as<CGAskFightPacket>(requests[0]);
+    EXPECT_EQ(fight.m_objType, 0);
+    EXPECT_EQ(fight.m_target.GetValue(), 0x55u);
+    EXPECT_EQ(fight.m_copySceneId, 101);
+    EXPECT_EQ(map.getFightScene(), stage);
+
+    ASSERT_EQ(sent([] { SendLogicPacket::ChallengeArena(7); }).size(), 1u);
+    EXPECT_EQ(map.getFightScene(), nullptr) << "an arena fight is no stage";
+
+    rig.network.Release();
+    rig.network.Initial();
+    SendLogicPacket::Battle(0x55, true, 101);
+    EXPECT_EQ(map.getFightScene(), nullptr) << "a fight that was never asked for";
 }
 
 } // namespace
