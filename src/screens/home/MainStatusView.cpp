@@ -106,9 +106,9 @@ void MainStatusView::onDataUpdate(bool full)
             vip < 1
                 ? nullptr
                 : LoadPvrCczImage::GetSingleton()->getSpriteFrameByName(formatText("%s%d%s", "QV_vip_", vip, ".png"));
+        vipicon->setVisible(frame != nullptr);
         if (frame)
             vipicon->setSpriteFrame(std::move(frame));
-        vipicon->setVisible(frame != nullptr);
     }
     if (mCoinNum)
         mCoinNum->setString(formatText("%d", player->GetGold()));

@@ -1,0 +1,128 @@
+#include "HomeStage.h"
+
+#include "screens/home/MainStatusView.h"
+
+namespace zelt {
+namespace {
+
+class StatusBarTest : public testing::HomeStage {
+protected:
+    MainStatusView& bar()
+    {
+        MainPageUIView* page = showMainPage();
+        MainStatusView* found = nullptr;
+        for (const NodePtr& child : page->children())
+            if (auto* status = dynamic_cast<MainStatusView*>(child.get()))
+                found = status;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+};
+
+TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
+{
+    player->SetLevel(1); // needs 1000
+    const struct {
+        uint32_t exp;
+        bool visible;
+        float width;
+    } cases[] = {{0, false, 0}, {1, true, 9.75f}, {500, true, 97.5f}, {1000, true, 195}, {5000, true, 195}};
+    for (const auto& c : cases) {
+        player->SetExp(c.exp);
+        MainStatusView& status = bar();
+        status.onDataUpdate(true);
+        SCOPED_TRACE(c.exp);
+        EXPECT_EQ(status.experienceBar()->isVisible(), c.visible);
+        if (c.visible)
+            EXPECT_FLOAT_EQ(status.experienceBar()->contentSize().width, c.width);
+    }
+}
+
+TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
+{
+    SpriteFrameCache::shared().add("QV_vip_3.png", SpriteFrame::whole(TextureCache::shared().texture("dot.png")));
+    player->SetVipLevel(0);
+    MainStatusView& status = bar();
+    EXPECT_FALSE(status.vipIcon()->isVisible());
+    player->SetVipLevel(3);
+    status.onDataUpdate(true);
+    EXPECT_TRUE(status.vipIcon()->isVisible());
+    EXPECT_EQ(status.vipIcon()->spriteFrame(), SpriteFrameCache::shared().frame("QV_vip_3.png"));
+}
+
+TEST_F(StatusBarTest, ActionPointBarAnimatesOnlyWhenTheRatioChangesAndReplacesTheLastOne)
+{
+    MainStatusView::mpercent = 0;
+    player->SetActionPoint(0);
+    MainStatusView& status = bar();
+    EXPECT_EQ(status.actionPointBar(), nullptr);
+
+    player->SetActionPoint(PlayerData::GetMaxActionPoint() / 2);
+    status.onDataUpdate(true);
+    ProgressBar* first = status.actionPointBar();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isActionRunning());
+    frames(100);
+    EXPECT_FLOAT_EQ(first->percentage(), 50);
+
+    status.onDataUpdate(true);
+    ProgressBar* second = status.actionPointBar();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isActionRunning());
+    EXPECT_FLOAT_EQ(second->percentage(), 50);
+    size_t bars = 0;
+    for (const NodePtr& child : second->parent()->children())
+        bars += dynamic_cast<ProgressBar*>(child.get()) != nullptr;
+    EXPECT_EQ(bars, 1u);
+}
+
+TEST_F(StatusBarTest, BuyingActionPointsChecksCountThenLevelThenGems)
+{
+    const struct {
+        int purchases;
+        int level;
+        unsigned gems;
+        GAME_EVENT_ID event;
+        std::string words;
+    } cases[] = {
+        {100, 1, 0, GAME_EVENT_TIP_UPDATA, "No more purchases today."},
+        {1, 1, 0, GAME_EVENT_TIP_UPDATA, "Your level is too low."}, // second purchase wants level 5
+        {1, 5, 19, GAME_EVENT_TIP_UPDATA, "Not enough gems."},
+        {0, 1, 10, GAME_EVENT_MODAL_DIALOG_SHOW, "Spend 10 gems for 60 action points?"},
+    };
+    MainStatusView& status = bar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        player->SetBuyAcNum(c.purchases);
+        player->SetLevel(static_cast<int16_t>(c.level));
+        player->SetGem(c.gems);
+        status.onButtonUserInfo(nullptr);
+        const auto heard = pushed();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].first, c.event);
+        EXPECT_EQ(heard[0].second, std::vector<std::string>{c.words});
+    }
+    player->SetBuyAcNum(2); // the price list ends before the third purchase
+    status.onButtonUserInfo(nullptr);
+    EXPECT_TRUE(pushed().empty());
+}
+
+TEST_F(StatusBarTest, ButtonsOpenTheirScreensAndTheMailButtonPutsOutItsMark)
+{
+    MainStatusView& status = bar();
+    Node* mark = nullptr;
+    for (const NodePtr& child : status.children())
+        if (!mark)
+            mark = child->childByTag(MainStatusView::MAIL_MARK_TAG);
+    ASSERT_NE(mark, nullptr);
+    status.onChart(nullptr);
+    status.onButtonAchieveShow(nullptr);
+    status.onButtonChongShow(nullptr);
+    status.onButtonSetting(nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(pushedIds(), (std::vector<int>{GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_COLLECTION_ACTIVITY_SHOW,
+                                             GAME_EVENT_RECHARGE_SHOW, GAME_EVENT_USER_INFO_SHOW}));
+}
+
+} // namespace
+} // namespace zelt
