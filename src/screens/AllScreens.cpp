@@ -1,5 +1,7 @@
 #include "screens/AllScreens.h"
 
+#include "screens/campaign/FightResultUI.h"
+#include "screens/campaign/LevelListUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "ui/KitScreens.h"
@@ -8,10 +10,22 @@ namespace zelt {
 
 ScreenList allScreens()
 {
+    // One screen a line, in the registry's order.
+    // clang-format off
     return {
-        busyOverlayScreen(), modalDialogScreen(), mainPageScreen(), settingScreen(),    tipScreen(),
-        userInfoScreen(),    noticeScreen(),      placardScreen(),  giftDetailScreen(),
+        busyOverlayScreen(),
+        modalDialogScreen(),
+        mainPageScreen(),
+        settingScreen(),
+        levelListScreen(),
+        fightResultScreen(),
+        tipScreen(),
+        userInfoScreen(),
+        noticeScreen(),
+        placardScreen(),
+        giftDetailScreen(),
     };
+    // clang-format on
 }
 
 } // namespace zelt

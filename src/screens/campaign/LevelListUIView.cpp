@@ -1,0 +1,517 @@
+#include "screens/campaign/LevelListUI.h"
+
+#include "engine/BitmapLabel.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/Sprite.h"
+#include "logic/SendLogicPacket.h"
+#include "model/CopySceneManager.h"
+#include "model/DataPool.h"
+#include "model/HandOver.h"
+#include "model/ItemEquip.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
+#include "screens/campaign/AwardItems.h"
+#include "screens/campaign/CampaignTexts.h"
+#include "services/DataBaseSystem.h"
+#include "services/EventSystem.h"
+#include "services/SoundSystem.h"
+#include "services/UtilTools.h"
+#include "tables/rows/Equip.h"
+#include "ui/EquipBtn.h"
+#include "ui/Kit.h"
+#include "ui/MenuEx.h"
+
+#include "base/Format.h"
+
+#include <algorithm>
+
+namespace zelt {
+namespace {
+
+constexpr float ROW = 0.134f;
+constexpr float FIRST_ROW = 0.07102f;
+/// The rows an open detail panel takes beyond its own.
+constexpr float PANEL_ROWS = 2.35f;
+constexpr int CHAPTER_PRIORITY = 9;
+constexpr int LIST_PRIORITY = 10;
+constexpr int PART_Z = 10;
+constexpr int ICON_Z = 11;
+constexpr int PANEL_Z = 9;
+constexpr int BUTTON_MENU_Z = 20;
+constexpr Color3B CHAPTER_NAME{255, 255, 0};
+constexpr Color3B GREYED{95, 95, 95};
+constexpr const char* BUTTON = "QV_ComTwoBtn_Nor.png";
+constexpr const char* BUTTON_PRESSED = "QV_ComTwoBtn_Sel.png";
+constexpr const char* BUTTON_GREY = "QV_ComTwoBtn_Gray.png";
+
+CopySceneManager* campaignMap()
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    return pool ? pool->getCopySceneManager() : nullptr;
+}
+
+/// Descriptions grow a little on larger screens.
+float descriptionSize(float scale)
+{
+    return scale > 1 ? 26.0f : scale < 1 ? 22.0f : 24.0f;
+}
+
+void place(const NodePtr& node, Node& parent, Vec2 at, int z)
+{
+    if (!node)
+        return;
+    node->setPosition(at);
+    parent.addChild(node, z);
+}
+
+void clickSound()
+{
+    if (SoundSystem* sound = SoundSystem::GetSingleton())
+        sound->playClickEffect(CLICK_COMMON);
+}
+
+} // namespace
+
+std::shared_ptr<LevelListUIView> LevelListUIView::create()
+{
+    auto view = std::make_shared<LevelListUIView>();
+    return view->init() ? view : nullptr;
+}
+
+bool LevelListUIView::init()
+{
+    mScale = kit::uiScale();
+    addGuideSteps();
+    return true;
+}
+
+void LevelListUIView::bind(LayoutBinder& layout)
+{
+    bindBars(layout);
+    layout.member("mAction1", mAction1);
+    layout.member("mAction", mAction);
+}
+
+void LevelListUIView::onLayoutLoaded()
+{
+    slideIn(mAction1.lock().get(), mAction.lock().get());
+    onDataUpdate(false);
+}
+
+Node* LevelListUIView::allStarsMark(size_t chapter) const
+{
+    return chapter < m_allStarMarks.size() ? m_allStarMarks[chapter].lock().get() : nullptr;
+}
+
+Node* LevelListUIView::stageContent() const
+{
+    return mStageScroll ? mStageScroll->container() : nullptr;
+}
+
+void LevelListUIView::onDataUpdate(bool full)
+{
+    refreshBars();
+    if (!full)
+        return;
+    DataPool* pool = DataPool::GetSingleton();
+    if (pool)
+        pool->m_battleFrom = BATTLE_FROM_CAMPAIGN;
+    for (auto* scroll : {&mChapterScroll, &mStageScroll})
+        if (*scroll) {
+            (*scroll)->removeFromParent();
+            scroll->reset();
+        }
+    m_chapterButtons.clear();
+    m_allStarMarks.clear();
+    m_rows.clear();
+    m_fightButtons.clear();
+    m_sweepButton.reset();
+
+    CopySceneManager* map = campaignMap();
+    if (!map)
+        return;
+    mCurChapter = map->getCurSceneGroup();
+    mCurStage = map->getCurScene();
+    if (!mCurChapter)
+        return;
+    const int tipId = screen() ? screen()->getTipId() : -1;
+    std::vector<CopyScene*> newestFirst;
+    for (const auto& stage : mCurChapter->getScenes())
+        newestFirst.push_back(stage.get());
+    std::reverse(newestFirst.begin(), newestFirst.end());
+
+    buildChapterStrip(map->getSceneGroups());
+    if (mCurChapter->getMaxEnable())
+        buildStageList(newestFirst, tipId);
+}
+
+void LevelListUIView::buildChapterStrip(const std::vector<std::unique_ptr<CopySceneGroup>>& chapters)
+{
+    const Size window = kit::windowSize();
+    mChapterScroll = ScrollViewEx::create();
+    auto content = Layer::create();
+    auto menu = MenuEx::create(CHAPTER_PRIORITY);
+    float width = 0;
+    const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
+
+    // The last row of the chapter table never gets a button, nor do the timed activities' stages.
+    for (size_t i = 0; i + 1 < chapters.size(); ++i) {
+        CopySceneGroup& chapter = *chapters[i];
+        if (chapter.getGroupID() == CopySceneManager::ACTIVITY_CHAPTER)
+            continue;
+        const bool current = chapter.isEnable() && mCurChapter && chapter.getGroupID() == mCurChapter->getGroupID();
+        const char* normal = !chapter.isEnable() ? BUTTON_GREY : current ? BUTTON_PRESSED : BUTTON;
+        auto button = MenuItemImage::create(normal, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+            if (const auto view = self.lock())
+                view->titleCallBack(&sender);
+        });
+        if (!button)
+            continue;
+        const Vec2 at{window.width * (0.12f + 0.25f * static_cast<float>(i)), 0.052f * window.height};
+        button->setPosition(at);
+        button->setScale(window.width / 768 * 0.94f, window.height / 1024 * 0.94f);
+        button->setUserData(&chapter);
+        menu->addItem(button);
+        m_chapterButtons.push_back(button);
+
+        auto name = kit::label(chapter.getName(), 22, CHAPTER_NAME);
+        place(name, *content, at, PART_Z);
+
+        SpritePtr mark = kit::picture("QV_allStarClear.png");
+        if (mark) {
+            mark->setScale(mScale);
+            const auto& stages = chapter.getScenes();
+            mark->setVisible(std::all_of(stages.begin(), stages.end(),
+                                         [](const auto& stage) { return stage->getStar() > SWEEP_STARS - 1; }));
+            place(mark, *content, at + Vec2{0, 11}, PART_Z);
+        }
+        m_allStarMarks.push_back(mark);
+
+        if (!chapter.isEnable()) {
+            button->setEnabled(false);
+            button->setColor(GREYED);
+            button->setCascadeColorEnabled(true);
+            name->setColor(GREYED);
+        } else if (current && !mChapterOffsetSet) {
+            // The first time, the current chapter's button comes to the left edge.
+            mChapterOffsetSet = true;
+            mChapterOffset = {-0.25f * static_cast<float>(i) * window.width, 0};
+        }
+        width = std::max(width, at.x + 0.13f * window.width);
+    }
+    content->setAnchorPoint({0, 0});
+    content->setPosition(0, 0);
+    content->setContentSize({width, 0});
+    menu->setPosition(0, 0);
+    content->addChild(menu);
+
+    mChapterScroll->setViewSize({0.98f * window.width, 0.085f * window.height});
+    mChapterScroll->setContainer(content);
+    mChapterScroll->setContentSize({width, 0});
+    mChapterScroll->setDirection(ScrollDirection::Horizontal);
+    mChapterScroll->setPosition(0.005f * window.width, 0.76f * window.height);
+    if (const auto holder = mAction1.lock())
+        holder->addChild(mChapterScroll);
+    mChapterScroll->setContentOffset(mChapterOffset, false);
+}
+
+void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int tipId)
+{
+    const Size window = kit::windowSize();
+    const float W = window.width, H = window.height;
+    mStageScroll = ScrollViewEx::create();
+    auto content = Layer::create();
+    m_rowMenu = MenuEx::create(LIST_PRIORITY);
+    m_buttonMenu = MenuEx::create(LIST_PRIORITY);
+
+    const int lastOpen = mCurChapter->getMaxEnable()->getID();
+    std::vector<CopyScene*> shown;
+    std::copy_if(stages.begin(), stages.end(), std::back_inserter(shown),
+                 [lastOpen](const CopyScene* stage) { return stage->getID() <= lastOpen; });
+    const auto n = static_cast<float>(shown.size());
+    const float height = ROW * H * (n + (mCurStage ? 4.0f : 2.0f));
+
+    if (auto panel = kit::stretched("QV_CommonBg.png", kit::FRAME_INSETS)) {
+        panel->setContentSize({0.98f * W, 0.135f * H});
+        const Vec2 at{0.49f * W, height - FIRST_ROW * H};
+        place(panel, *content, at, 0);
+        auto info = kit::label(mCurChapter->getInfo(), descriptionSize(mScale), kit::LIME);
+        info->setDimensions({0.882f * W, 0.108f * H});
+        info->setHorizontalAlignment(TextAlign::Left);
+        info->setVerticalAlignment(TextVAlign::Center);
+        place(info, *content, at - Vec2{0.005f * H, 0}, 1);
+    }
+
+    float r = 1;
+    float target = 0;
+    bool panelOpen = false;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const CopyScene& stage = *shown[k];
+        const Vec2 row{0.49f * W, height - H * (FIRST_ROW + ROW * r)};
+        addStageRow(*content, stage, row);
+        const bool open = mCurStage && stage.getID() == mCurStage->getID();
+        if (open) {
+            addDetailPanel(*content, stage, row);
+            target = r * ROW * H;
+            panelOpen = true;
+        }
+        // The fight button comes after the detail panel, so that the panel's sweep button is added first.
+        const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
+        auto fight = MenuItemImage::create(BUTTON, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+            if (const auto view = self.lock())
+                view->rushCallBack(&sender);
+        });
+        if (fight) {
+            fight->setPosition(row + Vec2{0.3f * W, 0});
+            fight->setScale(mScale);
+            fight->setUserData(shown[k]);
+            m_buttonMenu->addItem(fight);
+            m_fightButtons.push_back(fight);
+            if (SpritePtr caption = kit::picture("QV_bat_cha_text.png")) {
+                caption->setScale(mScale * 0.8f);
+                place(caption, *content, fight->position(), BUTTON_MENU_Z + 1);
+            }
+            if (open && std::find(FIGHT_STEPS.begin(), FIGHT_STEPS.end(), tipId) != FIGHT_STEPS.end())
+                guidFUNC(static_cast<int>(k), fight);
+        }
+        r += open ? 1 + PANEL_ROWS : 1;
+    }
+    if (!panelOpen)
+        for (size_t k = shown.size(); k-- > 1;)
+            if (shown[k]->getStar() <= SWEEP_STARS - 1) {
+                target = static_cast<float>(k + 1) * ROW * H;
+                break;
+            }
+
+    content->setAnchorPoint({0, 0});
+    content->setPosition(0, 0);
+    content->setContentSize({0.98f * W, height});
+    m_rowMenu->setPosition(0, 0);
+    m_buttonMenu->setPosition(0, 0);
+    content->addChild(m_rowMenu, 0);
+    content->addChild(m_buttonMenu, BUTTON_MENU_Z);
+    mStageScroll->setViewSize({0.98f * W, 0.56f * H});
+    mStageScroll->setContainer(content);
+    mStageScroll->setContentSize({0.98f * W, height});
+    mStageScroll->setDirection(ScrollDirection::Vertical);
+    mStageScroll->setPosition(0.01f * W, 0.138f * H);
+    mStageScroll->setContentOffset(mStageScroll->minContainerOffset() + Vec2{0, target}, false);
+
+    if (std::find(FIGHT_STEPS.begin(), FIGHT_STEPS.end(), tipId) == FIGHT_STEPS.end())
+        guidFUNC(-1, nullptr);
+    if (const auto holder = mAction.lock())
+        holder->addChild(mStageScroll);
+}
+
+void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 row)
+{
+    const Size window = kit::windowSize();
+    const float W = window.width, H = window.height;
+    const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
+    const std::string background = stage.getItemBg();
+    if (auto button = MenuItemImage::create(background, background, {}, [self](MenuItem& sender) {
+            if (const auto view = self.lock())
+                view->listCallBack(&sender);
+        })) {
+        button->setPosition(row);
+        button->setScale(W / 768 * 0.995f, H / 1024);
+        button->setUserData(const_cast<CopyScene*>(&stage));
+        m_rowMenu->addItem(button);
+        m_rows.push_back(button);
+    }
+    const Vec2 iconAt = row + Vec2{-0.35f * W, 0};
+    if (SpritePtr icon = kit::picture(stage.getIcon())) {
+        if (const float w = icon->contentSize().width; w > 0)
+            icon->setScale(0.1f * W / w);
+        place(icon, content, iconAt, ICON_Z);
+    }
+    if (SpritePtr frame = kit::picture("QV_wupinkuang.png")) {
+        frame->setScale(mScale);
+        place(frame, content, iconAt, PART_Z);
+    }
+    const Vec2 plateAt = row + Vec2{-0.06f * W, -0.025f * H};
+    if (SpritePtr plate = kit::picture("QV_ComName_BG.png")) {
+        plate->setScale(W / 768, H / 1024);
+        place(plate, content, plateAt, PART_Z);
+    }
+    place(kit::label(stage.getName(), 24, kit::AMBER), content, plateAt, PART_Z + 1);
+
+    const int stars = stage.getStar();
+    if (stars <= 0)
+        return;
+    for (int j = 0; j < STAR_SLOTS; ++j) {
+        SpritePtr star = kit::picture(j < stars ? "QV_star.png" : "QV_star_null.png");
+        if (!star)
+            continue;
+        star->setScale(mScale);
+        const float step = star->contentSize().width * mScale;
+        place(star, content, row + Vec2{-0.21f * W + static_cast<float>(j) * step, 0.023f * H}, PART_Z);
+    }
+}
+
+void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2 row)
+{
+    const Size window = kit::windowSize();
+    const float W = window.width, H = window.height;
+    if (auto panel = kit::stretched("QV_FightCountBg.png", kit::FRAME_INSETS)) {
+        panel->setContentSize({0.98f * W, 0.31f * H});
+        place(panel, content, row + Vec2{0, -0.225f * H}, PANEL_Z);
+    }
+    auto info = kit::label(stage.getInfo(), descriptionSize(mScale), kit::AMBER, kit::BOLD_FONT);
+    info->setDimensions({0.882f * W, 0.108f * H});
+    info->setHorizontalAlignment(TextAlign::Left);
+    info->setVerticalAlignment(TextVAlign::Center);
+    place(info, content, row + Vec2{0, -0.153f * H}, PART_Z);
+
+    struct Figure {
+        const char* icon;
+        float y;
+        float x;
+        std::string value;
+    };
+    const Figure figures[] = {
+        {"QV_com_physical_power.png", -0.211f, -0.172f, std::to_string(stage.getActionCost())},
+        {"QV_max_challenge_times.png", -0.281f, -0.11f,
+         std::to_string(stage.getChallengeNum()) + "/" + std::to_string(stage.getMaxChallengeNum())},
+        {"QV_com_suggest_level.png", -0.246f, -0.172f, std::to_string(stage.getRecommendLevel())},
+    };
+    for (const Figure& figure : figures) {
+        if (SpritePtr icon = kit::picture(figure.icon)) {
+            icon->setAnchorPoint({0, 0.5f});
+            icon->setScale(mScale);
+            place(icon, content, row + Vec2{-0.34f * W, figure.y * H}, PART_Z);
+        }
+        auto value = BitmapLabel::create(figure.value, "n_white40.fnt");
+        value->setAnchorPoint({0, 0.5f});
+        place(value, content, row + Vec2{figure.x * W, figure.y * H}, PART_Z);
+    }
+
+    const Vec2 q = row + Vec2{0.25f * W, -0.246f * H};
+    const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
+    m_sweepButton = MenuItemImage::create(BUTTON, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+        if (const auto view = self.lock())
+            view->onButtonWipeOut(&sender);
+    });
+    if (m_sweepButton) {
+        m_sweepButton->setPosition(q);
+        m_sweepButton->setScale(mScale);
+        m_sweepButton->setTag(stage.getStar());
+        m_sweepButton->setUserData(const_cast<CopyScene*>(&stage));
+        m_buttonMenu->addItem(m_sweepButton);
+        if (SpritePtr caption = kit::picture("QV_txt_saodang.png")) {
+            caption->setScale(mScale * 0.8f);
+            place(caption, content, q, BUTTON_MENU_Z + 1);
+        }
+        addSweepCaption(content, stage, q - Vec2{0, m_sweepButton->contentSize().height * mScale});
+    }
+
+    if (SpritePtr drops = kit::picture("QV_com_odds_gain.png")) {
+        drops->setAnchorPoint({0, 0.5f});
+        drops->setScale(W / 768, H / 1024);
+        place(drops, content, row + Vec2{-0.34f * W, -0.316f * H}, PART_Z);
+    }
+    addDrops(content, stage, row);
+}
+
+void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec2 at)
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    const PlayerData* player = self ? self->playerData() : nullptr;
+    if (!player)
+        return;
+    auto caption = kit::label("", 22, kit::LIME);
+    place(caption, content, at, PART_Z);
+    if (stage.getStar() <= SWEEP_STARS - 1) {
+        caption->setString(kit::text(static_cast<int>(CampaignText::CaptionFiveStarsToSweep)));
+    } else if (player->GetVipLevel() <= 0) {
+        caption->setString(kit::text(static_cast<int>(CampaignText::CaptionVipToSweep)));
+    } else if (player->getfreeWipeOutTimes() <= 0) {
+        caption->setString(formatText(kit::text(static_cast<int>(CampaignText::CaptionSweepCost)), 1));
+        if (SpritePtr gold = kit::picture("QV_vip_raw_money_icon.png")) {
+            gold->setScaleX(mScale);
+            place(gold, content, at + Vec2{caption->contentSize().width * 1.5f, 0}, PART_Z);
+        }
+    } else {
+        caption->setString(kit::text(static_cast<int>(CampaignText::FreeSweepsLeft)));
+        auto count = kit::label(std::to_string(player->getfreeWipeOutTimes()), 22, kit::LIME);
+        place(count, content, at + Vec2{caption->contentSize().width * caption->scaleX() * 0.65f, 0}, PART_Z);
+    }
+}
+
+void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
+{
+    const Size window = kit::windowSize();
+    const DataPool* pool = DataPool::GetSingleton();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    if (!objects)
+        return;
+    const std::vector<int> drops = stage.GetDropItems();
+    for (size_t j = 0; j < drops.size(); ++j) {
+        const int id = drops[j];
+        std::string name, colour, icon;
+        int level = 0;
+        if (!objects->getItemInfoById(id, name, colour, icon, level))
+            continue;
+        SpritePtr frame = kit::picture(award::frameOf(award::gradeOf(id)));
+        if (!frame)
+            continue;
+        frame->setScale(mScale * 0.76f);
+        const float step = frame->contentSize().width * 7 / 9;
+        const Vec2 at = row + Vec2{-0.13f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
+        place(frame, content, at, PART_Z);
+
+        NodePtr picture;
+        const auto* equip = dynamic_cast<const ItemEquip*>(objects->FindFakeItem(static_cast<unsigned>(id)));
+        if (id / ITEM_CLASS_DIVISOR == ITEM_CLASS_EQUIP && equip) {
+            const int quality = equip->getTableData() ? equip->getTableData()->quality() : 0;
+            picture = EquipBtn::createInst(quality, equip->GetIcon(), equip->GetCompletionLvl());
+        } else {
+            picture = kit::picture(icon);
+        }
+        if (!picture)
+            continue;
+        picture->setScale(mScale * 0.7f);
+        place(picture, content, at, PART_Z + 1);
+    }
+}
+
+void LevelListUIView::titleCallBack(Node* sender)
+{
+    if (mChapterScroll && mChapterScroll->m_bMoved)
+        return;
+    const auto* held = sender ? std::any_cast<CopySceneGroup*>(&sender->userData()) : nullptr;
+    CopySceneGroup* chapter = held ? *held : nullptr;
+    if (!chapter || !chapter->isEnable() || (mCurChapter && chapter->getGroupID() == mCurChapter->getGroupID()))
+        return;
+    if (CopySceneManager* map = campaignMap())
+        map->setCurSceneGroup(chapter);
+    mCurStage = nullptr;
+    SendLogicPacket::askSceneList(chapter->getGroupID(), true);
+    // The rebuild keeps the strip where the player left it.
+    if (mChapterScroll)
+        mChapterOffset = mChapterScroll->contentOffset();
+    clickSound();
+}
+
+void LevelListUIView::listCallBack(Node* sender)
+{
+    if (stageScrollDragged())
+        return;
+    const auto* held = sender ? std::any_cast<CopyScene*>(&sender->userData()) : nullptr;
+    CopyScene* stage = held ? *held : nullptr;
+    CopySceneManager* map = campaignMap();
+    if (!stage || !map)
+        return;
+    mCurStage = mCurStage == stage ? nullptr : stage;
+    map->setCurScene(mCurStage);
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(GAME_EVENT_LEVELLIST_UPDATA);
+    clickSound();
+}
+
+} // namespace zelt

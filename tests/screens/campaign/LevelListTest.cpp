@@ -1,0 +1,250 @@
+#include "screens/campaign/CampaignStage.h"
+
+#include "engine/MenuItem.h"
+#include "screens/campaign/LevelListUI.h"
+#include "screens/home/HomeScreens.h"
+#include "ui/ModalDialogView.h"
+
+namespace zelt::testing {
+namespace {
+
+void recordTip(const tGameEventData* event, std::uintptr_t user)
+{
+    auto* tips = reinterpret_cast<std::vector<std::string>*>(user);
+    tips->push_back(event->arguments.empty() ? "" : event->arguments[0]);
+}
+
+class LevelListTest : public CampaignStage {
+protected:
+    ScreenList screens() override { return {levelListScreen()}; }
+
+    void SetUp() override
+    {
+        registerBars();
+        CampaignStage::SetUp();
+        for (const char* layout : {"MainStatus.layout", "MainNavg.layout"})
+            folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
+        events->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, recordTip, reinterpret_cast<std::uintptr_t>(&tips));
+        player().SetActionPoint(30);
+        player().SetGold(100);
+    }
+
+    /// Chapter 1 open up to stage `lastOpen`, every stage with `stars`, and the list shown on it.
+    LevelListUIView& showChapter(int lastOpen, int stars = 3)
+    {
+        std::map<int, std::pair<int, int>> states;
+        for (int id = 101; id <= lastOpen; ++id)
+            states[id] = {id == lastOpen ? CopyScene::STATUS_OPEN : CopyScene::STATUS_PASSED, stars};
+        progress(1, states);
+        map().setCurSceneGroup(map().getCopySceneGroupById(1));
+        map().getCopySceneGroupById(1)->setAsked(true);
+        return show();
+    }
+
+    LevelListUIView& show()
+    {
+        raise(GAME_EVENT_LEVELLIST_SHOW);
+        LevelListUIView* view = static_cast<LevelListUI*>(screen(0))->view();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+
+    void refresh() { raise(GAME_EVENT_LEVELLIST_UPDATA); }
+    LevelListUIView& view() { return *static_cast<LevelListUI*>(screen(0))->view(); }
+
+    static CopyScene* stageOf(const MenuItem& item) { return std::any_cast<CopyScene*>(item.userData()); }
+
+    /// The dialogs over the list, by tag.
+    std::vector<int> dialogs()
+    {
+        std::vector<int> tags;
+        for (const NodePtr& child : view().children())
+            if (dynamic_cast<ModalDialogView*>(child.get()) && child->isRunning())
+                tags.push_back(child->tag());
+        return tags;
+    }
+    ModalDialogView* dialog(int tag)
+    {
+        for (const NodePtr& child : view().children())
+            if (auto* found = dynamic_cast<ModalDialogView*>(child.get()); found && found->tag() == tag)
+                return found;
+        return nullptr;
+    }
+
+    float rowHeight() const { return 0.134f * director->visibleSize().height; }
+
+    std::vector<std::string> tips;
+};
+
+TEST_F(LevelListTest, TheChapterStripLeavesOutTheLastRowAndTheTrialsAndMarksAChapterOfAllFiveStars)
+{
+    for (const int stars : {4, 5}) {
+        SCOPED_TRACE(stars);
+        LevelListUIView& list = showChapter(108, stars);
+        // First, Second, (Trials), Third: the table's last row, Fourth, gets none.
+        ASSERT_EQ(list.chapterButtons().size(), 3u);
+        EXPECT_EQ(list.allStarsMark(0)->isVisible(), stars == 5);
+        EXPECT_TRUE(list.chapterButtons()[0]->isEnabled());
+        EXPECT_FALSE(list.chapterButtons()[2]->isEnabled()); // Third is not open
+    }
+}
+
+TEST_F(LevelListTest, TheOpenStagesComeNewestFirstAndAnOpenPanelTakesRoom)
+{
+    LevelListUIView& list = showChapter(105);
+    std::vector<int> ids;
+    for (const auto& row : list.stageRows())
+        ids.push_back(stageOf(*row)->getID());
+    EXPECT_EQ(ids, (std::vector<int>{105, 104, 103, 102, 101}));
+
+    showChapter(108);
+    map().setCurScene(nullptr);
+    refresh();
+    EXPECT_NEAR(view().stageContent()->contentSize().height, 10 * rowHeight(), 0.01);
+    const float thirdRowY = view().stageRows()[2]->position().y;
+    view().listCallBack(view().stageRows()[1].get());
+    refresh();
+    EXPECT_EQ(view().openStage()->getID(), 107);
+    EXPECT_NEAR(view().stageContent()->contentSize().height, 12 * rowHeight(), 0.01);
+    // The rows below the open one move down by 2.35 rows, within content 2 rows higher.
+    EXPECT_NEAR(view().stageRows()[2]->position().y, thirdRowY + 2 * rowHeight() - 2.35f * rowHeight(), 0.01);
+    ASSERT_NE(view().sweepButton(), nullptr);
+    EXPECT_EQ(view().sweepButton()->tag(), 3);
+
+    // Tapping the open row closes it; a tap that ends a drag does nothing.
+    view().listCallBack(view().stageRows()[1].get());
+    refresh();
+    EXPECT_EQ(view().openStage(), nullptr);
+    view().stageScroll()->m_bMoved = true;
+    view().listCallBack(view().stageRows()[1].get());
+    refresh();
+    EXPECT_EQ(view().openStage(), nullptr);
+}
+
+TEST_F(LevelListTest, WithoutAnOpenPanelTheOldestStageShortOfFiveStarsComesToTheTop)
+{
+    progress(1, {{101, {2, 5}}, {102, {2, 3}}, {103, {2, 5}}, {104, {1, 0}}});
+    map().setCurSceneGroup(map().getCopySceneGroupById(1));
+    map().setCurScene(nullptr);
+    LevelListUIView& list = show();
+    // Rows: 104, 103, 102, 101; the oldest short of five stars is 102, the third row.
+    const ScrollView& scroll = *list.stageScroll();
+    EXPECT_NEAR(scroll.contentOffset().y, scroll.minContainerOffset().y + 3 * rowHeight(), 0.01);
+}
+
+TEST_F(LevelListTest, AChapterButtonChangesChapterOnlyWhenOpenAndNotShown)
+{
+    showChapter(108);
+    progress(2, {{201, {1, 0}}});
+    map().getCopySceneGroupById(2)->setAsked(true);
+    refresh();
+    LevelListUIView& list = view();
+    list.titleCallBack(list.chapterButtons()[0].get()); // the current one
+    events->Tick(0);
+    EXPECT_EQ(map().getCurSceneGroup()->getGroupID(), 1);
+    list.titleCallBack(list.chapterButtons()[2].get()); // Third: closed
+    events->Tick(0);
+    EXPECT_EQ(map().getCurSceneGroup()->getGroupID(), 1);
+    list.titleCallBack(list.chapterButtons()[1].get());
+    events->Tick(0);
+    EXPECT_EQ(map().getCurSceneGroup()->getGroupID(), 2);
+    ASSERT_EQ(view().stageRows().size(), 1u);
+    EXPECT_EQ(stageOf(*view().stageRows()[0])->getID(), 201);
+}
+
+TEST_F(LevelListTest, AFightIsGatedByTheDailyLimitThenTheActionPoints)
+{
+    struct Case {
+        int actionPoints, used;
+        std::vector<int> dialogs;
+        int pointsAfter;
+        bool selected;
+    };
+    const Case cases[] = {
+        {6, 0, {}, 0, true},
+        {5, 0, {LevelListUIView::ACTION_POINTS_DIALOG}, -1, false},
+        // The daily limit is asked first, whatever the action points.
+        {0, 10, {LevelListUIView::REFRESH_DIALOG}, 99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actionPoints * 100 + c.used);
+        LevelListUIView& list = showChapter(108);
+        map().setCurScene(nullptr);
+        pool->SetCurPointNum(99);
+        player().SetActionPoint(c.actionPoints);
+        stage(108).setServerState(CopyScene::STATUS_OPEN, 0, static_cast<uint8_t>(c.used));
+        list.rushCallBack(list.fightButtons()[0].get());
+        EXPECT_EQ(dialogs(), c.dialogs);
+        EXPECT_EQ(pool->GetCurPointNum(), c.pointsAfter);
+        EXPECT_EQ(map().getCurScene() == &stage(108), c.selected);
+        raise(GAME_EVENT_LEVELLIST_SHOW); // a fresh list for the next case
+    }
+}
+
+TEST_F(LevelListTest, ARefreshIsPaidInGoldAndFoughtWithoutAskingForActionPoints)
+{
+    for (const unsigned gold : {10u, 9u}) {
+        SCOPED_TRACE(gold);
+        LevelListUIView& list = showChapter(108);
+        map().setCurScene(nullptr);
+        player().SetActionPoint(0);
+        player().SetGold(gold);
+        stage(108).setServerState(CopyScene::STATUS_OPEN, 0, 10);
+        list.rushCallBack(list.fightButtons()[0].get());
+        list.dialogDidClick(0, dialog(LevelListUIView::REFRESH_DIALOG));
+        frames(1);
+        if (gold == 10) {
+            EXPECT_EQ(dialogs(), std::vector<int>{});
+            EXPECT_EQ(map().getCurScene(), &stage(108));
+        } else {
+            EXPECT_EQ(dialogs(), std::vector<int>{LevelListUIView::GOLD_DIALOG});
+            EXPECT_EQ(map().getCurScene(), nullptr);
+        }
+        raise(GAME_EVENT_LEVELLIST_SHOW);
+    }
+}
+
+TEST_F(LevelListTest, ASweepNeedsFiveStarsAndAVipAndWaitsForItsAnswerOrARefusal)
+{
+    for (const auto& [stars, vip, tip] : {std::tuple{5, 0, "VIP to sweep"}, std::tuple{4, 1, "Five stars to sweep"}}) {
+        LevelListUIView& list = showChapter(108, stars);
+        player().SetVipLevel(static_cast<int16_t>(vip));
+        tips.clear();
+        list.onButtonWipeOut(list.sweepButton());
+        events->Tick(0);
+        EXPECT_EQ(tips, std::vector<std::string>{tip});
+        EXPECT_FALSE(list.sweepPending());
+    }
+
+    LevelListUIView& list = showChapter(108, 5);
+    player().SetVipLevel(1);
+    list.onButtonWipeOut(list.sweepButton());
+    EXPECT_TRUE(list.sweepPending());
+    tips.clear();
+    list.onButtonWipeOut(list.sweepButton());
+    events->Tick(0);
+    EXPECT_TRUE(tips.empty());
+    // The server says no: the buttons take taps again.
+    raise(GAME_EVENT_TIP_UPDATA, {"No"});
+    EXPECT_FALSE(view().sweepPending());
+
+    // A sweep's answer lists its first five items.
+    view().onButtonWipeOut(view().sweepButton());
+    CopyScene& swept = stage(108);
+    swept.SetAwardHumanExp(12);
+    swept.SetAwardGold(34);
+    swept.SetCount(7);
+    for (int i = 0; i < 7; ++i)
+        swept.AddAwardItem(i, i % 2 ? GEM : POTION, i + 1);
+    swept.setWipeOut(1);
+    map().setAwardScene(&swept);
+    raise(GAME_EVENT_LEVELLIST_TIPS);
+    EXPECT_FALSE(view().sweepPending());
+    ModalDialogView* summary = dialog(-1);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->text(),
+              "Sweep results\nExperience 12, gold 34\nPotion1\nEmerald2\nPotion3\nEmerald4\nPotion5\n");
+}
+
+} // namespace
+} // namespace zelt::testing
