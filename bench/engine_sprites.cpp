@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,44 +25,27 @@
 
 namespace {
 
-// Every allocation, by C++ or by SDL, is counted.
-std::atomic<long> allocations{0};
+// SDL's allocations are counted with those of C++.
 
 void* countedMalloc(size_t size)
 {
-    ++allocations;
+    zelt::bench::countHeapAllocation();
     return std::malloc(size);
 }
 void* countedCalloc(size_t count, size_t size)
 {
-    ++allocations;
+    zelt::bench::countHeapAllocation();
     return std::calloc(count, size);
 }
 void* countedRealloc(void* memory, size_t size)
 {
-    ++allocations;
+    zelt::bench::countHeapAllocation();
     return std::realloc(memory, size);
 }
 
 const bool countingSdl = SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free) == 0;
 
 } // namespace
-
-void* operator new(size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace zelt {
 namespace {
@@ -238,7 +223,7 @@ void BM_Floors(benchmark::State& state)
 {
     Stage& s = stage();
     double work = 0, work10 = 0, frame = 0, bare = 0;
-    long allocated = 0;
+    int64_t allocated = 0;
     for (auto _ : state) {
         const ScenePtr big = s.build(10000);
         s.director->runScene(big);
@@ -262,10 +247,10 @@ void BM_Floors(benchmark::State& state)
         frame = engineTimes[5];
         bare = bareTimes[5];
 
-        const long before = allocations;
+        const int64_t before = zelt::bench::heapAllocations();
         for (int i = 0; i < 100; ++i)
             s.director->frame();
-        allocated = allocations - before;
+        allocated = zelt::bench::heapAllocations() - before;
         s.director->runScene(Scene::create());
     }
     state.counters["work_ms"] = work;

@@ -5,31 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace zelt {
 namespace {
@@ -44,11 +24,11 @@ void BM_IdleGameTick(benchmark::State& state)
     // Warm: the first ticks may size what later ticks reuse.
     for (int tick = 0; tick < 100; ++tick)
         Game::Tick(TICK_MS);
-    const long before = allocations;
+    const int64_t before = bench::heapAllocations();
     for (auto _ : state)
         Game::Tick(TICK_MS);
-    state.counters["allocations per tick"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocations per tick"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) /
+                                                                static_cast<double>(state.iterations()));
     state.SetLabel("floor 20 us and 0 allocations a tick");
     Game::Release();
 }

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ListTables.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -21,28 +23,9 @@ namespace {
 
 using namespace zelt;
 
-constexpr int HERO_KINDS = 24;
-constexpr int EQUIP_KINDS = 60;
-
-/// A table of `columns` integer columns but for the text ones, one row per key.
-std::string table(int columns, const std::vector<int>& texts, const std::vector<std::vector<std::string>>& rows)
-{
-    std::string out;
-    for (int column = 0; column < columns; ++column)
-        out += (column ? "\t" : "") + std::string("c") + std::to_string(column);
-    out += "\n";
-    for (int column = 0; column < columns; ++column) {
-        const bool isText = std::find(texts.begin(), texts.end(), column) != texts.end();
-        out += (column ? "\t" : "") + std::string(isText ? "STRING" : "INT");
-    }
-    out += "\n";
-    for (const auto& row : rows) {
-        for (int column = 0; column < columns; ++column)
-            out += (column ? "\t" : "") + (static_cast<size_t>(column) < row.size() ? row[column] : std::string("0"));
-        out += "\n";
-    }
-    return out;
-}
+using bench::EQUIP_KINDS;
+using bench::HERO_KINDS;
+using bench::itemGuid;
 
 /// The game's tables for the lists: heroes with two skills, equipment of every slot.
 class World {
@@ -50,33 +33,7 @@ public:
     World()
         : m_folder(std::filesystem::temp_directory_path() / ("zelt-bench-" + std::to_string(std::random_device{}())))
     {
-        std::filesystem::create_directories(m_folder);
-        std::vector<std::vector<std::string>> heroes, equip, skills;
-        for (int id = 1; id <= HERO_KINDS; ++id) {
-            std::vector<std::string> row(46, "10");
-            row[0] = std::to_string(id);
-            row[2] = "Hero";
-            row[38] = "501";
-            row[40] = "502";
-            row[45] = "hero.pvr";
-            heroes.push_back(row);
-        }
-        for (int id = 0; id < EQUIP_KINDS; ++id) {
-            std::vector<std::string> row(45, "5");
-            row[0] = std::to_string(10010000 + id);
-            row[1] = "Blade";
-            row[2] = "blue";
-            row[3] = "sharp";
-            row[4] = "blade.png";
-            row[7] = std::to_string(1 + id % 6);
-            row[44] = "-1";
-            equip.push_back(row);
-        }
-        for (const char* id : {"501", "502"})
-            skills.push_back({id, "0", "Skill", "2"});
-        write("HeroAttr.tab", table(46, {2, 45}, heroes));
-        write("Equip.tab", table(45, {1, 2, 3, 4, 44}, equip));
-        write("Skill.tab", table(64, {2, 4}, skills));
+        bench::writeListTables(m_folder);
         m_files.addSearchPath(m_folder.string());
         m_tables.Initial();
         m_pool.Initial();
@@ -91,18 +48,11 @@ public:
     DataPool& pool() { return m_pool; }
 
 private:
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }
-
     std::filesystem::path m_folder;
     Files m_files;
     DataBaseSystem m_tables{m_files};
     DataPool m_pool;
 };
-
-uint64_t itemGuid(int index)
-{
-    return 0x0000000200000000ull + static_cast<uint64_t>(index);
-}
 
 void applyFullLists(benchmark::State& state)
 {

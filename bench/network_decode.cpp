@@ -13,34 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-namespace {
-
-std::atomic<int64_t> g_allocations{0};
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -194,10 +172,10 @@ void decode(benchmark::State& state, std::vector<uint8_t> stream, int expectedPa
     for (int pass = 0; pass < 2000; ++pass)
         decodeStream(socket, input, decoder, factories);
 
-    const int64_t allocationsBefore = g_allocations.load();
+    const int64_t allocationsBefore = zelt::bench::heapAllocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(decodeStream(socket, input, decoder, factories));
-    const auto allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+    const auto allocations = static_cast<double>(zelt::bench::heapAllocations() - allocationsBefore);
     state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * socket.bytes().size()));
 }

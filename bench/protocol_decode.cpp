@@ -6,34 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -237,20 +215,20 @@ void steadyTrafficAllocations(benchmark::State& state)
     factories.Init();
     for (const auto& [id, body] : traffic)
         read(factories, id, body); // the first of each id makes its packet
-    g_allocations = 0;
     size_t bytes = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        g_counting = true;
+        const int64_t before = zelt::bench::heapAllocations();
         for (const auto& [id, body] : traffic) {
             read(factories, id, body);
             bytes += body.size();
         }
-        g_counting = false;
+        allocations += zelt::bench::heapAllocations() - before;
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["allocations"] = static_cast<double>(g_allocations.load());
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.SetLabel("floor 0 allocations");
-    if (g_allocations > 0)
+    if (allocations > 0)
         state.SkipWithError("steady traffic allocated");
 }
 
