@@ -29,8 +29,8 @@ void redeem(GameSession& session, Role& role, CGGetGiftpackCardPacket& request)
         return session.refuse(ResultText::GIFT_CODE_USED);
     if (!role.m_giftCodes.add(FixedText<32>(code)))
         return session.refuse(ResultText::GIFT_CODE_USED);
-    role.m_gold += pack->gold();
-    role.m_stone += pack->jewels();
+    role.m_gold += pack->rewardGold();
+    role.m_stone += pack->gems();
     if (!session.save())
         return;
     tellAttributes(session, {AttributeBit::STONE, AttributeBit::GOLD});

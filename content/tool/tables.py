@@ -1,5 +1,6 @@
-"""Checks the data tables of `content/tables/`: every table the client opens is there and well formed, and every
-reference from a table to another table's row, to a text, a picture, an effect strip or a sound resolves."""
+"""Checks the data tables of `content/tables/`: every table the client opens is there and well formed, every column
+that a row type of `src/tables/rows` reads stands where it says under the same name and type, and every reference
+from a table to another table's row, to a text, a picture, an effect strip or a sound resolves."""
 
 from __future__ import annotations
 
@@ -12,6 +13,13 @@ from typing import Callable
 ITEM_TABLES = {10: "Equip.tab", 11: "Gem.tab", 12: "CommonItem.tab", 13: "QuestItem.tab"}
 NONE = "-1"
 TABLE_FILE = re.compile(r'"([A-Za-z]+\.tab)"')
+TABLE_OF_ID = re.compile(r'\{TableId::(\w+), "([A-Za-z]+\.tab)"\}')
+ROW_TABLE = re.compile(r"<TableId::(\w+)>")
+# `int gold() const { return integer(5); }`, or an indexed column such as `material(int slot) ... integer(3 + 2 * slot)`.
+ACCESSOR = re.compile(r"(\w+)\((?:int (\w+))?\) const \{ return (?:this->)?(integer|unsignedInteger|real|text|integers|texts)"
+                      r"\(([^;]*)\); \}")
+# What a reader expects of a column's declared type.
+NUMERIC = {"integer": "INT", "unsignedInteger": "UINT", "real": "FLOAT"}
 TEXT_ID = re.compile(r"^\s*\w+\s*=\s*(\d+)\s*,", re.MULTILINE)
 
 
@@ -130,7 +138,7 @@ HERO, SOUL, STAGE, SKILL = row_of("HeroAttr.tab"), row_of("CommonItem.tab"), row
 
 # (table, column, what its cells name); a list cell is checked entry by entry.
 REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
-    ("HeroAttr.tab", "soul", SOUL),
+    ("HeroAttr.tab", "heroKey", SOUL),
     ("HeroAttr.tab", "quality", row_of("HeroColor.tab")),
     ("HeroAttr.tab", "firstSkill", SKILL),
     ("HeroAttr.tab", "secondSkill", SKILL),
@@ -139,11 +147,14 @@ REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
     ("HeroAttr.tab", "revealSound", sound),
     ("HeroAttr.tab", "talents", row_of("HeroDower.tab")),
     *[("Skill.tab", column, effect) for column in ("effect", "beHurtEffect", "castEffect")],
-    *[("Skill.tab", column, sound) for column in ("shotSound", "effectSound", "hitSound")],
+    *[("Skill.tab", column, sound) for column in ("shotEffectSound", "effectSound", "hitEffectSound")],
     ("Skill.tab", "icon", picture),
+    ("Skill.tab", "impactId", row_of("Impact.tab")),
+    ("HeroAttr.tab", "profession", SKILL),
+    ("FightMonster.tab", "profession", SKILL),
     ("Impact.tab", "icon", picture),
     *[("Impact.tab", column, effect) for column in ("effect", "hitEffect")],
-    *[("Impact.tab", column, sound) for column in ("effectSound", "hitSound")],
+    *[("Impact.tab", column, sound) for column in ("effectSound", "hitEffectSound")],
     *[(table, "icon", picture) for table in ("CommonItem.tab", "Gem.tab", "QuestItem.tab", "Equip.tab")],
     *[(table, "rule", row_of("ItemRuler.tab")) for table in ("CommonItem.tab", "Gem.tab", "QuestItem.tab", "Equip.tab")],
     ("CommonItem.tab", "quality", row_of("HeroColor.tab")),
@@ -156,7 +167,7 @@ REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
     ("FightMonster.tab", "skill", SKILL),
     ("Monster.tab", "fighters", row_of("FightMonster.tab")),
     ("Monster.tab", "dropBox", row_of("DropBox.tab")),
-    ("DropBox.tab", "items", item),
+    ("DropBox.tab", "itemIds", item),
     ("CopyScene.tab", "chapter", row_of("CopySceneGroup.tab")),
     ("CopyScene.tab", "monster", row_of("Monster.tab")),
     *[("CopyScene.tab", column, picture) for column in ("icon", "picture", "itemBackground")],
@@ -185,7 +196,7 @@ REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
     ("Accelerate.tab", "image", picture),
     ("Wood.tab", "guardian", HERO),
     ("QuJing.tab", "item", item),
-    ("GiftPack.tab", "items", item),
+    ("GiftPack.tab", "itemIds", item),
     ("Sacrifice.tab", "costItem", item),
     ("Sacrifice.tab", "awardLine", line_of("SacrificeAward.tab")),
     ("Sacrifice.tab", "alternativeAwardLine", line_of("SacrificeAward.tab")),
@@ -196,6 +207,72 @@ REFERENCES: list[tuple[str, str, Callable[[World, str], str | None]]] = [
     ("GetHero.tab", "item", item),
     ("VIP.tab", "privilegeTexts", text),
     ("Exchange.tab", "item", item),
+]
+
+
+def column_formula(expression: str, parameter: str | None) -> tuple[int, int] | None:
+    """The column an accessor reads as (base, step), so that index i reads column base + step * i."""
+    expression = expression.split(",")[0].replace(" ", "")
+    if parameter is None:
+        return (int(expression), 0) if expression.isdigit() else None
+    match = re.fullmatch(rf"(?:(\d+)\+)?(?:(\d+)\*)?{parameter}(?:\+(\d+))?", expression)
+    if match is None:
+        return None
+    return int(match.group(1) or match.group(3) or 0), int(match.group(2) or 1)
+
+
+def declared_type(kind: str) -> str:
+    return kind if kind in ("INT", "UINT", "FLOAT") else "STRING"
+
+
+def check_row_types(rows: pathlib.Path, files: dict[str, str], tables: dict[str, Table]) -> list[str]:
+    """A fixed column must carry the accessor's name; the columns of an indexed accessor `name(i)` are named
+    `name0`, `name1`... and stand where its formula puts them."""
+    problems: list[str] = []
+    for header in sorted(rows.glob("*.h")):
+        source = header.read_text(encoding="utf-8")
+        accessors = ACCESSOR.findall(source)
+        for table_id in dict.fromkeys(ROW_TABLE.findall(source)):
+            file = files.get(table_id)
+            table = tables.get(file) if file else None
+            if table is None:
+                problems.append(f"{header.name}: TableId::{table_id} names no table file")
+                continue
+            for name, parameter, kind, expression in accessors:
+                where = f"{header.name}: {name}"
+                formula = column_formula(expression, parameter or None)
+                if formula is None:
+                    problems.append(f"{where}: cannot tell the column of {expression!r}")
+                    continue
+                base, step = formula
+                wanted = NUMERIC.get(kind, "STRING")
+                if parameter:
+                    named = {int(match.group(1)): index for index, column in enumerate(table.columns)
+                             if (match := re.fullmatch(rf"{name}(\d+)", column))}
+                    if not named:
+                        problems.append(f"{where}: {file} has no column {name}0")
+                    places = [(f"{name}{i}", index, base + step * i) for i, index in sorted(named.items())]
+                else:
+                    places = [(name, table.columns.index(name) if name in table.columns else -1, base)]
+                for column, index, expected in places:
+                    if index != expected:
+                        found = f"{column} stands at {index}" if index >= 0 else f"{file} has no column {column}"
+                        problems.append(f"{where} reads column {expected} of {file}, but {found}")
+                    elif declared_type(table.types[index]) != wanted:
+                        problems.append(f"{where} reads {column} as {wanted}, but {file} declares {table.types[index]}")
+    return problems
+
+
+def step_picture(world: World, row: dict[str, str]) -> str | None:
+    """A tutorial step that speaks carries its words in a picture of its own."""
+    if row["speech"] == NONE:
+        return None
+    return picture(world, f"QV_guide_model_{row['id']}.png")
+
+
+# (table, the columns a check reads, the check of a whole row).
+ROW_REFERENCES: list[tuple[str, tuple[str, ...], Callable[[World, dict[str, str]], str | None]]] = [
+    ("Guide.tab", ("id", "speech"), step_picture),
 ]
 
 
@@ -212,6 +289,18 @@ def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str]
     for number in TEXT_ID.findall((source / "tables" / "Text.h").read_text(encoding="utf-8")):
         if (problem := text(world, number)) is not None:
             problems.append(f"the code names text {number}: {problem}")
+    files = dict(TABLE_OF_ID.findall((source / "tables" / "TableFiles.cpp").read_text(encoding="utf-8")))
+    problems += check_row_types(source / "tables" / "rows", files, tables)
+    for table_name, columns, resolve in ROW_REFERENCES:
+        table = tables.get(table_name)
+        if table is None:
+            continue
+        if missing := [column for column in columns if column not in table.columns]:
+            problems.append(f"{table_name}: no column {', '.join(missing)}")
+            continue
+        for row in table.rows:
+            if (problem := resolve(world, dict(zip(table.columns, row)))) is not None:
+                problems.append(f"{table_name} {row[0]}: {problem}")
     for table_name, column, resolve in REFERENCES:
         table = tables.get(table_name)
         if table is None:

@@ -89,8 +89,8 @@ std::string SportsData::GetAwards() const
     const auto gift = findRow<GiftPackTable>(m_giftId);
     if (!gift)
         return "";
-    return std::string(UtilTools::GET_TEXT_FROM_LANG(Text::ArenaGiftGold)) + UtilTools::IntToString(gift->gold()) +
-           UtilTools::GET_TEXT_FROM_LANG(Text::ArenaGiftJewels) + "," + UtilTools::IntToString(gift->jewels()) +
+    return std::string(UtilTools::GET_TEXT_FROM_LANG(Text::ArenaGiftGold)) + UtilTools::IntToString(gift->gems()) +
+           UtilTools::GET_TEXT_FROM_LANG(Text::ArenaGiftJewels) + "," + UtilTools::IntToString(gift->prizeGold()) +
            UtilTools::GET_TEXT_FROM_LANG(Text::ArenaGiftEnd);
 }
 

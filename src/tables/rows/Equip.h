@@ -44,6 +44,9 @@ struct EquipTable : RowOf<TableId::Equip> {
     int heroAdditionPart() const { return integer(42); }
     int heroAdditionPercent() const { return integer(43); }
     std::vector<int> heroKeys() const { return integers(44); }
+    /// The text of the set the piece belongs to; "-1" for none.
+    std::string_view setText() const { return text(45); }
+    int equipType() const { return integer(48); }
 };
 
 } // namespace zelt

@@ -11,18 +11,15 @@ namespace zelt {
 struct GiftPackTable : RowOf<TableId::GiftPack> {
     using RowOf::RowOf;
 
-    /// The arena's prize: gold and jewels.
-    int gold() const { return integer(3); }
-    int jewels() const { return integer(4); }
-
-    /// The same first cell, which the gift screens show as the pack's gems.
     int gems() const { return integer(3); }
+    /// The gold of the arena's prize; the arena names a pack by its gems and this.
+    int prizeGold() const { return integer(4); }
     /// The second currency, shown with the cheese picture.
     int cheese() const { return integer(5); }
     /// The items' table ids, and the count of each at the same place.
     std::vector<int> itemIds() const { return integers(6); }
     std::vector<int> itemCounts() const { return integers(7); }
-    /// The gold a gift code grants.
+    /// The gold a gift code or a pack grants.
     int rewardGold() const { return integer(8); }
 };
 

@@ -31,6 +31,11 @@ struct HeroAttrTable : RowOf<TableId::HeroAttr> {
     int mp() const { return integer(24); }
     int hit() const { return integer(25); }
     int dodge() const { return integer(26); }
+    /// Chances in percent of a critical hit and of striking back, in the game server's fights.
+    int critical() const { return integer(27); }
+    int counter() const { return integer(28); }
+    /// The Skill id of its normal hit.
+    int profession() const { return integer(29); }
     int firstSkill() const { return integer(38); }
     int secondSkill() const { return integer(40); }
     /// The key of its HeroColorToCost row.
@@ -39,6 +44,15 @@ struct HeroAttrTable : RowOf<TableId::HeroAttr> {
     int growthCoefficient() const { return integer(44); }
     /// The base of its picture names, such as "knight.pvr".
     std::string_view picture() const { return text(45); }
+    std::string_view revealSound() const { return text(46); }
+    /// The attribute type is the code's last digit (1 agility, 2 strength), its variant the code / 10.
+    int cardCode() const { return integer(48); }
+    /// The exclusive equipment types; the first counts.
+    std::vector<int> exclusiveTypes() const { return integers(49); }
+    /// The HeroDower keys of its talents; -1 first for none.
+    std::vector<int> talents() const { return integers(53); }
+    /// The rank experience the hero gives as a rank-up material.
+    int rankExp() const { return integer(54); }
 };
 
 } // namespace zelt

@@ -8,6 +8,8 @@ namespace zelt {
 struct HeroColorToCostTable : RowOf<TableId::HeroColorToCost> {
     using RowOf::RowOf;
 
+    /// The hero level an evolution to the next grow rate needs; -1 for none.
+    int requireLevel() const { return integer(1); }
     int levelCap() const { return integer(4); }
     int statFactor() const { return integer(5); }
     /// The word in the names of the hero card's frame and background pictures ("purple").

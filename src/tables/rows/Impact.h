@@ -10,6 +10,12 @@ struct ImpactTable : RowOf<TableId::Impact> {
 
     /// Below 2 the effect plays once instead of looping.
     int playMode() const { return integer(2); }
+    /// The rounds it stays on a target after the blow; 0 for a blow only.
+    int rounds() const { return integer(3); }
+    /// Of the caster's attack, lost by the target at the start of each of those rounds; negative heals.
+    int percentPerRound() const { return integer(4); }
+    /// Mana the target gains at the start of each of those rounds.
+    int manaPerRound() const { return integer(5); }
     std::string_view icon() const { return text(7); }
     std::string_view name() const { return text(14); }
     std::string_view desc() const { return text(15); }

@@ -14,9 +14,27 @@ struct SkillTable : RowOf<TableId::Skill> {
     std::string_view name() const { return text(2); }
     int level() const { return integer(3); }
     std::string_view desc() const { return text(4); }
+    /// Whom the game server's fights strike with it: one of the values below.
+    int reach() const { return integer(5); }
+    static constexpr int ONE_FOE = 0;
+    /// The row of the first foe still standing, the front row first.
+    static constexpr int ROW_OF_FOES = 1;
+    static constexpr int ALL_FOES = 2;
+    /// The weakest ally still standing, whose damages are gains.
+    static constexpr int WEAKEST_ALLY = 3;
+    /// Of the caster's attack, for each hit.
+    int damagePercent() const { return integer(6); }
+    /// The mana a cast costs at level 1.
+    int mpCost() const { return integer(7); }
+    /// The hits on each target beyond the first.
+    int extraHits() const { return integer(8); }
+    /// The Impact that carries its blow.
+    int impactId() const { return integer(9); }
     int effectLogicType() const { return integer(11); }
     /// What the books of a level-up to this level are divided by.
     int levelUpDivisor() const { return integer(31); }
+    /// What the mana cost grows by per hero level, in tenths.
+    int mpGrowth() const { return integer(35); }
     int castAction() const { return integer(36); }
     std::string_view effect() const { return text(37); }
     std::string_view beHurtEffect() const { return text(38); }

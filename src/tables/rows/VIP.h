@@ -8,8 +8,13 @@ namespace zelt {
 struct VIPTable : RowOf<TableId::VIP> {
     using RowOf::RowOf;
 
+    /// The VIP experience the level needs.
+    int exp() const { return integer(1); }
     /// The price of the hero places bought after as many purchases as the key.
     int heroPlacePrice() const { return integer(12); }
+    /// The Lang ids of the privileges, and each one's value at the same place.
+    std::vector<int> privilegeTexts() const { return integers(13); }
+    std::vector<int> privilegeValues() const { return integers(14); }
 };
 
 } // namespace zelt
