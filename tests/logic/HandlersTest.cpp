@@ -6,6 +6,7 @@
 #include "model/GetGoods.h"
 #include "model/Item.h"
 #include "model/ItemEquip.h"
+#include "model/NoticeData.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
@@ -427,6 +428,21 @@ TEST_F(HandlersTest, ChatLinesNameTheSystemAndRepeatTheNewestNotice)
     EXPECT_EQ(newest.senderName, "Herald");
     chat.GetChatMsg(0, newest, -1);
     EXPECT_EQ(newest.senderName, "Mira");
+}
+
+TEST_F(HandlersTest, AnAnnouncementIsQueuedAndStartsTheMarquee)
+{
+    GCGameAnnouncementPacket first;
+    EXPECT_EQ(run(first), 1);
+    EXPECT_EQ(rig.flow.marquees, 1);
+    NoticeData& queue = *rig.pool.GetNoticeData();
+    const std::shared_ptr<Notice> oldest = queue.getMessage();
+    ASSERT_NE(oldest, nullptr) << "a notice without a text still waits its turn";
+    GCGameAnnouncementPacket second;
+    run(second);
+    EXPECT_EQ(rig.flow.marquees, 2);
+    EXPECT_EQ(queue.getMessage(), oldest) << "oldest first";
+    EXPECT_TRUE(rig.log.ids().empty());
 }
 
 } // namespace
