@@ -81,11 +81,13 @@ const std::pair<const std::string, std::string> CHAPTER_ONE{"CopySceneGroup.tab"
                                                             table("isssss", {"1\tOne\to\t0\t101\t"})};
 const std::pair<const std::string, std::string> STAGE_101{"CopyScene.tab", table(STAGE_TYPES, {row(STAGE_TYPES, 101)})};
 
-LogicRig::LogicRig(const std::map<std::string, std::string>& tables)
+LogicRig::LogicRig(const std::map<std::string, std::string>& tables, const std::string& gameFolder)
 {
     for (const auto& [file, text] : tables)
         folder.write(file, text);
     files.addSearchPath(folder.path());
+    if (!gameFolder.empty())
+        files.addSearchPath(gameFolder);
     database = std::make_unique<DataBaseSystem>(files);
     database->Initial();
     timer.Initial();

@@ -53,10 +53,11 @@ struct FakeFlow : GameFlow {
     int marquees = 0;
 };
 
-/// The services below the handlers, over tables a test writes: "File.tab" to its lines (header lines included).
+/// The services below the handlers, over tables a test writes: "File.tab" to its lines (header lines included), or
+/// over those of a game folder.
 class LogicRig : public ConnectionListener {
 public:
-    explicit LogicRig(const std::map<std::string, std::string>& tables = {});
+    explicit LogicRig(const std::map<std::string, std::string>& tables = {}, const std::string& gameFolder = {});
     ~LogicRig() override;
 
     /// Connects to a server on the loopback port and sends the role-list request for `userId`, as the game does.
