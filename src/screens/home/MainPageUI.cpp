@@ -11,6 +11,7 @@
 #include "services/EventSystem.h"
 #include "services/GlobalData.h"
 #include "ui/Kit.h"
+#include "ui/LoadPvrCczImage.h"
 
 #include <algorithm>
 #include <array>
@@ -115,6 +116,8 @@ std::shared_ptr<MainPageUIView> MainPageUIView::create()
 bool MainPageUIView::init()
 {
     m_scale = GlobalData::GetSingleton()->getScale();
+    // The birds fly from the shared sheets before the home scene has loaded them.
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     return true;
 }
 

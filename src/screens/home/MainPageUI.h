@@ -116,6 +116,8 @@ private:
     std::shared_ptr<Label> m_chatEllipsis;
 };
 
+using MainPageUIViewLoader = ViewLoader<MainPageUIView>;
+
 /// The main page's screen object: shown on entering the world and by the navigation bar's home button, it leaves
 /// no navigation entry current, answers the tutorial steps addressed to "MainPage" and keeps its chat line new.
 class MainPageUI : public Screen<MainPageUIView> {

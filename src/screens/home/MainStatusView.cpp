@@ -44,6 +44,8 @@ std::shared_ptr<MainStatusView> MainStatusView::create()
 
 bool MainStatusView::init()
 {
+    // The bar draws from the shared sheets, which the home scene loads only once its first view has entered.
+    LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     // Every screen with a status bar starts without chosen equipment.
     if (DataPool* pool = DataPool::GetSingleton())
         pool->setSelectEquip();
@@ -157,8 +159,9 @@ void MainStatusView::showActionPoints(int points, int most)
     if (points == 0)
         return;
     // The bar draws the sprite's own picture, filling from the bottom edge.
-    auto picture = Sprite::create();
-    picture->setSpriteFrame(mtilisprite->spriteFrame());
+    SpritePtr picture = mtilisprite->spriteFrame()
+                            ? Sprite::createWithFrame(mtilisprite->spriteFrame())
+                            : Sprite::createWithTexture(mtilisprite->texture(), mtilisprite->textureRect());
     auto bar = ProgressBar::create(std::move(picture));
     Node* parent = mtilisprite->parent();
     if (!bar || !parent)

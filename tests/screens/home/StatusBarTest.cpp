@@ -61,6 +61,8 @@ TEST_F(StatusBarTest, ActionPointBarAnimatesOnlyWhenTheRatioChangesAndReplacesTh
     status.onDataUpdate(true);
     ProgressBar* first = status.actionPointBar();
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->sprite(), nullptr);
+    EXPECT_EQ(first->sprite()->texture(), TextureCache::shared().texture("bar.png")); // the sprite's own picture
     EXPECT_TRUE(first->isActionRunning());
     frames(100);
     EXPECT_FLOAT_EQ(first->percentage(), 50);
