@@ -5,7 +5,8 @@
 namespace zelt::devserver {
 
 /// The texts the game server refuses or confirms with: each is the id of its line in the language table. The
-/// client clears its role-creation wait on 51 to 55, and shows 2 and 588 itself before it asks to buy.
+/// client clears its role-creation wait on 51 to 55, shows 2, 587 and 588 itself before it asks to buy, shows the
+/// pack of 204's parameter, and answers 206 with its own word that the code is not valid.
 namespace ResultText {
 inline constexpr int32_t NOT_ENOUGH_STONE = 2;
 inline constexpr int32_t ROLE_NAME_INVALID = 51;
@@ -13,13 +14,13 @@ inline constexpr int32_t ROLE_NAME_TAKEN = 52;
 inline constexpr int32_t ROLE_EXISTS = 53;
 inline constexpr int32_t ROLE_HERO_INVALID = 54;
 inline constexpr int32_t STORE_FAILED = 55;
+inline constexpr int32_t GIFT_RECEIVED = 204; // with the gift pack's key
+inline constexpr int32_t GIFT_CODE_REFUSED = 206;
+inline constexpr int32_t NO_MORE_PURCHASES = 587;
 inline constexpr int32_t LEVEL_TOO_LOW = 588;
-inline constexpr int32_t NO_MORE_PURCHASES = 2001;
-inline constexpr int32_t GIFT_CODE_UNKNOWN = 2002;
-inline constexpr int32_t GIFT_CODE_USED = 2003;
-inline constexpr int32_t GIFT_RECEIVED = 2004;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
 inline constexpr int32_t LINE_UP_INVALID = 2006;
+inline constexpr int32_t BAG_FULL = 2007;
 } // namespace ResultText
 
 } // namespace zelt::devserver

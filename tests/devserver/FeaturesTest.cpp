@@ -1,5 +1,7 @@
 #include "GameWorldFixture.h"
 
+#include "devserver/RoleItems.h"
+
 #include "protocol/packets/Activity.h"
 #include "protocol/packets/Announcement.h"
 #include "protocol/packets/Campaign.h"
@@ -122,23 +124,57 @@ TEST_F(Features, AGiftCodeGivesItsPackOncePerRole)
         auto client = loggedIn("10001");
         const auto before = attributesOf(*client);
         client->send(redeem);
+        // The items come before what names them; an id the tables do not know is left out.
+        const auto common = client->take<GCNewItemListPacket>();
+        const auto equipment = client->take<GCNewItemListPacket>();
+        ASSERT_TRUE(common && equipment);
+        ASSERT_EQ(common->m_items.size(), 1U);
+        EXPECT_EQ(common->m_items[0].m_item.m_tableId, 12000001);
+        EXPECT_EQ(common->m_items[0].m_item.m_count, 3);
+        ASSERT_EQ(equipment->m_items.size(), 2U);
+        EXPECT_NE(equipment->m_items[0].m_pos, equipment->m_items[1].m_pos);
         const auto given = client->take<GCRetHumanDetailAttrPacket>();
         ASSERT_TRUE(given);
         EXPECT_EQ(given->m_gold, before.m_gold + GIFT_VALUE);
         EXPECT_EQ(given->m_stone, before.m_stone + GIFT_VALUE);
-        EXPECT_EQ(resultOf(*client), 2004);
+        const auto result = client->take<GCGameResultPacket>();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->m_resultId, 204);
+        EXPECT_EQ(result->m_param, 1) << "the pack, which the client shows";
     }
     stopServer();
     startServer();
     auto client = loggedIn("10001");
     client->send(redeem);
-    EXPECT_EQ(resultOf(*client), 2003) << "used, also after a restart";
+    EXPECT_EQ(resultOf(*client), 206) << "used, also after a restart";
     CGGetGiftpackCardPacket unknown;
     unknown.m_type = 1;
     unknown.m_cardSerial.set("NOPE");
     client->send(unknown);
-    EXPECT_EQ(resultOf(*client), 2002);
-    EXPECT_TRUE(loggedIn("10002")) << "another role may use the code";
+    EXPECT_EQ(resultOf(*client), 206);
+    auto other = loggedIn("10002");
+    other->send(redeem);
+    EXPECT_TRUE(other->take<GCNewItemListPacket>()) << "another role may use the code";
+}
+
+TEST_F(Features, ItemsFillTheirStacksFirstAndAFullBagTakesNothing)
+{
+    GameWorld world(root + "/content", root + "/items.sqlite", 0);
+    Role role;
+    ASSERT_TRUE(giveItem(world, role, 12000001, 150));
+    ASSERT_TRUE(giveItem(world, role, 12000001, 50));
+    std::vector<int> stacks;
+    for (const PlacedItem& stack : role.m_commonItems)
+        stacks.push_back(stack.m_item.m_count);
+    EXPECT_EQ(stacks, (std::vector<int>{99, 99, 2})) << "the stack size of the table";
+    EXPECT_EQ(giveItem(world, role, 999, 1), std::set<Role::Container>{}) << "no such item";
+
+    for (int piece = 0; piece < Role::ITEM_CONTAINER_SIZE - 1; ++piece)
+        ASSERT_TRUE(giveItem(world, role, 10000010, 1));
+    const Role::Items full = role.m_equipment;
+    EXPECT_EQ(giveItem(world, role, 10000010, 2), std::nullopt);
+    EXPECT_EQ(role.m_equipment.size(), full.size()) << "nothing given when not all fits";
+    EXPECT_EQ(giveItem(world, role, 10000010, 1), std::set{Role::Equipment});
 }
 
 TEST_F(Features, StageListsShowOnlyChaptersReachedInTableOrder)
@@ -219,6 +255,8 @@ TEST_F(Features, TwoConnectionsOfOneUserKeepEachOthersChanges)
     redeem.m_type = 1;
     redeem.m_cardSerial.set(GIFT_CODE);
     first->send(redeem);
+    first->take<GCNewItemListPacket>();
+    first->take<GCNewItemListPacket>();
     const auto given = first->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(given);
     CGSetMatrixObjectPacket set;

@@ -32,7 +32,7 @@ GameWorldFixture::GameWorldFixture()
         for (int copy = 0; copy < 2; ++copy)
             equipment.push_back({{0, std::to_string(10000000 + slot * 10 + copy)}, {7, std::to_string(slot)}});
     writeTable("Equip.tab", 45, {1, 2, 3, 4, 44}, equipment);
-    writeTable("CommonItem.tab", 23, {1, 2, 3, 4, 5}, {{{0, "12000001"}}, {{0, "12000002"}}});
+    writeTable("CommonItem.tab", 23, {1, 2, 3, 4, 5}, {{{0, "12000001"}, {14, "99"}}, {{0, "12000002"}, {14, "99"}}});
     std::vector<FixtureRow> tips;
     for (int group = 1; group <= LAST_TUTORIAL_GROUP; ++group)
         tips.push_back({{0, std::to_string(group)}, {1, std::to_string(group)}});
@@ -41,7 +41,9 @@ GameWorldFixture::GameWorldFixture()
                {{{0, "1"}, {1, std::to_string(FIRST_PURCHASE_PRICE)}, {2, "1"}, {3, std::to_string(PURCHASE_POINTS)}},
                 {{0, "2"}, {1, "20"}, {2, "40"}, {3, "60"}}});
     const std::string value = std::to_string(GIFT_VALUE);
-    writeTable("GiftPack.tab", 9, {1, 6, 7}, {{{0, "1"}, {3, value}, {4, value}, {8, value}}});
+    // Gems, then the items with their counts, then gold; column 4 is not what a gift code gives.
+    writeTable("GiftPack.tab", 9, {1, 6, 7},
+               {{{0, "1"}, {3, value}, {4, "7"}, {6, "12000001|10000010|999"}, {7, "3|2|1"}, {8, value}}});
     writeTable("Achieve.tab", 1, {}, {{{0, "1"}}, {{0, "2"}}});
     startServer();
 }
