@@ -20,6 +20,7 @@ ACCESSOR = re.compile(r"(\w+)\((?:int (\w+))?\) const \{ return (?:this->)?(inte
                       r"\(([^;]*)\); \}")
 # What a reader expects of a column's declared type.
 NUMERIC = {"integer": "INT", "unsignedInteger": "UINT", "real": "FLOAT"}
+SCREEN_NAME = re.compile(r'\.name = "([^"]+)"')
 TEXT_ID = re.compile(r"^\s*\w+\s*=\s*(\d+)\s*,", re.MULTILINE)
 
 
@@ -76,6 +77,7 @@ class World:
     tables: dict[str, Table]
     texts: set[str]
     published: Callable[[str], bool]
+    screens: set[str] = dataclasses.field(default_factory=set)
 
 
 def row_of(table: str) -> Callable[[World, str], str | None]:
@@ -270,9 +272,15 @@ def step_picture(world: World, row: dict[str, str]) -> str | None:
     return picture(world, f"QV_guide_model_{row['id']}.png")
 
 
+def step_screen(world: World, row: dict[str, str]) -> str | None:
+    """The screen that shows a tutorial step is found by the name it registers."""
+    return None if row["screen"] in world.screens else f"no screen is named {row['screen']}"
+
+
 # (table, the columns a check reads, the check of a whole row).
 ROW_REFERENCES: list[tuple[str, tuple[str, ...], Callable[[World, dict[str, str]], str | None]]] = [
     ("Guide.tab", ("id", "speech"), step_picture),
+    ("Guide.tab", ("screen",), step_screen),
 ]
 
 
@@ -285,7 +293,9 @@ def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str]
     tables = {path.name: table for path in sorted(folder.glob("*.tab"))
               if (table := read_table(path, problems)) is not None}
     lang = tables.get("Lang.tab")
-    world = World(tables, lang.keys() if lang else set(), published)
+    screens = {name for folder in ("screens", "ui") for code in sorted((source / folder).rglob("*.cpp"))
+               for name in SCREEN_NAME.findall(code.read_text(encoding="utf-8"))}
+    world = World(tables, lang.keys() if lang else set(), published, screens)
     for number in TEXT_ID.findall((source / "tables" / "Text.h").read_text(encoding="utf-8")):
         if (problem := text(world, number)) is not None:
             problems.append(f"the code names text {number}: {problem}")

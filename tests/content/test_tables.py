@@ -33,7 +33,7 @@ WORLD = {
     "ItemRuler.tab": (["id:INT", "name:STRING"], [["1", "Sell"]]),
     "HeroColor.tab": (["id:INT", "name:STRING"], [["1", "White"]]),
     "Lang.tab": (["id:INT", "text:STRING", "enabled:INT"], [["589", "Connecting", "1"]]),
-    "Guide.tab": (["id:INT", "speech:STRING"], [["1", "Welcome!"], ["2", "-1"]]),
+    "Guide.tab": (["id:INT", "speech:STRING", "screen:STRING"], [["1", "Welcome!", "MainPage"], ["2", "-1", "MainPage"]]),
 }
 
 
@@ -62,6 +62,8 @@ class World:
             (source / "tables" / "TableFiles.cpp").write_text(f"constexpr TableFile files[] = {{\n{files}}};\n")
             ids = "".join(f"    Name{n} = {n},\n" for n in text_ids)
             (source / "tables" / "Text.h").write_text(f"enum class Text : int {{\n{ids}}};\n")
+            (source / "screens").mkdir()
+            (source / "screens" / "MainPageUI.cpp").write_text('constexpr ScreenDescription MAIN_PAGE{\n    .name = "MainPage",\n};\n')
             (source / "tables" / "rows").mkdir()
             for name, text in (rows or {}).items():
                 (source / "tables" / "rows" / name).write_text(text)
@@ -86,6 +88,7 @@ class TablesCheck(World, unittest.TestCase):
             (changed("CommonItem.tab", 0, "dropSource", "100103"), "no row 100103 in CopyScene.tab"),
             (changed("CommonItem.tab", 1, "rule", "2"), "no row 2 in ItemRuler.tab"),
             (changed("Guide.tab", 1, "speech", "Onwards!"), "Guide.tab 2: the picture QV_guide_model_2.png is not published"),
+            (changed("Guide.tab", 0, "screen", "MainPageUIView"), "Guide.tab 1: no screen is named MainPageUIView"),
         ]
         for world, expected in cases:
             with self.subTest(expected=expected):
