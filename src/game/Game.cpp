@@ -210,8 +210,14 @@ void Game::Initial()
 
 void Game::StartGame()
 {
+    // A battle's speed-up scales the engine's time; the game tick and the countdowns it drives stay on real time.
     Scheduler::shared().schedule(
-        &sm_MainTick, "updateLogic", [](float dt) { sm_MainTick.updateLogic(dt); }, TICK_INTERVAL);
+        &sm_MainTick, "updateLogic",
+        [](float dt) {
+            const float scale = Scheduler::shared().timeScale();
+            sm_MainTick.updateLogic(scale > 0 ? dt / scale : dt);
+        },
+        TICK_INTERVAL);
     sm_pMain->SetGameMainProState(MainGame::GAME_STATE_LOGO);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/AllScreens.h"
 
+#include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
 #include "screens/home/HomeScreens.h"
@@ -16,6 +17,7 @@ ScreenList allScreens()
         busyOverlayScreen(),
         modalDialogScreen(),
         mainPageScreen(),
+        battleFieldScreen(),
         settingScreen(),
         levelListScreen(),
         fightResultScreen(),

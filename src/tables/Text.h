@@ -16,12 +16,18 @@ enum class Text : int {
     ArenaGiftJewels = 517,
     ArenaGiftEnd = 518,
     SweepGold = 520,
+    /// The battle's round caption, with the round number.
+    RoundCaption = 574,
     /// Shown when a chat line is sent without words.
     ChatEmpty = 577,
     Connecting = 589,
     SweepPoints = 591,
     NotEnoughWood = 671,
     MaterialMissing = 672,
+    /// The skip button refused, with the level from which skipping opens.
+    SkipOpensAtLevel = 696,
+    /// The speed button refused, with the level from which speed-up opens.
+    SpeedOpensAtLevel = 714,
     VersionError = 715,
     SystemMailSender = 735,
     CombatReportSender = 736,

@@ -10,6 +10,8 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "model/SportsData.h"
+#include "protocol/packets/Arena.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/SettingData.h"
@@ -84,6 +86,23 @@ TEST(Game, TheTimerTicksTheServicesEveryThirtyMilliseconds)
     EXPECT_EQ(loginShown, 0);
     Scheduler::shared().update(0.03f);
     EXPECT_EQ(loginShown, 1);
+    Game::Release();
+}
+
+TEST(Game, ABattlesSpeedUpLeavesTheGameTickAndItsCountdownsOnRealTime)
+{
+    Game::Initial();
+    Game::StartGame();
+    SportsData& arena = *DataPool::GetSingleton()->getSportsData();
+    GCArenaAskEnterRetPacket standing;
+    standing.m_welfareCd = 10; // seconds
+    arena.OnServerData(&standing);
+    Scheduler::shared().setTimeScale(3);
+    for (int frame = 0; frame < 100; ++frame) // one second
+        Scheduler::shared().update(0.01f);
+    Scheduler::shared().setTimeScale(1);
+    EXPECT_GE(arena.GetWelfareCD(), 9000);
+    EXPECT_LE(arena.GetWelfareCD(), 9040);
     Game::Release();
 }
 
