@@ -13,6 +13,7 @@
 #include "model/PlayerData.h"
 #include "model/SelfBagData.h"
 #include "model/SportsData.h"
+#include "services/Activity.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
         : rig({{"HeroAttr.tab", table(heroTypes(), {row(heroTypes(), 5), row(heroTypes(), 44)})},
                CHAPTER_ONE,
                STAGE_101,
-               {"Lang.tab", table("isi", {"1548\tHerald\t1"})}})
+               {"Lang.tab", table("isi", {"1548\tHerald\t1"})},
+               {"Charge.tab", table("isissiiiiii", {"7\tChest\t30\t5\t300\t0\t0\t0\t0\t0\t0"})}})
     {}
 
     ObjectManager& objects() { return *rig.pool.getObjectManager(); }
@@ -442,6 +444,46 @@ TEST_F(HandlersTest, AnAnnouncementIsQueuedAndStartsTheMarquee)
     run(second);
     EXPECT_EQ(rig.flow.marquees, 2);
     EXPECT_EQ(queue.getMessage(), oldest) << "oldest first";
+    EXPECT_TRUE(rig.log.ids().empty());
+}
+
+/// The platform's purchases, as the activity is asked for them.
+class Purchases : public Activity {
+public:
+    explicit Purchases(std::vector<std::string>& calls) : m_calls(calls) {}
+    std::optional<std::string> getSDPath() override { return std::nullopt; }
+    std::optional<std::string> isFirstRun() override { return std::nullopt; }
+    bool copyFileToSDCard() override { return false; }
+    bool setupAPK(const std::string&) override { return false; }
+    std::optional<std::string> getToken() override { return std::nullopt; }
+    std::optional<std::string> getUserName() override { return std::nullopt; }
+    std::optional<std::string> getUID() override { return std::nullopt; }
+    bool buyGold(int amount, const std::string& product, const std::string& userId, int zone, int billNo,
+                 int chargeId) override
+    {
+        m_calls.push_back(std::to_string(amount) + " " + product + " " + userId + " " + std::to_string(zone) + " " +
+                          std::to_string(billNo) + " " + std::to_string(chargeId));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(HandlersTest, ARechargeStartsThePurchaseOfItsOfferOnly)
+{
+    std::vector<std::string> calls;
+    setActivity(std::make_unique<Purchases>(calls));
+    GCRetChargePacket packet;
+    packet.m_billNo = 9001;
+    packet.m_chargeId = 7;
+    packet.m_groupId = 3;
+    packet.m_userId.set("player-1");
+    EXPECT_EQ(run(packet), 1);
+    packet.m_chargeId = 8;
+    EXPECT_EQ(run(packet), 1);
+    setActivity(nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"30 300 player-1 3 9001 7"}) << "charge id 8 has no offer";
     EXPECT_TRUE(rig.log.ids().empty());
 }
 
