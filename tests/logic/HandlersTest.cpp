@@ -487,5 +487,33 @@ TEST_F(HandlersTest, ARechargeStartsThePurchaseOfItsOfferOnly)
     EXPECT_TRUE(rig.log.ids().empty());
 }
 
+TEST_F(HandlersTest, EitherEmptyRoleIdentifierStartsTheStoryAndARefusedEntryStaysPut)
+{
+    for (uint64_t none : {uint64_t{0}, X_GUID::EMPTY}) {
+        GCRetRolelistPacket list;
+        list.m_guid = X_GUID(none);
+        EXPECT_EQ(run(list), 1);
+        EXPECT_EQ(objects().getSelf(), nullptr) << none;
+        EXPECT_EQ(rig.log.ids(),
+                  (std::vector<GAME_EVENT_ID>{GAME_EVENT_LOGIN_CLOSE, GAME_EVNET_USER_LOGIN_CLOSE,
+                                              GAME_EVENT_GAME_INTRODUCE_SHOW, GAME_EVENT_GAME_INTRODUCE_UPDATA}))
+            << none;
+    }
+    EXPECT_EQ(rig.flow.introMusic, 2);
+
+    for (int32_t refused : {1, -1, 7}) {
+        GCRetEnterScenePacket entry;
+        entry.m_result = refused;
+        EXPECT_EQ(run(entry), 1);
+        EXPECT_TRUE(rig.flow.states.empty()) << refused;
+        EXPECT_TRUE(rig.log.ids().empty()) << refused;
+    }
+    GCRetEnterScenePacket entered;
+    entered.m_result = 0;
+    run(entered);
+    EXPECT_EQ(rig.flow.states, std::vector<GameFlow::RunState>{GameFlow::MAIN_PAGE});
+    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_PLACARD_SHOW});
+}
+
 } // namespace
 } // namespace zelt::testing
