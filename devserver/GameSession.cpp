@@ -115,15 +115,17 @@ void GameSession::sendResult(int32_t textId, int32_t param)
 void GameSession::reload()
 {
     if (auto stored = m_world.roles.find(m_userId))
-        m_role = std::move(stored);
+        setStoredRole(std::move(*stored));
 }
 
 bool GameSession::save()
 {
-    if (m_role && m_world.roles.save(m_userId, *m_role))
+    if (m_role && m_world.roles.save(m_userId, *m_role)) {
+        m_kept = m_role;
         return true;
+    }
     // What was not kept did not happen.
-    m_role = m_world.roles.find(m_userId);
+    m_role = m_kept;
     refuse(ResultText::STORE_FAILED);
     return false;
 }

@@ -33,7 +33,14 @@ public:
     void setUserId(std::string userId) { m_userId = std::move(userId); }
     /// Null until the user has a role.
     Role* role() { return m_role ? &*m_role : nullptr; }
+    /// A role not stored yet, such as a new one before its first `save`.
     void setRole(Role role) { m_role = std::move(role); }
+    /// The role as the store holds it.
+    void setStoredRole(Role role)
+    {
+        m_kept = role;
+        m_role = std::move(role);
+    }
     /// The role, once the client has entered the scene; null before.
     Role* playing() { return m_road == Road::Entered ? role() : nullptr; }
 
@@ -68,6 +75,7 @@ private:
     Road m_road = Road::Connected;
     std::string m_userId;
     std::optional<Role> m_role;
+    std::optional<Role> m_kept; // as last read from or written to the store
     int16_t m_toldLevel = 0;
     uint64_t m_seenAnnouncement = 0;
 };

@@ -54,7 +54,7 @@ bool askRoleList(GameSession& session, CGAskRolelistPacket& request)
         return false;
     session.setUserId(userId);
     if (auto role = roleOf(session.world(), userId))
-        session.setRole(std::move(*role));
+        session.setStoredRole(std::move(*role));
     session.setRoad(GameSession::Road::Listed);
     tellRole(session);
     return true;

@@ -8,6 +8,7 @@
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Human.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,6 +73,24 @@ TEST_F(Features, ActionPointsAreBoughtAtTheNextPurchasesPriceAndLevel)
     veteran.reset();
     veteran = loggedIn("veteran");
     EXPECT_EQ(attributesOf(*veteran).m_stone, bought->m_stone) << "kept before it was told";
+}
+
+TEST_F(Features, AChangeThatCannotBeKeptIsNeitherToldNorKept)
+{
+    auto veteran = loggedIn("veteran");
+    const auto before = attributesOf(*veteran);
+    // Another writer holds the store, so the purchase cannot be written.
+    sqlite3* store = nullptr;
+    ASSERT_EQ(sqlite3_open((root + "/data/roles.sqlite").c_str(), &store), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(store, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    CGBuyActionPointPacket buy;
+    veteran->send(buy);
+    EXPECT_EQ(resultOf(*veteran), 55);
+    sqlite3_exec(store, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(store);
+    const auto after = attributesOf(*veteran);
+    EXPECT_EQ(after.m_stone, before.m_stone);
+    EXPECT_EQ(after.m_buyActionPointCount, before.m_buyActionPointCount);
 }
 
 TEST_F(Features, ALineUpNamesOnlyOwnHeroesOnceEach)
