@@ -74,6 +74,8 @@ bool DevServer::bind(std::string& error)
         error = "cannot keep roles in " + m_options.dataDir;
         return false;
     }
+    if (!m_world->tables.table(TableId::HeroAttr))
+        log::warning("the game folder {} holds no hero table: no role can be made", m_options.contentDir);
     m_world->giftCodes = readGiftCodes(dir + GIFT_CODES, m_world->tables);
     if (!m_game.listen(m_options.gamePort)) {
         error = "cannot listen on game port " + std::to_string(m_options.gamePort) + ": it is in use or not ours";

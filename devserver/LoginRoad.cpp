@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "protocol/packets/Login.h"
+#include "tables/rows/HeroAttr.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +68,8 @@ int32_t refusalOf(GameSession& session, std::string_view name, int32_t heroId)
         return ResultText::ROLE_EXISTS;
     if (!acceptableName(name))
         return ResultText::ROLE_NAME_INVALID;
-    if (std::ranges::find(STARTER_HEROES, heroId) == STARTER_HEROES.end())
+    if (std::ranges::find(STARTER_HEROES, heroId) == STARTER_HEROES.end() ||
+        !session.world().tables.find<HeroAttrTable>(heroId))
         return ResultText::ROLE_HERO_INVALID;
     if (session.world().roles.nameTaken(name, session.userId()))
         return ResultText::ROLE_NAME_TAKEN;
