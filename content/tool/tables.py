@@ -18,6 +18,7 @@ ROW_TABLE = re.compile(r"<TableId::(\w+)>")
 # `int gold() const { return integer(5); }`, or an indexed column such as `material(int slot) ... integer(3 + 2 * slot)`.
 ACCESSOR = re.compile(r"(\w+)\((?:int (\w+))?\) const \{ return (?:this->)?(integer|unsignedInteger|real|text|integers|texts)"
                       r"\(([^;]*)\); \}")
+CELL_READ = re.compile(r"\b(?:integer|unsignedInteger|real|text|integers|texts)\(")
 # What a reader expects of a column's declared type.
 NUMERIC = {"integer": "INT", "unsignedInteger": "UINT", "real": "FLOAT"}
 SCREEN_NAME = re.compile(r'\.name = "([^"]+)"')
@@ -234,6 +235,10 @@ def check_row_types(rows: pathlib.Path, files: dict[str, str], tables: dict[str,
     for header in sorted(rows.glob("*.h")):
         source = header.read_text(encoding="utf-8")
         accessors = ACCESSOR.findall(source)
+        # A cell read in a form the pattern does not know would escape the check.
+        for number, line in enumerate(source.splitlines(), 1):
+            if CELL_READ.search(line) and not ACCESSOR.search(line):
+                problems.append(f"{header.name}:{number}: cannot tell which column this reads")
         for table_id in dict.fromkeys(ROW_TABLE.findall(source)):
             file = files.get(table_id)
             table = tables.get(file) if file else None

@@ -160,6 +160,8 @@ class RowTypesCheck(World, unittest.TestCase):
              "Skill.h: speedUp reads column 9 of Skill.tab, but Skill.tab has no column speedUp"),
             ("ItemRuler.h", row_type("ItemRuler", "int step(int index) const { return integer(2 + 2 * index); }"),
              "ItemRuler.h: step: ItemRuler.tab has no column step0"),
+            ("Monster.h", row_type("Monster", "int dropBox() const\n    {\n        return integer(2);\n    }"),
+             "Monster.h:6: cannot tell which column this reads"),
             ("Placard.h", row_type("Placard", "std::string_view picture() const { return text(1); }"),
              "Placard.h: TableId::Placard names no table file"),
         ]
