@@ -53,6 +53,8 @@ public:
     static constexpr size_t LINE_UP = 6;
     /// Skill uses in one turn, as far as the mana goes.
     static constexpr size_t MAX_SKILL_USES = 6;
+    /// Below this share of its hit points, in percent, a fighter is worth healing.
+    static constexpr int HURT_PERCENT = 60;
 
     Battle(const FightTables& tables, const FightSetup& setup) : m_tables(tables), m_dice(setup.seed)
     {
@@ -90,6 +92,13 @@ public:
         }
         record.m_result = sideStanding(true) && !sideStanding(false) ? 1 : 0;
         return record;
+    }
+
+    int fallen(bool attacker) const
+    {
+        return static_cast<int>(std::count_if(m_fighters.begin(), m_fighters.end(), [&](const Combatant& c) {
+            return c.attacker == attacker && !c.standing();
+        }));
     }
 
 private:
@@ -226,6 +235,13 @@ private:
         }
     }
 
+    bool allyHurt(const Combatant& actor)
+    {
+        const auto allies = standing(actor.attacker);
+        return std::any_of(allies.begin(), allies.end(),
+                           [](const Combatant* c) { return int64_t{c->hp} * 100 < int64_t{c->maxHp} * HURT_PERCENT; });
+    }
+
     int damage(const Combatant& from, const Combatant& to, int percent, bool critical)
     {
         const int64_t base = int64_t{from.spec->attack} * percent / 100 - to.spec->defence / 2;
@@ -249,6 +265,9 @@ private:
                 continue;
             const auto impact = m_tables.impacts.find(skill->second.impactId);
             if (impact == m_tables.impacts.end())
+                continue;
+            // A healer keeps its mana until an ally needs it.
+            if (skill->second.reach == Reach::Ally && !allyHurt(actor))
                 continue;
             attack.m_skills.add(useSkill(actor, skill->second, impact->second));
         }
@@ -334,8 +353,16 @@ private:
 
 cFightInfo FightSimulator::fight(const FightSetup& setup) const
 {
+    int fallen = 0;
+    return fight(setup, fallen);
+}
+
+cFightInfo FightSimulator::fight(const FightSetup& setup, int& attackersFallen) const
+{
     Battle battle(m_tables, setup);
-    return battle.run(setup);
+    cFightInfo record = battle.run(setup);
+    attackersFallen = battle.fallen(true);
+    return record;
 }
 
 size_t recordBytes(cFightInfo& record)

@@ -107,6 +107,8 @@ public:
     explicit FightSimulator(const FightTables& tables) : m_tables(tables) {}
 
     cFightInfo fight(const FightSetup& setup) const;
+    /// Also tells how many of the attackers fell.
+    cFightInfo fight(const FightSetup& setup, int& attackersFallen) const;
 
 private:
     const FightTables& m_tables;

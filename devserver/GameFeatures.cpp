@@ -14,6 +14,7 @@ void fileGameFeatures(GameRequests& requests)
     fileActionPoints(requests);
     fileGiftCodes(requests);
     fileAnnouncements(requests);
+    fileStageFights(requests);
 }
 
 } // namespace zelt::devserver

@@ -22,9 +22,14 @@ constexpr int32_t VETERAN_ACTION_POINTS = 120;
 constexpr size_t VETERAN_HEROES = 8;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
-constexpr uint8_t FULL_STARS = 3;
+constexpr uint8_t FULL_STARS = 5;
 /// A stage whose status is this is open to play.
 constexpr uint8_t STAGE_OPEN = 1;
+/// A stage won at least once.
+constexpr uint8_t STAGE_PASSED = 2;
+/// The veteran may sweep the stages it has cleared.
+constexpr int16_t VETERAN_VIP = 1;
+constexpr int32_t VETERAN_FREE_SWEEPS = 3;
 
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
 {
@@ -104,6 +109,8 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         return std::nullopt;
     Role role = startRole(guid, "Veteran", world.tables);
     role.m_level = VETERAN_LEVEL;
+    role.m_vipLevel = VETERAN_VIP;
+    role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
     role.m_actionPoint = VETERAN_ACTION_POINTS;
@@ -153,7 +160,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     const auto chapters = world.tables.rows<CopySceneGroupTable>();
     for (const CopySceneGroupTable chapter : chapters) {
         for (const int stage : chapter.stages())
-            role.m_stages.add({stage, STAGE_OPEN, FULL_STARS, 0});
+            role.m_stages.add({stage, STAGE_PASSED, FULL_STARS, 0});
         auto next = chapters.begin();
         ++next;
         role.m_maxChapter = next == chapters.end() ? chapter.id() : (*next).id();

@@ -21,6 +21,11 @@ inline constexpr int32_t LEVEL_TOO_LOW = 588;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
 inline constexpr int32_t LINE_UP_INVALID = 2006;
 inline constexpr int32_t BAG_FULL = 2007;
+inline constexpr int32_t STAGE_LOCKED = 2101;
+inline constexpr int32_t NOT_ENOUGH_ACTION_POINTS = 2102;
+inline constexpr int32_t NO_CHALLENGES_LEFT = 2103;
+inline constexpr int32_t NOT_ENOUGH_GOLD = 2104;
+inline constexpr int32_t SWEEP_NOT_ALLOWED = 2105;
 } // namespace ResultText
 
 } // namespace zelt::devserver

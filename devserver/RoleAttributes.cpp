@@ -18,6 +18,8 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
             attributes.m_mask.setBit(bit);
     attributes.m_name = role->m_name;
     attributes.m_level = role->m_level;
+    attributes.m_vipLevel = role->m_vipLevel;
+    attributes.m_vipMopUp = role->m_freeSweeps;
     attributes.m_exp = role->m_exp;
     attributes.m_stone = role->m_stone;
     attributes.m_gold = role->m_gold;
@@ -35,7 +37,7 @@ void tellAllAttributes(GameSession& session)
 {
     using namespace AttributeBit;
     tellAttributes(session, {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP,
-                             MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT});
+                             MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT, FREE_SWEEPS});
 }
 
 } // namespace zelt::devserver

@@ -21,6 +21,7 @@ inline constexpr int LINE_UP = 12;
 inline constexpr int MAX_CHAPTER = 18;
 inline constexpr int FRESH_GUIDE_GROUP = 23;
 inline constexpr int BUY_ACTION_POINT_COUNT = 24;
+inline constexpr int FREE_SWEEPS = 40;
 } // namespace AttributeBit
 
 /// Tells the client the role's values under `bits`. The level goes only when it differs from what the client was

@@ -221,7 +221,7 @@ TEST_F(Features, StageListsShowOnlyChaptersReachedInTableOrder)
     const auto cleared = veteran->take<GCRetCopySceneListPacket>();
     ASSERT_TRUE(cleared);
     ASSERT_EQ(cleared->m_stages.size(), 2U);
-    EXPECT_EQ(cleared->m_stages[1].m_star, 3);
+    EXPECT_EQ(cleared->m_stages[1].m_star, 5); // full stars, as the client counts them
     ask(*veteran, SECOND_CHAPTER);
     const auto next = veteran->take<GCRetCopySceneListPacket>();
     ASSERT_TRUE(next);
