@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Plays one journey: the real client, headless and strict, against a fresh development server.
+
+The script is the client's own script language (see the desktop host's Script.h). Lines that start with "#!" are
+for this runner and never reach the client:
+
+    #! restart                  end this run of the client; the next lines play in a new one on the same data folder
+    #! server-row ID NAME STATE  the server table gains a row
+    #! server ID down           the server table's row ID points at a port where nothing listens
+    #! update-server down       every row's update host is a port that refuses connections, until ...
+    #! update-server up         ... this line (played in order with the client's lines) lets it through
+    #! update-file NAME TEXT    the update folder of the server holds NAME with TEXT
+    #! update-package NAME PATH TEXT   the update folder holds the zip NAME with PATH holding TEXT (one file a line)
+
+The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
+the server reports a sanitizer error.
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import socket
+import subprocess
+import sys
+import threading
+import time
+import zipfile
+
+SERVER_START_SECONDS = 60
+CLIENT_RUN_SECONDS = 900
+SERVER_TABLE = "SelectServer.tab"
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|UndefinedBehavior|Thread)Sanitizer|runtime error:")
+LOOPBACK = "127.0.0.1"
+
+
+def fail(message):
+    print(f"journey: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def link_or_copy(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind((LOOPBACK, 0))
+        return probe.getsockname()[1]
+
+
+class Gate:
+    """A port that refuses every connection until it is opened; then it passes each one to the target port."""
+
+    def __init__(self, target):
+        self.target = target
+        self.port = free_port()
+        self.listener = None
+
+    def open(self):
+        if self.listener:
+            return
+        self.listener = socket.socket()
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind((LOOPBACK, self.port))
+        self.listener.listen(16)
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._pass, args=(client,), daemon=True).start()
+
+    def _pass(self, client):
+        try:
+            upstream = socket.create_connection((LOOPBACK, self.target))
+        except OSError:
+            client.close()
+            return
+        ends = [client, upstream]
+        try:
+            while True:
+                ready, _, _ = select.select(ends, [], [])
+                for end in ready:
+                    data = end.recv(65536)
+                    if not data:
+                        return
+                    (upstream if end is client else client).sendall(data)
+        except OSError:
+            pass
+        finally:
+            client.close()
+            upstream.close()
+
+
+class Journey:
+    def __init__(self, arguments):
+        self.arguments = arguments
+        self.work = os.path.abspath(arguments.work)
+        self.server = None
+        self.server_log = os.path.join(self.work, "server.log")
+        self.down_servers = set()
+        self.extra_rows = []
+        self.update_gate = None
+        self.update_files = []
+        self.runs = [[]]
+        self.signals = {}
+
+    # The script
+
+    def read_script(self):
+        with open(self.arguments.script, encoding="utf-8") as script:
+            for number, line in enumerate(script, 1):
+                stripped = line.strip()
+                if not stripped.startswith("#!"):
+                    self.runs[-1].append(line.rstrip("\n"))
+                    continue
+                words = stripped[2:].split()
+                self.directive(number, words)
+
+    def directive(self, number, words):
+        where = f"{self.arguments.script}:{number}"
+        if words == ["restart"]:
+            self.runs.append([])
+        elif len(words) == 4 and words[0] == "server-row":
+            self.extra_rows.append(words[1:])
+        elif len(words) == 3 and words[0] == "server" and words[2] == "down":
+            self.down_servers.add(words[1])
+        elif words == ["update-server", "down"]:
+            self.update_gate = True
+        elif words == ["update-server", "up"]:
+            if not self.update_gate:
+                fail(f"{where}: 'update-server up' without 'update-server down' before it")
+            # The client takes a screenshot into a file of this name; seeing it, the runner opens the gate.
+            signal = f"signal-{len(self.signals) + 1}.png"
+            self.signals[signal] = "update-server up"
+            self.runs[-1].append(f"screenshot {signal}")
+        elif len(words) >= 2 and words[0] == "update-file":
+            self.update_files.append((words[1], " ".join(words[2:])))
+        elif len(words) >= 4 and words[0] == "update-package":
+            self.update_files.append((words[1], (words[2], " ".join(words[3:]))))
+        else:
+            fail(f"{where}: the runner does not know '#! {' '.join(words)}'")
+
+    # The server
+
+    def start_server(self):
+        data = os.path.join(self.work, "server")
+        updates = os.path.join(data, "updates")
+        os.makedirs(updates)
+        key = subprocess.run([self.arguments.server, "--make-key"], check=True, capture_output=True, text=True)
+        self.key = key.stdout.strip()
+        with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
+            file.write(self.key + "\n")
+        packages = {}
+        for name, content in self.update_files:
+            if isinstance(content, tuple):
+                packages.setdefault(name, []).append(content)
+            else:
+                with open(os.path.join(updates, name), "w", encoding="utf-8") as file:
+                    file.write(content)
+        for name, entries in packages.items():
+            with zipfile.ZipFile(os.path.join(updates, name), "w") as package:
+                for path, text in entries:
+                    package.writestr(path, text.replace("\\t", "\t") + "\n")
+        log = open(self.server_log, "w", encoding="utf-8")
+        self.server = subprocess.Popen(
+            [self.arguments.server, "--port", "0", "--http-port", "0", "--data-dir", data],
+            stdout=subprocess.PIPE, stderr=log, text=True)
+        ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
+        line = self.server.stdout.readline() if ready else ""
+        found = re.match(r"listening game=(\d+) http=(\d+)", line)
+        if not found:
+            self.stop_server()
+            fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
+        self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
+        threading.Thread(target=self._drain, daemon=True).start()
+        if self.update_gate:
+            self.update_gate = Gate(self.http_port)
+
+    def _drain(self):
+        for _ in self.server.stdout:
+            pass
+
+    def stop_server(self):
+        if not self.server:
+            return
+        if self.server.poll() is not None:
+            fail(f"the server stopped on its own with status {self.server.returncode}; its log is {self.server_log}")
+        self.server.terminate()
+        try:
+            self.server.wait(30)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
+        with open(self.server_log, encoding="utf-8", errors="replace") as log:
+            if SANITIZER_REPORT.search(log.read()):
+                fail(f"the server reported a sanitizer error; its log is {self.server_log}")
+
+    # The client
+
+    def install_client(self):
+        """The client finds its game folder beside its own folder, so each journey gets an install of its own:
+        the built client, and the built content with the server table pointed at this journey's server."""
+        install = os.path.join(self.work, "install")
+        os.makedirs(os.path.join(install, "bin"))
+        self.client = os.path.join(install, "bin", "zelt")
+        link_or_copy(self.arguments.client, self.client)
+        content = os.path.abspath(self.arguments.content)
+        mirror = os.path.join(install, "content")
+        for folder, _, files in os.walk(content):
+            target = os.path.join(mirror, os.path.relpath(folder, content))
+            os.makedirs(target, exist_ok=True)
+            for name in files:
+                if name == SERVER_TABLE:
+                    with open(os.path.join(folder, name), encoding="utf-8") as table:
+                        text = table.read()
+                    with open(os.path.join(target, name), "w", encoding="utf-8") as table:
+                        table.write(self.server_table(text))
+                else:
+                    # Linked, not symlinked: the first-run copy resolves symlinks to their targets' paths.
+                    link_or_copy(os.path.join(folder, name), os.path.join(target, name))
+        client_data = os.path.join(self.work, "client")
+        os.makedirs(client_data, mode=0o700)
+        with open(os.path.join(client_data, "account.conf"), "w", encoding="utf-8") as conf:
+            conf.write(f"endpoint = http://{LOOPBACK}:{self.http_port}\n")
+            conf.write(f"client-address = {LOOPBACK}\n")
+            conf.write(f"signing-key = {self.key}\n")
+        os.chmod(os.path.join(client_data, "account.conf"), 0o600)
+        self.client_data = client_data
+
+    def server_table(self, text):
+        """Every row's game port and update host point at this journey's server (or where the script says)."""
+        lines = text.rstrip("\n").split("\n")
+        for server_id, name, state in self.extra_rows:
+            lines.append("\t".join([server_id, name, LOOPBACK, "0", "1", "", state]))
+        dead = free_port()
+        update = self.update_gate.port if self.update_gate else self.http_port
+        for index in range(2, len(lines)):
+            cells = lines[index].split("\t")
+            if len(cells) < 6 or not cells[0].strip():
+                continue
+            cells[2] = LOOPBACK
+            cells[3] = str(dead if cells[0].strip() in self.down_servers else self.game_port)
+            cells[5] = f"{LOOPBACK}:{update}"
+            lines[index] = "\t".join(cells)
+        return "\n".join(lines) + "\n"
+
+    def watch_signals(self, stop):
+        while not stop.is_set():
+            for name in list(self.signals):
+                if os.path.exists(os.path.join(self.work, name)):
+                    if self.signals.pop(name) == "update-server up":
+                        self.update_gate.open()
+            time.sleep(0.01)
+
+    def play(self):
+        for index, lines in enumerate(self.runs, 1):
+            script = os.path.join(self.work, f"run-{index}.script")
+            with open(script, "w", encoding="utf-8") as file:
+                file.write("\n".join(lines) + "\n")
+            stop = threading.Event()
+            watcher = threading.Thread(target=self.watch_signals, args=(stop,), daemon=True)
+            watcher.start()
+            command = [self.client, "--headless", "--fast", "--strict", "--script", script, "--data-dir",
+                       self.client_data]
+            try:
+                run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
+                                     timeout=CLIENT_RUN_SECONDS)
+            except subprocess.TimeoutExpired:
+                fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
+            finally:
+                stop.set()
+                watcher.join()
+            sys.stdout.write(run.stdout)
+            sys.stderr.write(run.stderr)
+            if run.returncode != 0:
+                fail(f"run {index} of the client ended with status {run.returncode}")
+
+    def run(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.work)
+        self.read_script()
+        self.start_server()
+        try:
+            self.install_client()
+            self.play()
+        finally:
+            self.stop_server()
+        print(f"journey: {os.path.basename(self.arguments.script)} passed in {len(self.runs)} run(s)")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--content", required=True)
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--work", required=True)
+    Journey(parser.parse_args()).run()
+
+
+if __name__ == "__main__":
+    main()
