@@ -5,6 +5,7 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
+#include "screens/start/StartScreens.h"
 #include "ui/KitScreens.h"
 
 namespace zelt {
@@ -15,7 +16,11 @@ ScreenList allScreens()
     // clang-format off
     return {
         busyOverlayScreen(),
+        introStoryScreen(),
         modalDialogScreen(),
+        logoScreen(),
+        roleCreationScreen(),
+        loginScreen(),
         mainPageScreen(),
         battleFieldScreen(),
         settingScreen(),
@@ -24,6 +29,8 @@ ScreenList allScreens()
         tipScreen(),
         userInfoScreen(),
         noticeScreen(),
+        updateScreen(),
+        accountScreen(),
         placardScreen(),
         giftDetailScreen(),
     };

@@ -16,19 +16,44 @@ enum class Text : int {
     ArenaGiftJewels = 517,
     ArenaGiftEnd = 518,
     SweepGold = 520,
+    /// A role name that is empty or holds a forbidden word.
+    RoleNameRefused = 569,
     /// The battle's round caption, with the round number.
     RoundCaption = 574,
     /// Shown when a chat line is sent without words.
     ChatEmpty = 577,
     Connecting = 589,
+    UpdateServerUnreachable = 590,
     SweepPoints = 591,
+    /// After a server's number.
+    ServerNumberSuffix = 599,
+    ServerFull = 601,
+    ServerRecommended = 602,
+    ServerStopped = 603,
+    AccountEmpty = 605,
+    AccountNotAlphanumeric = 606,
+    PasswordEmpty = 607,
+    PasswordLength = 608,
+    PasswordsDiffer = 609,
+    ServerOpen = 614,
+    /// The first of the four lines of each page of the story.
+    StoryPageOne = 620,
+    StoryPageTwo = 624,
     NotEnoughWood = 671,
     MaterialMissing = 672,
     /// The skip button refused, with the level from which skipping opens.
     SkipOpensAtLevel = 696,
+    UpdateUnpackFailed = 706,
+    ServerClosed = 710,
+    ChooseServer = 711,
     /// The speed button refused, with the level from which speed-up opens.
     SpeedOpensAtLevel = 714,
     VersionError = 715,
+    AccountPlaceholder = 724,
+    PasswordPlaceholder = 725,
+    PasswordAgainPlaceholder = 726,
+    AllServers = 728,
+    RecentServers = 729,
     SystemMailSender = 735,
     CombatReportSender = 736,
     /// Inheriting from a hero to itself.
@@ -40,6 +65,7 @@ enum class Text : int {
     Thousands = 1102,
     /// Stands as the sender of system and notice chat lines.
     SystemChatSender = 1548,
+    StoryPageThree = 1553,
 };
 
 } // namespace zelt

@@ -142,4 +142,11 @@ ScreenFactory screenOf(const ScreenDescription& description)
     return [&description] { return std::make_unique<Screen<View>>(description); };
 }
 
+/// The registry entry of a screen class of its own, made by its default constructor.
+template <class ScreenClass>
+ScreenFactory screenOfClass()
+{
+    return [] { return std::make_unique<ScreenClass>(); };
+}
+
 } // namespace zelt

@@ -77,7 +77,7 @@ void DesktopStage::key(const std::string& name)
 {
     InputEvent event;
     event.kind = InputEvent::Kind::Key;
-    event.key = name == "return" ? Key::Return : Key::Unknown;
+    event.key = name == "return" ? Key::Return : name == "backspace" ? Key::Backspace : Key::Unknown;
     m_director.postInput(event);
 }
 

@@ -97,7 +97,7 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         return TapNode{std::string(parts[1])};
     } else if (name == "type" && parts.size() > 1) {
         return Type{rest(line, name)};
-    } else if (name == "key" && parts.size() == 2 && parts[1] == "return") {
+    } else if (name == "key" && parts.size() == 2 && (parts[1] == "return" || parts[1] == "backspace")) {
         return Key{std::string(parts[1])};
     } else if (name == "event" && parts.size() == 2) {
         if (const auto value = number(parts[1]); value && *value >= 0 && *value == static_cast<int>(*value))
