@@ -1,9 +1,11 @@
 #include "screens/home/HomeScreens.h"
 
+#include "logic/SendLogicPacket.h"
 #include "screens/home/Announcement.h"
 #include "screens/home/MainNavgView.h"
 #include "screens/home/MainPageUI.h"
 #include "screens/home/MainStatusView.h"
+#include "ui/ModalDialogView.h"
 #include "ui/Screen.h"
 
 namespace zelt {
@@ -18,6 +20,8 @@ void registerBars()
 ScreenFactory mainPageScreen()
 {
     registerBars();
+    // The global question that the status bar's purchase asks sends the purchase when confirmed.
+    ModalDialogView::sendBuyActionPoint = [] { SendLogicPacket::BuyActionPoint(); };
     return [] {
         if (UISystem* registry = UISystem::GetSingleton()) {
             std::shared_ptr<Announcement> marquee = Announcement::create();

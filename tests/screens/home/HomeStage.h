@@ -87,7 +87,7 @@ class HomeStage : public UiStage {
 protected:
     using Pushed = std::pair<int, std::vector<std::string>>;
 
-    ScreenList screens() override { return {mainPageScreen(), tipScreen()}; }
+    ScreenList screens() override { return {modalDialogScreen(), mainPageScreen(), tipScreen()}; }
 
     void SetUp() override
     {
@@ -130,7 +130,7 @@ protected:
         return ids;
     }
 
-    MainPageUI* mainPage() const { return static_cast<MainPageUI*>(screen(0)); }
+    MainPageUI* mainPage() const { return static_cast<MainPageUI*>(screen(1)); }
     MainPageUIView* showMainPage()
     {
         raise(GAME_EVENT_MAINPAGE_SHOW);

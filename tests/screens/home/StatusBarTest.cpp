@@ -1,6 +1,7 @@
 #include "HomeStage.h"
 
 #include "screens/home/MainStatusView.h"
+#include "ui/ModalDialogView.h"
 
 namespace zelt {
 namespace {
@@ -124,6 +125,43 @@ TEST_F(StatusBarTest, ButtonsOpenTheirScreensAndTheMailButtonPutsOutItsMark)
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(pushedIds(), (std::vector<int>{GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_COLLECTION_ACTIVITY_SHOW,
                                              GAME_EVENT_RECHARGE_SHOW, GAME_EVENT_USER_INFO_SHOW}));
+}
+
+} // namespace
+} // namespace zelt
+
+namespace zelt {
+namespace {
+
+/// The centres of the menu items under `node`, in window coordinates, in the order they stand.
+void itemCentres(const Node& node, std::vector<Vec2>& out)
+{
+    for (const NodePtr& child : node.children()) {
+        if (dynamic_cast<const MenuItem*>(child.get()))
+            out.push_back(
+                child->convertToWorldSpace({child->contentSize().width / 2, child->contentSize().height / 2}));
+        itemCentres(*child, out);
+    }
+}
+
+TEST_F(StatusBarTest, ThePurchaseQuestionTakesTheInputAndItsConfirmSendsThePurchase)
+{
+    int sent = 0;
+    ModalDialogView::sendBuyActionPoint = [&sent] { ++sent; };
+    player->SetGem(100);
+    bar().onButtonUserInfo(nullptr);
+    events->Tick(0);
+    UI* question = screen(0);
+    ASSERT_TRUE(question->IsShow());
+    EXPECT_EQ(registry->getCurrentHanlerUi(), question);
+    frames(5);
+    std::vector<Vec2> buttons;
+    itemCentres(*question->GetWindow(), buttons);
+    ASSERT_FALSE(buttons.empty());
+    tap(buttons.front()); // confirm
+    frames(5);
+    EXPECT_EQ(sent, 1);
+    ModalDialogView::sendBuyActionPoint = nullptr;
 }
 
 } // namespace
