@@ -3,6 +3,7 @@
 #include "engine/Layout.h"
 #include "services/EventSystem.h"
 #include "ui/BaseView.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
@@ -41,8 +42,10 @@ struct ScreenDescription {
 /// The pieces that layouts of many screens include (the two bars), registered once by the screens layer.
 LayoutLibrary& sharedLayoutPieces();
 
-/// The tutorial's current step, which the tutorial model answers; -1 without one.
+/// The tutorial's current step, when a test answers it instead of the tutorial model.
 inline std::function<int()> currentTutorialStep;
+/// The tutorial's current step: the tutorial model's, or -1 without one.
+int tutorialStep();
 
 /// The first argument that asks a show event to hide its screen.
 inline constexpr std::string_view CLOSE_ARGUMENT = "close";
@@ -104,11 +107,13 @@ public:
     const ScreenDescription& description() const { return m_description; }
 
 protected:
-    /// The window: the layout when there is one, else `View::create()`.
+    /// The window: the layout when there is one, else `View::create()`. Layouts draw from the shared sheets,
+    /// which must be there before the first view has entered the home scene.
     virtual std::shared_ptr<BaseView> build()
     {
         if (!m_description.layout)
             return View::create();
+        LoadPvrCczImage::GetSingleton()->loadSharedSheets();
         LayoutLibrary library = sharedLayoutPieces();
         library.add<View>(m_description.viewClass ? m_description.viewClass : m_description.className);
         return Layout::read<View>(m_description.layout, library);
@@ -124,7 +129,7 @@ protected:
     {
         if (arguments.empty() || arguments[0] != GetName())
             return;
-        setTipId(currentTutorialStep ? currentTutorialStep() : -1);
+        setTipId(tutorialStep());
         if (IsShow() && isCurrentHandler())
             UpData();
         else
