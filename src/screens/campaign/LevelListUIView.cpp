@@ -43,6 +43,8 @@ constexpr int PANEL_Z = 9;
 constexpr int BUTTON_MENU_Z = 20;
 constexpr Color3B CHAPTER_NAME{255, 255, 0};
 constexpr Color3B GREYED{95, 95, 95};
+/// The dark edge that keeps a chapter's name readable on its gold button.
+constexpr Color3B NAME_RIM{24, 28, 51};
 constexpr const char* BUTTON = "QV_ComTwoBtn_Nor.png";
 constexpr const char* BUTTON_PRESSED = "QV_ComTwoBtn_Sel.png";
 constexpr const char* BUTTON_GREY = "QV_ComTwoBtn_Gray.png";
@@ -174,10 +176,16 @@ void LevelListUIView::buildChapterStrip(const std::vector<std::unique_ptr<CopySc
         button->setPosition(at);
         button->setScale(window.width / 768 * 0.94f, window.height / 1024 * 0.94f);
         button->setUserData(&chapter);
+        button->setName("chapter-" + std::to_string(chapter.getGroupID()));
         menu->addItem(button);
         m_chapterButtons.push_back(button);
 
         auto name = kit::label(chapter.getName(), 22, CHAPTER_NAME);
+        name->enableOutline(NAME_RIM, 2);
+        // A long name is drawn smaller rather than past its button's edges.
+        const float room = button->contentSize().width * button->scaleX() * 0.9f;
+        if (const float wide = name->contentSize().width; wide > room)
+            name->setScale(room / wide);
         place(name, *content, at, PART_Z);
 
         SpritePtr mark = kit::picture("QV_allStarClear.png");
@@ -268,6 +276,7 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
             fight->setPosition(row + Vec2{0.3f * W, 0});
             fight->setScale(mScale);
             fight->setUserData(shown[k]);
+            fight->setName("fight-" + std::to_string(shown[k]->getID()));
             m_buttonMenu->addItem(fight);
             m_fightButtons.push_back(fight);
             if (SpritePtr caption = kit::picture("QV_bat_cha_text.png")) {
@@ -298,7 +307,9 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
     mStageScroll->setContentSize({0.98f * W, height});
     mStageScroll->setDirection(ScrollDirection::Vertical);
     mStageScroll->setPosition(0.01f * W, 0.138f * H);
-    mStageScroll->setContentOffset(mStageScroll->minContainerOffset() + Vec2{0, target}, false);
+    // The row comes as near the top as the content allows, never leaving the list's end in view.
+    const Vec2 lowest = mStageScroll->minContainerOffset();
+    mStageScroll->setContentOffset({lowest.x, std::min(lowest.y + target, 0.0f)}, false);
 
     if (std::find(FIGHT_STEPS.begin(), FIGHT_STEPS.end(), tipId) == FIGHT_STEPS.end())
         guidFUNC(-1, nullptr);
@@ -319,6 +330,7 @@ void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 ro
         button->setPosition(row);
         button->setScale(W / 768 * 0.995f, H / 1024);
         button->setUserData(const_cast<CopyScene*>(&stage));
+        button->setName("stage-" + std::to_string(stage.getID()));
         m_rowMenu->addItem(button);
         m_rows.push_back(button);
     }
@@ -400,6 +412,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
         m_sweepButton->setScale(mScale);
         m_sweepButton->setTag(stage.getStar());
         m_sweepButton->setUserData(const_cast<CopyScene*>(&stage));
+        m_sweepButton->setName("sweep");
         m_buttonMenu->addItem(m_sweepButton);
         if (SpritePtr caption = kit::picture("QV_txt_saodang.png")) {
             caption->setScale(mScale * 0.8f);
@@ -425,6 +438,9 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
     if (!player)
         return;
     auto caption = kit::label("", 22, kit::LIME);
+    // Between the sweep button's edges; a longer text goes on a second line.
+    caption->setDimensions({0.36f * kit::windowSize().width, 0});
+    caption->setHorizontalAlignment(TextAlign::Center);
     place(caption, content, at, PART_Z);
     if (stage.getStar() <= SWEEP_STARS - 1) {
         caption->setString(kit::text(static_cast<int>(CampaignText::CaptionFiveStarsToSweep)));

@@ -121,15 +121,24 @@ TEST_F(LevelListTest, TheOpenStagesComeNewestFirstAndAnOpenPanelTakesRoom)
     EXPECT_EQ(view().openStage(), nullptr);
 }
 
-TEST_F(LevelListTest, WithoutAnOpenPanelTheOldestStageShortOfFiveStarsComesToTheTop)
+TEST_F(LevelListTest, WithoutAnOpenPanelTheOldestStageShortOfFiveStarsComesToTheTopAsFarAsTheListGoes)
 {
-    progress(1, {{101, {2, 5}}, {102, {2, 3}}, {103, {2, 5}}, {104, {1, 0}}});
-    map().setCurSceneGroup(map().getCopySceneGroupById(1));
-    map().setCurScene(nullptr);
-    LevelListUIView& list = show();
-    // Rows: 104, 103, 102, 101; the oldest short of five stars is 102, the third row.
-    const ScrollView& scroll = *list.stageScroll();
-    EXPECT_NEAR(scroll.contentOffset().y, scroll.minContainerOffset().y + 3 * rowHeight(), 0.01);
+    // Rows 108 (newest) to 101. Stage 107 is the second row: two rows up. Stage 101, the last row, would take the
+    // list's end past the bottom of the view, which stops at it instead.
+    for (const int shortOfStars : {107, 101}) {
+        SCOPED_TRACE(shortOfStars);
+        std::map<int, std::pair<int, int>> states;
+        for (int id = 101; id <= 108; ++id)
+            states[id] = {id == 108 ? CopyScene::STATUS_OPEN : CopyScene::STATUS_PASSED, 5};
+        states[shortOfStars].second = 3;
+        states[108].second = 0;
+        progress(1, states);
+        map().setCurSceneGroup(map().getCopySceneGroupById(1));
+        map().setCurScene(nullptr);
+        const ScrollView& scroll = *show().stageScroll();
+        const float expected = shortOfStars == 107 ? scroll.minContainerOffset().y + 2 * rowHeight() : 0.0f;
+        EXPECT_NEAR(scroll.contentOffset().y, expected, 0.01);
+    }
 }
 
 TEST_F(LevelListTest, AChapterButtonChangesChapterOnlyWhenOpenAndNotShown)
