@@ -11,6 +11,8 @@ for this runner and never reach the client:
     #! update-server up         ... this line (played in order with the client's lines) lets it through
     #! update-file NAME TEXT    the update folder of the server holds NAME with TEXT
     #! update-package NAME PATH TEXT   the update folder holds the zip NAME with PATH holding TEXT (one file a line)
+    #! user ID                  every run of the client logs in as the store platform's user ID
+    #! connection drop          (played in order) the game server's connections break; new ones go through
 
 The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
 the server reports a sanitizer error.
@@ -60,6 +62,18 @@ class Gate:
         self.target = target
         self.port = free_port()
         self.listener = None
+        self.ends = []
+        self.lock = threading.Lock()
+
+    def drop(self):
+        """Breaks every connection passed so far; later ones pass as before."""
+        with self.lock:
+            ends, self.ends = self.ends, []
+        for end in ends:
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     def open(self):
         if self.listener:
@@ -85,6 +99,8 @@ class Gate:
             client.close()
             return
         ends = [client, upstream]
+        with self.lock:
+            self.ends.extend(ends)
         try:
             while True:
                 ready, _, _ = select.select(ends, [], [])
@@ -112,6 +128,8 @@ class Journey:
         self.update_files = []
         self.runs = [[]]
         self.signals = {}
+        self.user = None
+        self.game_gate = None
 
     # The script
 
@@ -141,6 +159,13 @@ class Journey:
             # The client takes a screenshot into a file of this name; seeing it, the runner opens the gate.
             signal = f"signal-{len(self.signals) + 1}.png"
             self.signals[signal] = "update-server up"
+            self.runs[-1].append(f"screenshot {signal}")
+        elif len(words) == 2 and words[0] == "user":
+            self.user = words[1]
+        elif words == ["connection", "drop"]:
+            self.game_gate = True
+            signal = f"signal-{len(self.signals) + 1}.png"
+            self.signals[signal] = "connection drop"
             self.runs[-1].append(f"screenshot {signal}")
         elif len(words) >= 2 and words[0] == "update-file":
             self.update_files.append((words[1], " ".join(words[2:])))
@@ -184,6 +209,9 @@ class Journey:
         threading.Thread(target=self._drain, daemon=True).start()
         if self.update_gate:
             self.update_gate = Gate(self.http_port)
+        if self.game_gate:
+            self.game_gate = Gate(self.game_port)
+            self.game_gate.open()
 
     def _drain(self):
         for _ in self.server.stdout:
@@ -248,7 +276,8 @@ class Journey:
             if len(cells) < 6 or not cells[0].strip():
                 continue
             cells[2] = LOOPBACK
-            cells[3] = str(dead if cells[0].strip() in self.down_servers else self.game_port)
+            game = self.game_gate.port if self.game_gate else self.game_port
+            cells[3] = str(dead if cells[0].strip() in self.down_servers else game)
             cells[5] = f"{LOOPBACK}:{update}"
             lines[index] = "\t".join(cells)
         return "\n".join(lines) + "\n"
@@ -257,8 +286,11 @@ class Journey:
         while not stop.is_set():
             for name in list(self.signals):
                 if os.path.exists(os.path.join(self.work, name)):
-                    if self.signals.pop(name) == "update-server up":
+                    what = self.signals.pop(name)
+                    if what == "update-server up":
                         self.update_gate.open()
+                    elif what == "connection drop":
+                        self.game_gate.drop()
             time.sleep(0.01)
 
     def play(self):
@@ -271,6 +303,8 @@ class Journey:
             watcher.start()
             command = [self.client, "--headless", "--fast", "--strict", "--script", script, "--data-dir",
                        self.client_data]
+            if self.user:
+                command += ["--user", self.user]
             try:
                 run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
                                      timeout=CLIENT_RUN_SECONDS)
