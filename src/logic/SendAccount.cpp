@@ -290,11 +290,11 @@ void SendLogicPacket::ASKHeroJinJie(int pos, X_GUID guid, int materialType, std:
     packet.m_targetPos = pos;
     packet.m_targetGuid = guid;
     packet.m_materialType = materialType;
-    if (materialType == CGUpGrowRateHeroPacket::Heroes) {
+    if (materialType == UPGROW_RATE_MATERIAL_HEROES) {
         for (const ObjectHero* hero : heroes)
             if (hero)
                 packet.AddMaterial(hero->GetPos(), guidOf(*hero));
-    } else if (materialType == CGUpGrowRateHeroPacket::Items) {
+    } else if (materialType == UPGROW_RATE_MATERIAL_ITEMS) {
         for (const Item* item : items)
             if (item)
                 packet.AddMaterial(static_cast<int32_t>(item->GetItemVectorPos()), guidOf(*item), 1);

@@ -25,6 +25,12 @@ using EM_SHOP_IDTYPE = int;
 using ENUM_CHAT_TYPE_SENT = int;
 using EM_TYPE_MAIL_CONTENT = int;
 
+/// What a grow-rate raise consumes.
+enum EN_UPGROW_RATE_HERO_MATERIAL_TYPE : int {
+    UPGROW_RATE_MATERIAL_HEROES = 0,
+    UPGROW_RATE_MATERIAL_ITEMS = 1,
+};
+
 /// Shows a language text as a tip, even an empty one, never reading it as a format.
 void showTipsMessage(int textId);
 

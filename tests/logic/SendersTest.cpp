@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace zelt::testing {
 namespace {
@@ -226,6 +227,32 @@ TEST_F(SendersTest, AFightRemembersItsStageOnlyOnceSent)
     rig.network.Initial();
     SendLogicPacket::Battle(0x55, true, 101);
     EXPECT_EQ(map.getFightScene(), nullptr) << "a fight that was never asked for";
+}
+
+TEST_F(SendersTest, AGrowRateRaiseSendsOnlyTheMaterialsOfItsType)
+{
+    const std::vector<const ObjectHero*> heroes{hero(70, 3), nullptr, hero(71, 4)};
+    Item* item = rig.pool.getObjectManager()->CreateItem(12000001, 80);
+    item->SetItemVectorPos(6);
+    const std::vector<const Item*> items{nullptr, item};
+
+    struct Case {
+        int type;
+        std::vector<std::tuple<int32_t, uint64_t, int32_t>> materials;
+    };
+    for (const Case& c : {Case{UPGROW_RATE_MATERIAL_HEROES, {{3, 70, -1}, {4, 71, -1}}},
+                          Case{UPGROW_RATE_MATERIAL_ITEMS, {{6, 80, 1}}}, Case{2, {}}}) {
+        const auto requests = sent([&] { SendLogicPacket::ASKHeroJinJie(9, X_GUID(0x99), c.type, heroes, items); });
+        ASSERT_EQ(requests.size(), 1u) << c.type;
+        const auto raise = as<CGUpGrowRateHeroPacket>(requests[0]);
+        EXPECT_EQ(raise.m_targetPos, 9);
+        EXPECT_EQ(raise.m_targetGuid.GetValue(), 0x99u);
+        EXPECT_EQ(raise.m_materialType, c.type);
+        std::vector<std::tuple<int32_t, uint64_t, int32_t>> materials;
+        for (const RankUpMaterial& material : raise.m_materials)
+            materials.emplace_back(material.m_pos, material.m_guid.GetValue(), material.m_count);
+        EXPECT_EQ(materials, c.materials) << c.type;
+    }
 }
 
 } // namespace
