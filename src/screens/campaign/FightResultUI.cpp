@@ -408,7 +408,7 @@ void FightResultUI::OnGameEvent(const tGameEventData* event)
     // A step for the result refreshes it while it is shown, and never shows it.
     if (event->arguments.empty() || event->arguments[0] != GetName())
         return;
-    setTipId(currentTutorialStep ? currentTutorialStep() : -1);
+    setTipId(tutorialStep());
     if (IsShow())
         UpData();
 }
