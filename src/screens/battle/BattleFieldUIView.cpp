@@ -47,6 +47,7 @@ constexpr float ATTACKER_BODY_LIFT = 0.15f;
 constexpr float DEFENDER_BODY_LIFT = 0.1f;
 constexpr float FOOT = -0.05f; // of the window height, below the fighter's centre
 constexpr float SHADOW_SCALE = 1.5f;
+constexpr uint8_t SHADOW_OPACITY = 140;
 constexpr float ROW_BELOW_FOOT = 1.7f;
 constexpr float ATTRIBUTE_X = -50;
 constexpr float ATTRIBUTE_SCALE = 1.3f;
@@ -56,6 +57,8 @@ constexpr int STARS = 5;
 constexpr float MARKER_ICON_SCALE = 0.7f;
 /// The star row is laid out from the colour frame's width; without a frame, from this.
 constexpr float DEFAULT_FRAME_WIDTH = 240;
+/// The grade card is a little wider than the body it holds.
+constexpr float CARD_SHARE = 1.08f;
 
 constexpr float ROUND_LABEL_SIZE = 24;
 constexpr int ROUND_LABEL_Z = 20;
@@ -274,6 +277,15 @@ Fighter BattleFieldUIView::layOutFighter(const BattleObject& object, bool isAtta
         const float lift = isAttackerSide ? ATTACKER_BODY_LIFT : DEFENDER_BODY_LIFT;
         body->setPosition(0, bodyScale * body->contentSize().height * lift);
         frameWidth = body->contentSize().width;
+        // The card of the fighter's grade behind its body, so that each side reads at a glance.
+        std::string cardName;
+        GameHelper::getItemFrameColor(object.GetQuality(), cardName);
+        if (auto frame = LoadPvrCczImage::GetSingleton()->getSpriteFrameByName(cardName)) {
+            auto card = Sprite::createWithFrame(std::move(frame));
+            card->setScale(bodyScale * frameWidth * CARD_SHARE / std::max(card->contentSize().width, 1.0f));
+            card->setPosition(body->position());
+            node->addChild(std::move(card), -1);
+        }
         node->addChild(std::move(body));
     } else {
         log::debug("fighter body {} is missing", bodyName);
@@ -290,6 +302,7 @@ Fighter BattleFieldUIView::layOutFighter(const BattleObject& object, bool isAtta
     if (auto shadow = pictureOf(boss ? battle_art::BOSS_SHADOW : battle_art::SHADOW)) {
         shadow->setPosition(0, foot);
         shadow->setScale(SHADOW_SCALE);
+        shadow->setOpacity(SHADOW_OPACITY);
         node->addChild(std::move(shadow), -1);
     }
     int rowZ = 1;
