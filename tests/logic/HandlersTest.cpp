@@ -515,5 +515,51 @@ TEST_F(HandlersTest, EitherEmptyRoleIdentifierStartsTheStoryAndARefusedEntryStay
     EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_PLACARD_SHOW});
 }
 
+TEST_F(HandlersTest, ItemValuesReadTheSecondBitByTheItemsClass)
+{
+    logIn();
+    GCNewItemListPacket list;
+    list.m_containerType = EM_ITEM_CONTAINER_COMMON;
+    list.m_containerSize = 4;
+    for (const auto& [pos, tableId] : std::vector<std::pair<int16_t, int32_t>>{{0, 10000001}, {1, 11000001}}) {
+        PlacedItem placed;
+        placed.m_pos = pos;
+        placed.m_item.m_tableId = tableId;
+        placed.m_item.m_guid = X_GUID(90 + static_cast<uint64_t>(pos));
+        placed.m_item.m_count = 3;
+        list.m_items.add(placed);
+    }
+    run(list);
+    SelfBagData& bag = *rig.pool.getBagData();
+    auto* equip = static_cast<ItemEquip*>(bag.getItem(0, EM_ITEM_CONTAINER_COMMON));
+    Item* gem = bag.getItem(1, EM_ITEM_CONTAINER_COMMON);
+    ASSERT_NE(equip, nullptr);
+    ASSERT_NE(gem, nullptr);
+    rig.log.take();
+
+    GCItemInfoPacket values;
+    values.m_containerType = EM_ITEM_CONTAINER_COMMON;
+    values.m_mask.setBit(GCItemInfoPacket::Owner);
+    values.m_pos = 0;
+    values.m_tableId = 10000001;
+    values.m_item.m_equip.m_owner = X_GUID(0x55);
+    EXPECT_EQ(run(values), 1);
+    EXPECT_EQ(equip->GetItemOwnerGUID(), 0x55u);
+    EXPECT_EQ(rig.log.ids(),
+              (std::vector<GAME_EVENT_ID>{GAME_EVENT_BAGOWN_UPDATA, GAME_EVENT_HEROUPGRADE_UPDATA,
+                                          GAME_EVENT_EQUIP_STRENG_UPDATA, GAME_EVENT_EQUIP_HECHENG_UPDATE}));
+
+    values.m_pos = 1;
+    values.m_tableId = 11000001;
+    values.m_item.m_count = 8;
+    run(values);
+    EXPECT_EQ(gem->GetCount(), 8u);
+    rig.log.take();
+
+    values.m_pos = 2;
+    EXPECT_EQ(run(values), 0) << "an empty slot";
+    EXPECT_TRUE(rig.log.ids().empty());
+}
+
 } // namespace
 } // namespace zelt::testing
