@@ -7,11 +7,20 @@
 #include "game/MainGame.h"
 #include "model/BattleData.h"
 #include "model/DataPool.h"
+#include "model/GetGoods.h"
+#include "model/HeroUpgrade.h"
+#include "model/Item.h"
+#include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "model/SelfBagData.h"
 #include "model/SportsData.h"
+#include "network/NetworkSystem.h"
 #include "protocol/packets/Arena.h"
+#include "protocol/packets/Hero.h"
+#include "protocol/packets/Human.h"
+#include "protocol/packets/Item.h"
 #include "services/EventSystem.h"
 #include "services/ResourceCheck.h"
 #include "services/SettingData.h"
@@ -19,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace zelt {
@@ -158,6 +170,113 @@ TEST(Game, EndingABattleReturnsWhereItStartedAndShowsALevelUpOnce)
     EXPECT_EQ(shown, (std::vector<int>{GAME_EVENT_WARTREE_SHOW}));
     EXPECT_EQ(pool.getTreeShowUI(), 0);
     Game::Release();
+}
+
+/// What the login road leaves in the model, applied through the game's own handlers: two common items, one piece
+/// of equipment, and two heroes, the first wearing the equipment and standing in the line-up.
+void logIn(PacketHandlers& handlers, uint64_t self)
+{
+    DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, self);
+    GCNewItemListPacket common;
+    common.m_containerType = EM_ITEM_CONTAINER_COMMON;
+    common.m_containerSize = 8;
+    GCNewItemListPacket equipment = common;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    for (int16_t pos = 0; pos < 3; ++pos) {
+        PlacedItem placed;
+        placed.m_pos = pos;
+        placed.m_item.m_guid = X_GUID(0x200000001 + static_cast<uint64_t>(pos));
+        placed.m_item.m_tableId = pos < 2 ? 12050003 : 10010001;
+        placed.m_item.m_count = 5;
+        (pos < 2 ? common : equipment).m_items.add(placed);
+    }
+    GCNewHeroListPacket roster;
+    roster.m_owner = X_GUID(self);
+    roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
+    roster.m_containerSize = 8;
+    for (int16_t pos = 0; pos < 2; ++pos) {
+        PlacedHero placed;
+        placed.m_pos = pos;
+        placed.m_hero.m_guid = X_GUID(0x300000001 + static_cast<uint64_t>(pos));
+        placed.m_hero.m_tableId = pos == 0 ? 5 : 44;
+        placed.m_hero.m_level = 3;
+        if (pos == 0)
+            placed.m_hero.m_equipment[0].m_equip = X_GUID(0x200000003);
+        roster.m_heroes.add(placed);
+    }
+    GCRetHumanDetailAttrPacket detail;
+    detail.m_mask.setBit(1);
+    detail.m_level = 3;
+    detail.m_mask.setBit(12);
+    detail.m_fightHeroes[0] = X_GUID(0x300000001);
+    for (Packet* packet : std::initializer_list<Packet*>{&common, &equipment, &roster, &detail})
+        packet->Execute(handlers);
+}
+
+TEST(Game, StartsAndReleasesManyTimesWithALoggedInRoleAndLeavesNothingBehind)
+{
+    // Over the published tables, so that the start makes its display heroes and items and the hero has its row.
+    const std::vector<std::filesystem::path> paths = Files::shared().searchPaths();
+    Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
+    size_t itemsAtStart = 0;
+    size_t heroesAtStart = 0;
+    for (int round = 0; round < 12; ++round) {
+        Game::Initial();
+        Game::StartGame();
+        DataPool& pool = *DataPool::GetSingleton();
+        ObjectManager& objects = *pool.getObjectManager();
+        if (round == 0) {
+            itemsAtStart = objects.itemCount();
+            heroesAtStart = objects.heroCount();
+        }
+        // A new start holds nothing of the role released before it.
+        ASSERT_EQ(objects.getSelf(), nullptr) << round;
+        ASSERT_EQ(objects.itemCount(), itemsAtStart) << round;
+        ASSERT_EQ(objects.heroCount(), heroesAtStart) << round;
+        ASSERT_EQ(pool.GetSelectHero(), nullptr) << round;
+        ASSERT_EQ(pool.GetSelectItem(), nullptr) << round;
+        ASSERT_TRUE(pool.GetSelectHeroList()->empty()) << round;
+        ASSERT_EQ(pool.getGetGoods(), nullptr) << round;
+        ASSERT_TRUE(pool.GetBattleData()->getAttack()->empty()) << round;
+
+        const uint64_t selfGuid = 0x100000001 + static_cast<uint64_t>(round);
+        logIn(Game::sm_pNetworkSystem->GetPacketHandlers(), selfGuid);
+        ObjectSelf* self = objects.getSelf();
+        ASSERT_NE(self, nullptr) << round;
+        ObjectHero* hero = self->getHero(0, EM_HERO_CONTAINER_ROSTER);
+        Item* potion = pool.getBagData()->getItem(0, EM_ITEM_CONTAINER_COMMON);
+        ASSERT_NE(hero, nullptr) << round;
+        ASSERT_NE(potion, nullptr) << round;
+        ASSERT_EQ(objects.itemCount(), itemsAtStart + 3) << round;
+        ASSERT_EQ(objects.heroCount(), heroesAtStart + 2) << round;
+        EXPECT_EQ(self->playerData()->GetLevel(), 3) << round;
+
+        // The screens' hand-over values, a reward summary and a fight, all pointing at the role's things.
+        pool.SetSelectHero(hero);
+        pool.SetSelectItem(potion);
+        pool.SetSelectHeroList(hero, true);
+        pool.SetSelectHeroList(self->getHero(1, EM_HERO_CONTAINER_ROSTER), false);
+        pool.setSelectPlayer(self);
+        auto goods = std::make_unique<GetGoods>();
+        goods->addResolveItem(potion, 2, EM_ITEM_CONTAINER_COMMON);
+        pool.setGetGoods(std::move(goods));
+        cFightInfo fight;
+        fight.m_attackers.add(cFObjectData{});
+        pool.GetBattleData()->PrepareData(std::move(fight));
+        ASSERT_FALSE(pool.GetBattleData()->getAttack()->empty()) << round;
+        // The upgrade screens keep display items of their own between calls.
+        ASSERT_NE(hero->getTableData(), nullptr) << round;
+        stMaterialItem upgrade;
+        HeroUpgrade::getUpgradeItem(hero, upgrade);
+        ASSERT_NE(upgrade.item, nullptr) << round;
+        EXPECT_EQ(upgrade.item->GetTableID(), hero->getTableData()->heroKey()) << round;
+        Game::Tick(30);
+
+        Game::Release();
+        ASSERT_EQ(DataPool::GetSingleton(), nullptr) << round;
+        ASSERT_EQ(MainGame::GetSingleton(), nullptr) << round;
+    }
+    Files::shared().setSearchPaths(paths);
 }
 
 /// A game started on a folder of tables of our own.
