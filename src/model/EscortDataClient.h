@@ -57,6 +57,8 @@ public:
     int getExp() const { return m_exp; }
     void setisPlunder(int plundered) { m_plundered = plundered; }
     int isPlunder() const { return m_plundered; }
+    /// The escort data as received; the model keeps none of it beyond the values set from it.
+    GCSendEscortDataPacket* getServerGCSendEscortDataPacket(GCSendEscortDataPacket* packet) const { return packet; }
     void setRecvGCSendEscortDataPacket(int received) { m_received = received; }
     int isRecvGCSendEscortDataPacket() const { return m_received; }
     void setCountDown(int running) { m_countDown = running; }

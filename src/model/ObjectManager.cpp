@@ -482,9 +482,7 @@ const std::vector<const ObjectHero*>& ObjectManager::getGameHeroes()
             if (const ObjectHero* hero = m_self->getHero(pos, EM_HERO_CONTAINER_ROSTER))
                 owned.push_back(hero);
     for (const auto& [id, fake] : m_fakeHeroes) {
-        const bool isOwned = std::any_of(owned.begin(), owned.end(), [&](const ObjectHero* hero) {
-            return hero->GetTableID() == fake->GetTableID();
-        });
+        const bool isOwned = std::any_of(owned.begin(), owned.end(), TableId_Equal<ObjectHero>{fake.get()});
         if (!isOwned)
             m_heroList.push_back(fake.get());
     }
@@ -499,7 +497,7 @@ bool ObjectManager::HasGotEquip(const Item* item) const
     if (!item)
         return false;
     bool found = false;
-    forEachBagEquip([&](const Item* owned) { found = found || owned->GetTableID() == item->GetTableID(); });
+    forEachBagEquip([&](const Item* owned) { found = found || TableId_Equal<Item>{item}(owned); });
     return found;
 }
 

@@ -16,6 +16,17 @@ class ObjectHero;
 class ObjectPlayer;
 class ObjectSelf;
 
+/// True for a candidate of the reference's table id; asks whether a table id is already in a list of heroes or of
+/// items.
+template <class T>
+struct TableId_Equal {
+    const T* reference;
+    bool operator()(const T* candidate) const
+    {
+        return candidate && reference && candidate->GetTableID() == reference->GetTableID();
+    }
+};
+
 /// Creates, indexes, finds and destroys every object and item of the client, and the display-only heroes and
 /// items that stand for things the player does not own. It owns all of them.
 class ObjectManager {
