@@ -127,6 +127,7 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
                 static_cast<guidelinesLayer*>(layer.get())->guideMenuItemCallback(&sender);
         });
         if (mask) {
+            mask->setName(MASK_NAME);
             mask->setAnchorPoint({0.5f, 0.5f});
             mask->setPosition(m_position);
             mask->setScale(m_scale);

@@ -41,6 +41,8 @@ public:
     static constexpr const char* BUBBLE = "QV_guide_text_bg.png";
     static constexpr const char* ARROW = "QV_guide_direction.png";
     static constexpr const char* STEP_PICTURE = "QV_guide_model_%d.png";
+    /// The mask's node name, by which journeys tap it.
+    static constexpr const char* MASK_NAME = "guide-mask";
 
     /// Null for tip -1. `target` is the view whose handler the tap runs; it is held weakly, as is `node`.
     static std::shared_ptr<guidelinesLayer> createLayer(int tipId, const NodePtr& target, Callback callback,

@@ -130,10 +130,14 @@ protected:
         if (arguments.empty() || arguments[0] != GetName())
             return;
         setTipId(tutorialStep());
-        if (IsShow() && isCurrentHandler())
-            UpData();
-        else
+        if (!IsShow()) {
             Show(1);
+            return;
+        }
+        // A screen under another input screen, such as the news board, keeps the step until that one closes and
+        // this one is shown again on top; raising it now would bury the other where no touch reaches it.
+        if (isCurrentHandler())
+            UpData();
     }
 
 private:

@@ -126,6 +126,7 @@ void giftDetailUIView::addConfirm(float panelHeight)
         });
     if (!item)
         return;
+    item->setName("gift-confirm");
     item->setAnchorPoint({0.5f, 0.5f});
     item->setPosition(middle + Vec2{0, -FAILED_TITLE_RISE * panelHeight + BUTTON_RISE * item->contentSize().height});
     addChild(Menu::create({item}));

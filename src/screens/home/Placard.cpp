@@ -85,6 +85,7 @@ void placardUIView::addButtons(Vec2 panelAt, Size panelSize)
     if (confirm.item) {
         const float height = confirm.item->contentSize().height * m_scale;
         confirm.item->setPosition(panelAt + Vec2{0, -0.5f * panelSize.height + CONFIRM_RISE * height});
+        confirm.item->setName("news-confirm");
         menu->addItem(confirm.item);
         if (confirm.caption) {
             confirm.caption->setPosition(confirm.item->position());
@@ -93,6 +94,7 @@ void placardUIView::addButtons(Vec2 panelAt, Size panelSize)
     }
     auto signIn = MenuItemImage::create(SIGN_IN, SIGN_IN, {}, tap(&placardUIView::signInInfoCallBack));
     if (signIn) {
+        signIn->setName("news-sign-in");
         signIn->setAnchorPoint({0.5f, 0.5f});
         signIn->setScale(m_scale);
         const float height = signIn->contentSize().height * m_scale;

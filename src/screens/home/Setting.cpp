@@ -60,9 +60,10 @@ void SettingUIView::show(const Switch& which, Sprite* picture)
 {
     if (!picture)
         return;
-    if (TexturePtr texture =
-            LoadPvrCczImage::GetSingleton()->addImage(SettingData::Get(which.key) ? which.on : which.off))
+    const bool on = SettingData::Get(which.key);
+    if (TexturePtr texture = LoadPvrCczImage::GetSingleton()->addImage(on ? which.on : which.off))
         picture->setTexture(std::move(texture));
+    picture->setName(std::string(which.name) + (on ? "-on" : "-off"));
 }
 
 void SettingUIView::flip(const Switch& which, Sprite* picture)

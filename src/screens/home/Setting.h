@@ -18,13 +18,16 @@ class SettingUIView : public ScreenView {
 public:
     /// A switch: its setting and the pictures of its two values.
     struct Switch {
+        /// Names the switch's picture with its state ("music-on"), which journeys look for.
+        const char* name;
         std::string_view key;
         const char* on;
         const char* off;
     };
-    static constexpr Switch MUSIC{SettingData::SOUND, "QV_Txt_openEnd.png", "QV_Txt_closeEnd.png"};
-    static constexpr Switch EFFECTS{SettingData::AUDIO, "QV_Txt_openEnd.png", "QV_Txt_closeEnd.png"};
-    static constexpr Switch BACKGROUND{SettingData::BACKGROUND, "QV_Txt_run_background.png", "QV_Txt_reconnet.png"};
+    static constexpr Switch MUSIC{"music", SettingData::SOUND, "QV_Txt_openEnd.png", "QV_Txt_closeEnd.png"};
+    static constexpr Switch EFFECTS{"effects", SettingData::AUDIO, "QV_Txt_openEnd.png", "QV_Txt_closeEnd.png"};
+    static constexpr Switch BACKGROUND{"background", SettingData::BACKGROUND, "QV_Txt_run_background.png",
+                                       "QV_Txt_reconnet.png"};
 
     static std::shared_ptr<SettingUIView> create();
     bool init() { return true; }
@@ -63,5 +66,6 @@ inline constexpr ScreenDescription SETTING_SCREEN{.className = "SettingUI",
                                                   .refresh = GAME_EVENT_SETTING_UPDATA};
 
 using SettingUI = Screen<SettingUIView>;
+using SettingUIViewLoader = ViewLoader<SettingUIView>;
 
 } // namespace zelt

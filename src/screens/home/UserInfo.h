@@ -67,6 +67,8 @@ private:
     std::shared_ptr<Node> useInfoNode;
 };
 
+using userInfoUIViewLoader = ViewLoader<userInfoUIView>;
+
 /// The player info screen; it also keeps the gift id the server answered a code with.
 class userInfoUI : public Screen<userInfoUIView> {
 public:

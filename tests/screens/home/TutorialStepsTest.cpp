@@ -79,6 +79,30 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     EXPECT_EQ(game.missing, 0);
 }
 
+TEST(TutorialUnderTheNewsBoard, TheStepWaitsUntilTheBoardCloses)
+{
+    testing::HeadlessGame game({640, 960});
+    auto* objects = DataPool::GetSingleton()->getObjectManager();
+    objects->CreateObject(OBJECT_TYPE_SELF, 1);
+    objects->getSelf()->playerData()->SetLevel(1);
+    // Entering the world: the main page, the board over it, then the tutorial's first step for the main page.
+    game.raise(GAME_EVENT_MAINPAGE_SHOW);
+    game.raise(GAME_EVENT_PLACARD_SHOW);
+    DataPool::GetSingleton()->getGuideData()->SetTipGroup(0);
+    game.frames(40);
+    UISystem& registry = *UISystem::GetSingleton();
+    EXPECT_EQ(registry.getCurrentHanlerUi()->GetClassName(), "placardUI");
+    EXPECT_EQ(SceneManger::GetSingleton()->getHandlerUIRoot().get(), registry.getCurrentHanlerUi()->GetWindow());
+
+    game.raise(GAME_EVENT_PLACARD_SHOW, {"close the newsPage"});
+    game.frames(2);
+    UI* page = registry.getCurrentHanlerUi();
+    ASSERT_EQ(page->GetClassName(), "MainPageUI");
+    auto* view = dynamic_cast<ScreenView*>(page->GetWindow());
+    ASSERT_TRUE(view && view->guide());
+    EXPECT_EQ(view->guide()->tipId(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TutorialStepsTest,
                          ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
