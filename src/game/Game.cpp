@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Files.h"
+#include "engine/HttpClient.h"
 #include "engine/Scheduler.h"
 #include "game/EngineTasks.h"
 #include "game/MainGame.h"
@@ -25,6 +26,7 @@
 #include "ui/SceneManger.h"
 #include "ui/UISystem.h"
 
+#include "tables/rows/Lang.h"
 #include "tables/rows/SelectServer.h"
 #include <utility>
 
@@ -112,6 +114,9 @@ UpdateEnvironment updateEnvironment()
     return environment;
 }
 
+/// The web client of the account service; made by the game unless the host made one.
+std::unique_ptr<HttpClient> sm_httpClient;
+
 std::optional<SelectServerTable> selectedServer()
 {
     return findRow<SelectServerTable>(Game::sm_SelectServer);
@@ -138,7 +143,11 @@ AccountHooks accountHooks()
     hooks.autoLogin = [] { return SettingData::Get(SettingData::AUTO_LOGIN); };
     hooks.rememberedPassword = [] { return SettingData::GetLoaclUserPassword(); };
     hooks.rememberPassword = [](const std::string& password) { SettingData::SetStr(SettingData::PASSWORD, password); };
-    hooks.text = [](int id) { return std::string(UtilTools::GET_TEXT_FROM_LANG(id)); };
+    // Answers are looked up as text ids, and most of them are user ids that are no text: not missing content.
+    hooks.text = [](int id) {
+        const auto row = findRow<LangTable>(id);
+        return row && row->enabled() != 0 ? std::string(row->text()) : std::string();
+    };
     hooks.connect = [] { Game::Connect(); };
     return hooks;
 }
@@ -203,6 +212,8 @@ void Game::Initial()
         create(sm_pDataPool);
     create(sm_pMain);
     chooseServer();
+    if (!HttpClient::GetSingleton())
+        sm_httpClient = std::make_unique<HttpClient>();
     quib::configure(sm_accountConfig, accountHooks());
     quib::init();
     SdkHandler::setLoginAction(&Game::Connect);
@@ -243,6 +254,8 @@ void Game::Tick(unsigned ms)
 void Game::Release()
 {
     Scheduler::shared().unscheduleAll(&sm_MainTick);
+    // Answers still under way are dropped before anything they would reach goes.
+    sm_httpClient.reset();
     release(sm_pMain);
     release(sm_pDataPool);
     release(sm_pSoundSystem);

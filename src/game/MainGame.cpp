@@ -12,6 +12,8 @@
 #include "protocol/packets/Login.h"
 #include "services/EventSystem.h"
 #include "services/SettingData.h"
+#include "services/UtilTools.h"
+#include "tables/Text.h"
 #include "ui/BaseView.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
@@ -89,6 +91,16 @@ void MainGame::ConnectServerDone(bool success)
     network->SetNetworkState(NetworkSystem::NET_IDLE);
     network->DisconnectServer();
     m_state = GAME_STATE_LOGO;
+    // The player is told; the dialog alone takes the touches until its button logs off.
+    auto dialog = ModalDialogView::createDialog(UtilTools::GET_TEXT_FROM_LANG(Text::ConnectionLost), getDelegate(),
+                                                DIALOG_CONFIRM);
+    if (SceneManger* scenes = SceneManger::GetSingleton())
+        scenes->AddChildToScene(dialog, true, false);
+}
+
+void MainGame::NetworkErrorDelegate::dialogDidClick(int, ModalDialogView*)
+{
+    Game::logOffCallBack();
 }
 
 void MainGame::AskRolelist()

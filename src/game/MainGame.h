@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "logic/GameFlow.h"
+#include "ui/ModalDialogView.h"
 
 namespace zelt {
 
@@ -40,7 +41,15 @@ public:
     void playIntroMusic() override;
     void playMarquee() override;
 
+    /// What the network-error dialog's button does: log off, so that the next attempt starts from the logo.
+    class NetworkErrorDelegate : public ModalDialogDelegate {
+    public:
+        void dialogDidClick(int button, ModalDialogView* dialog) override;
+    };
+    NetworkErrorDelegate* getDelegate() { return &m_networkError; }
+
 private:
+    NetworkErrorDelegate m_networkError;
     GAME_RUN_STATE m_state = GAME_STATE_LOGO;
 };
 

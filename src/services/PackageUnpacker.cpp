@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace zelt {
@@ -117,6 +118,9 @@ bool staysInside(std::string_view entryName)
 
 bool unpackPackage(const std::string& package, const std::string& folder)
 {
+    // The game folder may not exist before the first update lands in it.
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     const Archive archive(unzOpen(package.c_str()));
     if (!archive) {
         std::remove(package.c_str());

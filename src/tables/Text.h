@@ -36,6 +36,8 @@ enum class Text : int {
     PasswordLength = 608,
     PasswordsDiffer = 609,
     ServerOpen = 614,
+    /// The game server could not be reached, or the connection to it broke.
+    ConnectionLost = 615,
     /// The first of the four lines of each page of the story.
     StoryPageOne = 620,
     StoryPageTwo = 624,
