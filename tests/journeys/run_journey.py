@@ -6,13 +6,18 @@ for this runner and never reach the client:
 
     #! restart                  end this run of the client; the next lines play in a new one on the same data folder
     #! server-row ID NAME STATE  the server table gains a row
+    #! size WxH                 the frame size the client is told (640x960 by default)
     #! server ID down           the server table's row ID points at a port where nothing listens
     #! update-server down       every row's update host is a port that refuses connections, until ...
     #! update-server up         ... this line (played in order with the client's lines) lets it through
-    #! update-file NAME TEXT    the update folder of the server holds NAME with TEXT
-    #! update-package NAME PATH TEXT   the update folder holds the zip NAME with PATH holding TEXT (one file a line)
+    #! update-server slow       the update host sends 64 KB a second, so that a download shows its progress
+    #! update-file NAME TEXT    the update folder of the server holds NAME with TEXT, from the run this line is in
+    #! update-package NAME PATH TEXT   the same for the zip NAME with PATH holding TEXT (one file a line); a TEXT
+                                of "{N bytes}" is N letters that do not compress
     #! user ID                  every run of the client logs in as the store platform's user ID
     #! connection drop          (played in order) the game server's connections break; new ones go through
+
+ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics.
 
 The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
 the server reports a sanitizer error.
@@ -20,10 +25,12 @@ the server reports a sanitizer error.
 
 import argparse
 import os
+import random
 import re
 import select
 import shutil
 import socket
+import string
 import subprocess
 import sys
 import threading
@@ -35,6 +42,8 @@ CLIENT_RUN_SECONDS = 900
 SERVER_TABLE = "SelectServer.tab"
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|UndefinedBehavior|Thread)Sanitizer|runtime error:")
 LOOPBACK = "127.0.0.1"
+THROTTLED_CHUNK = 4096
+SLOW_UPDATES = 64 * 1024
 
 
 def fail(message):
@@ -49,6 +58,15 @@ def link_or_copy(source, target):
         shutil.copy2(source, target)
 
 
+def filler(text):
+    """TEXT itself, or for "{N bytes}" that many letters that do not compress."""
+    found = re.fullmatch(r"\{(\d+) bytes\}", text)
+    if not found:
+        return text
+    letters = random.Random(int(found.group(1)))
+    return "".join(letters.choice(string.ascii_letters) for _ in range(int(found.group(1))))
+
+
 def free_port():
     with socket.socket() as probe:
         probe.bind((LOOPBACK, 0))
@@ -58,10 +76,12 @@ def free_port():
 class Gate:
     """A port that refuses every connection until it is opened; then it passes each one to the target port."""
 
-    def __init__(self, target):
+    def __init__(self, target, rate=None):
         self.target = target
         self.port = free_port()
         self.listener = None
+        # Bytes a second towards the client; none is as fast as the loopback goes.
+        self.rate = rate
         self.ends = []
         self.lock = threading.Lock()
 
@@ -105,9 +125,11 @@ class Gate:
             while True:
                 ready, _, _ = select.select(ends, [], [])
                 for end in ready:
-                    data = end.recv(65536)
+                    data = end.recv(THROTTLED_CHUNK if self.rate else 65536)
                     if not data:
                         return
+                    if end is upstream and self.rate:
+                        time.sleep(len(data) / self.rate)
                     (upstream if end is client else client).sendall(data)
         except OSError:
             pass
@@ -124,6 +146,7 @@ class Journey:
         self.server_log = os.path.join(self.work, "server.log")
         self.down_servers = set()
         self.extra_rows = []
+        self.size = None
         self.update_gate = None
         self.update_files = []
         self.runs = [[]]
@@ -147,12 +170,16 @@ class Journey:
         where = f"{self.arguments.script}:{number}"
         if words == ["restart"]:
             self.runs.append([])
+        elif len(words) == 2 and words[0] == "size":
+            self.size = words[1]
         elif len(words) == 4 and words[0] == "server-row":
             self.extra_rows.append(words[1:])
         elif len(words) == 3 and words[0] == "server" and words[2] == "down":
             self.down_servers.add(words[1])
         elif words == ["update-server", "down"]:
             self.update_gate = True
+        elif words == ["update-server", "slow"]:
+            self.update_gate = SLOW_UPDATES
         elif words == ["update-server", "up"]:
             if not self.update_gate:
                 fail(f"{where}: 'update-server up' without 'update-server down' before it")
@@ -168,9 +195,9 @@ class Journey:
             self.signals[signal] = "connection drop"
             self.runs[-1].append(f"screenshot {signal}")
         elif len(words) >= 2 and words[0] == "update-file":
-            self.update_files.append((words[1], " ".join(words[2:])))
+            self.update_files.append((len(self.runs), words[1], " ".join(words[2:])))
         elif len(words) >= 4 and words[0] == "update-package":
-            self.update_files.append((words[1], (words[2], " ".join(words[3:]))))
+            self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
         else:
             fail(f"{where}: the runner does not know '#! {' '.join(words)}'")
 
@@ -184,17 +211,6 @@ class Journey:
         self.key = key.stdout.strip()
         with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
             file.write(self.key + "\n")
-        packages = {}
-        for name, content in self.update_files:
-            if isinstance(content, tuple):
-                packages.setdefault(name, []).append(content)
-            else:
-                with open(os.path.join(updates, name), "w", encoding="utf-8") as file:
-                    file.write(content)
-        for name, entries in packages.items():
-            with zipfile.ZipFile(os.path.join(updates, name), "w") as package:
-                for path, text in entries:
-                    package.writestr(path, text.replace("\\t", "\t") + "\n")
         log = open(self.server_log, "w", encoding="utf-8")
         self.server = subprocess.Popen(
             [self.arguments.server, "--port", "0", "--http-port", "0", "--data-dir", data],
@@ -208,10 +224,35 @@ class Journey:
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
         threading.Thread(target=self._drain, daemon=True).start()
         if self.update_gate:
-            self.update_gate = Gate(self.http_port)
+            slow = self.update_gate == SLOW_UPDATES
+            self.update_gate = Gate(self.http_port, SLOW_UPDATES if slow else None)
+            if slow:
+                self.update_gate.open()
         if self.game_gate:
             self.game_gate = Gate(self.game_port)
             self.game_gate.open()
+
+    def publish_updates(self, run):
+        """The update files that the script names before this run's first line."""
+        updates = os.path.join(self.work, "server", "updates")
+        packages = {}
+        for when, name, content in self.update_files:
+            if when != run:
+                continue
+            if isinstance(content, tuple):
+                packages.setdefault(name, []).append(content)
+            else:
+                with open(os.path.join(updates, name), "w", encoding="utf-8") as file:
+                    file.write(content)
+        for name, entries in packages.items():
+            with zipfile.ZipFile(os.path.join(updates, name), "w") as package:
+                # Each folder comes before what it holds, as the client creates them in the order they come.
+                folders = sorted({"/".join(path.split("/")[:depth]) + "/" for path, _ in entries
+                                  for depth in range(1, path.count("/") + 1)}, key=len)
+                for folder in folders:
+                    package.writestr(folder, "")
+                for path, text in entries:
+                    package.writestr(path, filler(text) + "\n")
 
     def _drain(self):
         for _ in self.server.stdout:
@@ -295,6 +336,7 @@ class Journey:
 
     def play(self):
         for index, lines in enumerate(self.runs, 1):
+            self.publish_updates(index)
             script = os.path.join(self.work, f"run-{index}.script")
             with open(script, "w", encoding="utf-8") as file:
                 file.write("\n".join(lines) + "\n")
@@ -303,8 +345,12 @@ class Journey:
             watcher.start()
             command = [self.client, "--headless", "--fast", "--strict", "--script", script, "--data-dir",
                        self.client_data]
+            if self.size:
+                command += ["--size", self.size]
             if self.user:
                 command += ["--user", self.user]
+            if os.environ.get("ZELT_JOURNEY_VERBOSE"):
+                command.append("--verbose")
             try:
                 run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
                                      timeout=CLIENT_RUN_SECONDS)

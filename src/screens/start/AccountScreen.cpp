@@ -16,6 +16,8 @@
 #include "ui/Kit.h"
 #include "ui/LoadPvrCczImage.h"
 
+#include <algorithm>
+
 namespace zelt {
 namespace {
 
@@ -26,6 +28,10 @@ constexpr int PLACEHOLDER_SIZE = 22;
 constexpr float BOX_STEP = 82;
 constexpr Color3B DIMMED{166, 166, 166};
 constexpr Color3B WHITE{255, 255, 255};
+/// The panel's width, of the window's, at most; the forms' largest scale; the room left inside the panel's edge.
+constexpr float PANEL_WIDTH = 0.92f;
+constexpr float FORM_SCALE = 0.75f;
+constexpr float PANEL_MARGIN = 16;
 
 void click(GAME_CLICK_EFFECT sound = CLICK_COMMON)
 {
@@ -112,13 +118,33 @@ void userLoginUIView::bind(LayoutBinder& layout)
 
 void userLoginUIView::onLayoutLoaded()
 {
+    const Size window = kit::windowSize();
     if (auto backdrop = kit::picture(StartPicture::Splash)) {
-        const Size window = kit::windowSize();
         backdrop->setPosition(window.width / 2, window.height / 2);
         scaleToWindow(*backdrop);
         addChild(backdrop, -1);
     }
+    fitToPanel();
     onDataUpdate(false);
+}
+
+void userLoginUIView::fitToPanel()
+{
+    // The boxes stand where the window's size puts them within the forms, and the forms are scaled about the
+    // window's centre until the widest box ends inside the panel.
+    const Size window = kit::windowSize();
+    float panelHalfWidth = window.width / 2;
+    if (mBackNode) {
+        const float width = mBackNode->contentSize().width;
+        if (width > 0)
+            mBackNode->setScale(std::min(1.0f, window.width * PANEL_WIDTH / width));
+        panelHalfWidth = width * mBackNode->scaleX() / 2;
+    }
+    const float widestRight = (window.width - 583) / 2 + 210 + window.width * 0.75f - window.width / 2;
+    const float scale = std::min(FORM_SCALE, (panelHalfWidth - PANEL_MARGIN) / widestRight);
+    for (const auto& form : {mLoginNode, mRegisterNode})
+        if (form)
+            form->setScale(scale);
 }
 
 void userLoginUIView::onDataUpdate(bool refresh)

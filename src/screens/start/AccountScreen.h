@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EditBox.h"
+#include "engine/Layout.h"
 #include "engine/LayoutBinder.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -51,6 +52,7 @@ public:
 private:
     std::shared_ptr<EditBox> makeBox(Size size, Vec2 at, bool password);
     void showTicks();
+    void fitToPanel();
 
     std::shared_ptr<Sprite> mCheckPwd;
     std::shared_ptr<Sprite> mCheckAuto;
@@ -66,6 +68,8 @@ private:
     std::shared_ptr<EditBox> m_registerConfirmation;
     bool m_registerMode = false;
 };
+
+using userLoginUIViewLoader = ViewLoader<userLoginUIView>;
 
 /// Shown, refreshed and closed by the account events; connects after a registration succeeds.
 class userLoginUI : public Screen<userLoginUIView> {

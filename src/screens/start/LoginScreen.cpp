@@ -251,8 +251,10 @@ void loginView::menuCloseCallback(Node*)
 void loginView::EnableEnter(float)
 {
     showStartAction();
-    if (m_enter)
-        m_enter->setEnabled(true);
+    if (!m_enter)
+        return;
+    m_enter->setEnabled(true);
+    m_enter->setVisible(!m_panelOpen);
 }
 
 void loginView::showStartAction()
@@ -278,6 +280,9 @@ void loginView::menuSelServerCallback(Node*)
 {
     if (!m_panelOpen) {
         m_mainMenu->setEnabled(false);
+        // The panel stands over the enter button, which takes no touch while it is open.
+        if (m_enter)
+            m_enter->setVisible(false);
         m_serverPanel->setVisible(true);
         loadAllServerZone();
         m_panelOpen = true;
@@ -301,7 +306,10 @@ std::shared_ptr<ScrollViewEx> loginView::serverList(const NodePtr& layer, Size v
 void loginView::addServerRow(Node& layer, Menu& menu, const SelectServerTable& server, Vec2 at, bool recent)
 {
     const Size visible = kit::windowSize();
-    const Size rowSize{visible.width * ROW_BUTTON_WIDTH, visible.height * ROW_HEIGHT * 0.9f};
+    // A full-list button stands about its row's point, which lies ROW_TOP below the row's top; a recent one stands
+    // on it.
+    const float rowHeight = visible.height * (recent ? ROW_HEIGHT * 0.9f : ROW_TOP * 2);
+    const Size rowSize{visible.width * ROW_BUTTON_WIDTH, rowHeight};
     const char* picture = recent ? StartPicture::RecentButton : Picture::TipBackground;
     auto button = MenuItemImage::create(rowPicture(picture, rowSize), rowPicture(picture, rowSize), nullptr,
                                         callOn(shared_from_this(), &loginView::menuComfireCallback, server.id()));
@@ -407,6 +415,8 @@ void loginView::menuComfireCallback(int serverId, Node*)
     m_serverPanel->setVisible(false);
     m_panelOpen = false;
     m_mainMenu->setEnabled(true);
+    if (m_enter && m_enter->isEnabled())
+        m_enter->setVisible(true);
     // A stopped server can be chosen; only entering it is refused.
     Game::sm_SelectServer = server->id();
     SettingData::SetStr(SettingData::SELECTSERVER, std::to_string(server->id()));
