@@ -47,7 +47,7 @@ constexpr float ATTACKER_BODY_LIFT = 0.15f;
 constexpr float DEFENDER_BODY_LIFT = 0.1f;
 constexpr float FOOT = -0.05f; // of the window height, below the fighter's centre
 constexpr float SHADOW_SCALE = 1.5f;
-constexpr uint8_t SHADOW_OPACITY = 140;
+constexpr uint8_t SHADOW_OPACITY = 110;
 constexpr float ROW_BELOW_FOOT = 1.7f;
 constexpr float ATTRIBUTE_X = -50;
 constexpr float ATTRIBUTE_SCALE = 1.3f;
@@ -58,7 +58,7 @@ constexpr float MARKER_ICON_SCALE = 0.7f;
 /// The star row is laid out from the colour frame's width; without a frame, from this.
 constexpr float DEFAULT_FRAME_WIDTH = 240;
 /// The grade card is a little wider than the body it holds.
-constexpr float CARD_SHARE = 1.08f;
+constexpr float CARD_SHARE = 1.12f;
 
 constexpr float ROUND_LABEL_SIZE = 24;
 constexpr int ROUND_LABEL_Z = 20;
