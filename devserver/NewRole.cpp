@@ -5,6 +5,7 @@
 #include "tables/rows/Equip.h"
 #include "tables/rows/Guide.h"
 #include "tables/rows/HeroAttr.h"
+#include "tables/rows/HumanLevel.h"
 
 #include <algorithm>
 
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int32_t NEW_GOLD = 10000;
 constexpr int32_t NEW_STONE = 100;
-constexpr int32_t NEW_ACTION_POINTS = 60;
+/// The action points of a role whose level has no row.
+constexpr int32_t DEFAULT_ACTION_POINTS = 40;
 
 constexpr int16_t VETERAN_LEVEL = 30;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
-constexpr int32_t VETERAN_ACTION_POINTS = 120;
 constexpr size_t VETERAN_HEROES = 8;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
@@ -60,6 +61,13 @@ std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos
     return placed;
 }
 
+/// A role starts full: with the action points of its level.
+int32_t startingActionPoints(const GameTables& tables, int16_t level)
+{
+    const auto row = tables.find<HumanLevelTable>(level);
+    return row ? row->maxActionPoints() : DEFAULT_ACTION_POINTS;
+}
+
 Role startRole(X_GUID guid, std::string_view name, const GameTables& tables)
 {
     Role role;
@@ -95,7 +103,7 @@ std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t
     Role role = startRole(guid, name, world.tables);
     role.m_gold = NEW_GOLD;
     role.m_stone = NEW_STONE;
-    role.m_actionPoint = NEW_ACTION_POINTS;
+    role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     openFirstStages(role, world.tables);
@@ -113,7 +121,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
-    role.m_actionPoint = VETERAN_ACTION_POINTS;
+    role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
     for (const GuideTable tip : world.tables.rows<GuideTable>())
         role.m_freshGuideGroup = std::max(role.m_freshGuideGroup, tip.group());
 

@@ -21,6 +21,7 @@ ACCESSOR = re.compile(r"(\w+)\((?:int (\w+))?\) const \{ return (?:this->)?(inte
 CELL_READ = re.compile(r"\b(?:integer|unsignedInteger|real|text|integers|texts)\(")
 # What a reader expects of a column's declared type.
 NUMERIC = {"integer": "INT", "unsignedInteger": "UINT", "real": "FLOAT"}
+MAX_ACTION_POINT = re.compile(r"MAX_ACTION_POINT = (\d+);")
 SCREEN_NAME = re.compile(r'\.name = "([^"]+)"')
 TEXT_ID = re.compile(r"^\s*\w+\s*=\s*(\d+)\s*,", re.MULTILINE)
 
@@ -289,6 +290,20 @@ ROW_REFERENCES: list[tuple[str, tuple[str, ...], Callable[[World, dict[str, str]
 ]
 
 
+def check_action_points(source: pathlib.Path, tables: dict[str, Table]) -> list[str]:
+    """The client shows the same action-point maximum at every level; no level's roles start above it."""
+    levels = tables.get("HumanLevel.tab")
+    if levels is None or "maxActionPoints" not in levels.columns:
+        return []
+    player = source / "model" / "PlayerData.h"
+    found = MAX_ACTION_POINT.search(player.read_text(encoding="utf-8")) if player.is_file() else None
+    if found is None:
+        return ["the client's action-point maximum is not in model/PlayerData.h"]
+    index = levels.column("maxActionPoints")
+    return [f"HumanLevel.tab {row[0]} maxActionPoints: {row[index]} is above the client's maximum of {found.group(1)}"
+            for row in levels.rows if int(row[index]) > int(found.group(1))]
+
+
 def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str], bool]) -> list[str]:
     """`source` is the client's source folder: the tables it opens and the text ids it names come from there."""
     problems: list[str] = []
@@ -306,6 +321,7 @@ def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str]
             problems.append(f"the code names text {number}: {problem}")
     files = dict(TABLE_OF_ID.findall((source / "tables" / "TableFiles.cpp").read_text(encoding="utf-8")))
     problems += check_row_types(source / "tables" / "rows", files, tables)
+    problems += check_action_points(source, tables)
     for table_name, columns, resolve in ROW_REFERENCES:
         table = tables.get(table_name)
         if table is None:

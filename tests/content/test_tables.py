@@ -64,6 +64,8 @@ class World:
             (source / "tables" / "Text.h").write_text(f"enum class Text : int {{\n{ids}}};\n")
             (source / "screens").mkdir()
             (source / "screens" / "MainPageUI.cpp").write_text('constexpr ScreenDescription MAIN_PAGE{\n    .name = "MainPage",\n};\n')
+            (source / "model").mkdir()
+            (source / "model" / "PlayerData.h").write_text("    static constexpr int MAX_ACTION_POINT = 40;\n")
             (source / "tables" / "rows").mkdir()
             for name, text in (rows or {}).items():
                 (source / "tables" / "rows" / name).write_text(text)
@@ -123,6 +125,11 @@ class TablesCheck(World, unittest.TestCase):
                 else:
                     self.assertEqual(len(problems), 1, problems)
                     self.assertIn(expected, problems[0])
+
+    def test_no_level_starts_above_the_clients_action_point_maximum(self):
+        levels = (["level:INT", "exp:INT", "maxActionPoints:INT"], [["1", "100", "40"], ["2", "400", "41"]])
+        self.assertEqual(self.problems(WORLD | {"HumanLevel.tab": levels}),
+                         ["HumanLevel.tab 2 maxActionPoints: 41 is above the client's maximum of 40"])
 
     def test_a_referencing_column_that_is_gone_is_reported(self):
         columns, rows = WORLD["Monster.tab"]
