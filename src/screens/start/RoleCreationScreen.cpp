@@ -1,6 +1,7 @@
 #include "screens/start/RoleCreationScreen.h"
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/ActionFlow.h"
 #include "engine/ActionTween.h"
 #include "engine/MenuItem.h"
@@ -8,6 +9,7 @@
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "model/LoginData.h"
+#include "protocol/packets/Login.h"
 #include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
@@ -35,6 +37,9 @@ constexpr float HIGHLIGHT_FADE = 1.5f;
 constexpr uint8_t HIGHLIGHT_LOW = 20;
 constexpr int CAPTION_ABOVE = 10;
 constexpr float RANDOM_WIDTH = 0.24f;
+
+/// The bytes of the request's role name field.
+constexpr size_t NAME_FIELD_BYTES = sizeof(CGCreateRolePacket{}.m_roleName.bytes());
 
 DataPool* pool()
 {
@@ -233,12 +238,28 @@ void selectRoleView::selectRole(int card)
         }
 }
 
+std::string selectRoleView::wholeCharacters(std::string_view name, size_t bytes)
+{
+    std::string kept;
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        const std::string_view character = rest;
+        decodeUtf8(rest);
+        const size_t length = character.size() - rest.size();
+        if (kept.size() + length > bytes)
+            break;
+        kept.append(character.substr(0, length));
+    }
+    return kept;
+}
+
 void selectRoleView::menuCloseCallback(Node*)
 {
     DataPool* data = pool();
     if (data && data->IsRoleCreateing())
         return;
-    const std::string name = m_name ? m_name->string() : std::string();
+    // Sixteen characters of Chinese take 48 bytes: the name sent keeps only the whole characters that fit its field.
+    const std::string name = wholeCharacters(m_name ? m_name->string() : std::string(), NAME_FIELD_BYTES);
     if (!UtilTools::Fiter(name)) {
         kit::showTip(static_cast<int>(Text::RoleNameRefused));
         return;

@@ -37,6 +37,8 @@ public:
     void menuCloseCallback(Node* sender);
     void onButtonRandomName(Node* sender);
     void onClick(float dt);
+    /// The longest start of `name` of at most `bytes` bytes that ends between two characters.
+    static std::string wholeCharacters(std::string_view name, size_t bytes);
 
     void editBoxEditingDidBegin(EditBox& box) override;
     void editBoxEditingDidEnd(EditBox&) override {}

@@ -494,6 +494,25 @@ TEST_F(RoleCreationTest, AnEmptyNameIsRefusedWithATipAndNoRequest)
     EXPECT_FALSE(pool->IsRoleCreateing()) << "with no connection the request did not go out";
 }
 
+TEST_F(RoleCreationTest, ALongNameIsSentAsTheWholeCharactersThatFitItsField)
+{
+    selectRoleView& role = view();
+    std::string sixteen;
+    for (int k = 0; k < selectRoleView::NAME_CHARACTERS; ++k)
+        sixteen += "龍";
+    role.nameLabel()->setString(sixteen);
+    role.menuCloseCallback(nullptr);
+    // Ten characters of three bytes fit the 32-byte field; the eleventh would be cut in two.
+    std::string ten;
+    for (int k = 0; k < 10; ++k)
+        ten += "龍";
+    EXPECT_EQ(pool->getLoginData()->getLoginName(), ten);
+
+    EXPECT_EQ(selectRoleView::wholeCharacters("Rowan", 32), "Rowan");
+    EXPECT_EQ(selectRoleView::wholeCharacters(std::string(40, 'r'), 32), std::string(32, 'r'));
+    EXPECT_EQ(selectRoleView::wholeCharacters("ab\xC3\xA9", 3), "ab");
+}
+
 // The story of a new account
 
 class IntroStoryTest : public StartStage {
