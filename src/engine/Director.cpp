@@ -88,7 +88,7 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
     const int frameW = std::max(1, int(options.frameSize.width));
     const int frameH = std::max(1, int(options.frameSize.height));
     if (options.headless) {
-        device->surface = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, SDL_PIXELFORMAT_RGBA32);
+        device->surface = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, SDL_PIXELFORMAT_ARGB8888);
         device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

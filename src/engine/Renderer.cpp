@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zelt {
@@ -29,6 +31,31 @@ SDL_Color sdlColor(Color4B c)
     return {c.r, c.g, c.b, c.a};
 }
 
+/// The picture and pixel rectangles of a quad that is neither turned nor mirrored, whose picture rectangle lies on
+/// whole pixels and which is wider and taller than a sliver; nothing for any other.
+std::optional<std::pair<SDL_Rect, SDL_FRect>> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
+                                                           SDL_FPoint bottomLeft)
+{
+    constexpr float epsilon = 0.01F;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) <= epsilon; };
+    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon ||
+        topRight.x <= topLeft.x || bottomLeft.y <= topLeft.y)
+        return std::nullopt;
+    if (!whole(source.minX()) || !whole(source.minY()) || !whole(source.size.width) || !whole(source.size.height) ||
+        source.size.width < 1 || source.size.height < 1)
+        return std::nullopt;
+    const SDL_Rect from{static_cast<int>(std::round(source.minX())), static_cast<int>(std::round(source.minY())),
+                        static_cast<int>(std::round(source.size.width)),
+                        static_cast<int>(std::round(source.size.height))};
+    const SDL_FRect to{topLeft.x, topLeft.y, topRight.x - topLeft.x, bottomLeft.y - topLeft.y};
+    // The copy places whole pixels, so slivers (a thin border of a small nine-slice) keep the triangle fill, which
+    // shares their pixels out exactly; they cost little either way.
+    constexpr float sliver = 4;
+    if (to.w < sliver || to.h < sliver)
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -45,6 +72,8 @@ struct Renderer::State {
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
     bool dry = false;
+    /// The software renderer fills triangles pixel by pixel but blits upright rectangles with its fast copy loops.
+    bool software = false;
 
     /// Pixel rectangles; the first is the design area.
     std::vector<SDL_Rect> clips;
@@ -90,6 +119,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_state(std::make_unique<State>())
 {
     m_state->sdl = renderer;
     m_state->generation = newGeneration();
+    SDL_RendererInfo info{};
+    m_state->software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m_state->vertices.reserve(batchQuads * 4);
     m_state->indices.reserve(batchQuads * 6);
     m_state->clips.reserve(16);
@@ -194,6 +225,15 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
     SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
     if (!handle && !s.dry)
         return;
+    if (s.software && !s.dry) {
+        if (const auto rects = uprightRects(source, a, b, c)) {
+            flush();
+            SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(handle, color.a);
+            SDL_RenderCopyF(s.sdl, handle, &rects->first, &rects->second);
+            return;
+        }
+    }
     if (handle != s.batchTexture || s.vertices.size() >= batchQuads * 4) {
         flush();
         s.batchTexture = handle;
