@@ -1,6 +1,7 @@
 #include "hosts/desktop/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fmt/core.h>
 
@@ -19,13 +20,22 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 } // namespace
 
+double Runner::steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Runner::State Runner::step(double now)
 {
+    const double real = m_realNow();
     while (!m_failed && m_current < m_lines.size()) {
         const Line& line = m_lines[m_current];
-        if (!m_lineStart)
+        if (!m_lineStart) {
             m_lineStart = now;
-        if (!act(line, now - *m_lineStart))
+            m_lineStartReal = real;
+        }
+        const double elapsed = now - *m_lineStart;
+        if (!act(line, elapsed, std::min(elapsed, real - m_lineStartReal)))
             return m_failed ? State::Failed : State::Running;
         ++m_current;
         m_lineStart.reset();
@@ -39,14 +49,14 @@ bool Runner::contains(const std::vector<std::string>& values, const std::string&
     return std::find(values.begin(), values.end(), wanted) != values.end();
 }
 
-bool Runner::act(const Line& line, double elapsed)
+bool Runner::act(const Line& line, double elapsed, double limitElapsed)
 {
     return std::visit(Overloaded{
                           [&](const Wait& wait) { return elapsed >= wait.seconds; },
                           [&](const WaitScreen& wait) {
                               if (contains(m_stage.shownScreens(), wait.screen))
                                   return true;
-                              if (elapsed >= wait.seconds)
+                              if (limitElapsed >= wait.seconds)
                                   fail(line, fmt::format("{} was not shown within {} s", wait.screen, wait.seconds));
                               return false;
                           },
@@ -54,7 +64,7 @@ bool Runner::act(const Line& line, double elapsed)
                               for (const std::string& text : m_stage.visibleTexts())
                                   if (text.find(wait.text) != std::string::npos)
                                       return true;
-                              if (elapsed >= wait.seconds)
+                              if (limitElapsed >= wait.seconds)
                                   fail(line,
                                        fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
                               return false;

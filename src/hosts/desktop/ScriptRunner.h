@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/Script.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,12 +30,21 @@ public:
     virtual std::vector<std::string> visibleTexts() = 0;
 };
 
-/// Plays the lines of a script, one frame at a time, on the game's clock.
+/// Plays the lines of a script, one frame at a time, on the game's clock. A line that waits for a condition fails
+/// only once its limit has passed both on the game's clock and in real time: on a virtual clock the game still waits
+/// in real time for its peers (a refused connection is reported after real seconds), and those waits must not fail a
+/// line early.
 class Runner {
 public:
     enum class State { Running, Passed, Failed };
+    using RealClock = std::function<double()>;
 
-    Runner(std::vector<Line> lines, Stage& stage) : m_lines(std::move(lines)), m_stage(stage) {}
+    Runner(std::vector<Line> lines, Stage& stage, RealClock realNow = steadySeconds)
+        : m_lines(std::move(lines)), m_stage(stage), m_realNow(std::move(realNow))
+    {}
+
+    /// Seconds of the system's monotonic clock.
+    static double steadySeconds();
 
     /// Acts on the current line at `now` seconds; call once a frame.
     State step(double now);
@@ -47,14 +57,16 @@ public:
 
 private:
     /// False while the current line still needs frames.
-    bool act(const Line& line, double elapsed);
+    bool act(const Line& line, double elapsed, double limitElapsed);
     void fail(const Line& line, const std::string& reason);
     bool contains(const std::vector<std::string>& values, const std::string& wanted) const;
 
     std::vector<Line> m_lines;
     Stage& m_stage;
     size_t m_current = 0;
+    RealClock m_realNow;
     std::optional<double> m_lineStart;
+    double m_lineStartReal = 0;
     int m_phase = 0;
     std::pair<double, double> m_tapAt{};
     std::string m_failure;

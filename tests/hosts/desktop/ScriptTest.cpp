@@ -115,12 +115,30 @@ TEST(ScriptRunner, DragsThroughIntermediatePoints)
     EXPECT_EQ(stage.actions.back(), "release 1.00 1.00");
 }
 
+TEST(ScriptRunner, AWaitOnAFastClockFailsOnlyOnceItsLimitHasAlsoPassedInRealTime)
+{
+    // The game's clock runs twenty seconds while two real seconds pass: what the game waits for in real time (a
+    // refused connection reported after three seconds) must not fail the line.
+    RecordingStage stage;
+    double real = 0;
+    Runner runner(parse("wait-screen LoginUI 10\n").lines, stage, [&real] { return real; });
+    Runner::State state = Runner::State::Running;
+    for (double now = 0; now <= 20 && state == Runner::State::Running; now += 1.0 / 60) {
+        real = now / 10;
+        state = runner.step(now);
+    }
+    EXPECT_EQ(state, Runner::State::Running);
+    real = 10;
+    EXPECT_EQ(runner.step(21), Runner::State::Failed);
+}
+
 TEST(ScriptRunner, AFailedLineReportsItselfAndTheScreen)
 {
     for (const char* script :
          {"wait-screen MainPageUI 1\n", "wait-text Welcome\n", "tap-node nowhere\n", "screenshot /unwritable.png\n"}) {
         RecordingStage stage;
-        Runner runner(parse(std::string("wait 0.1\n") + script).lines, stage);
+        double real = 0; // real time keeps pace with the game's clock here
+        Runner runner(parse(std::string("wait 0.1\n") + script).lines, stage, [&real] { return real += 1.0 / 60; });
         EXPECT_EQ(play(runner, 20), Runner::State::Failed) << script;
         EXPECT_NE(runner.failure().find("line 2: "), std::string::npos) << runner.failure();
         EXPECT_NE(runner.failure().find("screen LogoUI\ntext Tap to start\n"), std::string::npos) << runner.failure();
