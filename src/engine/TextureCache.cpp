@@ -3,7 +3,30 @@
 #include "base/Missing.h"
 #include "engine/Files.h"
 
+#include <zlib.h>
+
+#include <limits>
+
 namespace zelt {
+namespace {
+
+size_t pixelBytes(const TexturePtr& texture)
+{
+    return static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+}
+
+uint32_t checksumOf(std::string_view bytes)
+{
+    uLong sum = crc32(0, nullptr, 0);
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t part = std::min<size_t>(bytes.size() - at, std::numeric_limits<uInt>::max());
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(part));
+        at += part;
+    }
+    return static_cast<uint32_t>(sum);
+}
+
+} // namespace
 
 TextureCache& TextureCache::shared()
 {
@@ -14,38 +37,93 @@ TextureCache& TextureCache::shared()
 TexturePtr TextureCache::texture(std::string_view file)
 {
     if (auto found = m_textures.find(file); found != m_textures.end())
-        return found->second;
+        return found->second.texture;
     const auto bytes = Files::shared().read(file);
-    TexturePtr loaded = bytes ? Texture::fromBytes(*bytes, std::string(file)) : nullptr;
-    if (!loaded) {
+    if (bytes) {
+        if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end()) {
+            const auto at = kept->second;
+            Loaded loaded = std::move(at->loaded);
+            dropPurged(at);
+            if (loaded.encodedSize == bytes->size() && loaded.checksum == checksumOf(*bytes)) {
+                TexturePtr texture = loaded.texture;
+                m_textures.emplace(std::string(file), std::move(loaded));
+                return texture;
+            }
+        }
+    }
+    TexturePtr decoded = bytes ? Texture::fromBytes(*bytes, std::string(file)) : nullptr;
+    if (!decoded) {
         reportMissing("picture", file);
         return nullptr;
     }
-    m_textures.emplace(std::string(file), loaded);
-    return loaded;
+    m_textures.emplace(std::string(file), Loaded{decoded, checksumOf(*bytes), bytes->size()});
+    return decoded;
 }
 
 TexturePtr TextureCache::cached(std::string_view file) const
 {
     const auto found = m_textures.find(file);
-    return found == m_textures.end() ? nullptr : found->second;
+    return found == m_textures.end() ? nullptr : found->second.texture;
 }
 
 void TextureCache::add(std::string file, TexturePtr texture)
 {
-    if (texture)
-        m_textures.insert_or_assign(std::move(file), std::move(texture));
+    if (!texture)
+        return;
+    if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end())
+        dropPurged(kept->second);
+    m_textures.insert_or_assign(std::move(file), Loaded{std::move(texture)});
 }
 
 void TextureCache::remove(std::string_view file)
 {
     if (auto found = m_textures.find(file); found != m_textures.end())
         m_textures.erase(found);
+    if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end())
+        dropPurged(kept->second);
 }
 
 void TextureCache::removeUnused()
 {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        if (entry->second.texture.use_count() != 1) {
+            ++entry;
+            continue;
+        }
+        auto node = m_textures.extract(entry++);
+        // Only pictures decoded from a file can be checked against it when they are asked for again.
+        if (node.mapped().encodedSize != 0)
+            keepPurged(std::move(node.key()), std::move(node.mapped()));
+    }
+}
+
+void TextureCache::removeAll()
+{
+    m_textures.clear();
+    m_purgedByFile.clear();
+    m_purged.clear();
+    m_purgedBytes = 0;
+}
+
+void TextureCache::keepPurged(std::string file, Loaded loaded)
+{
+    const size_t bytes = pixelBytes(loaded.texture);
+    if (bytes > PURGED_BUDGET)
+        return;
+    if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end())
+        dropPurged(kept->second);
+    m_purged.push_front(Purged{file, std::move(loaded), bytes});
+    m_purgedByFile.emplace(std::move(file), m_purged.begin());
+    m_purgedBytes += bytes;
+    while (m_purgedBytes > PURGED_BUDGET)
+        dropPurged(std::prev(m_purged.end()));
+}
+
+void TextureCache::dropPurged(std::list<Purged>::iterator at)
+{
+    m_purgedBytes -= at->bytes;
+    m_purgedByFile.erase(at->file);
+    m_purged.erase(at);
 }
 
 } // namespace zelt

@@ -120,5 +120,29 @@ TEST_F(Sheets, PurgeOnlyWhatNothingUses)
     EXPECT_FALSE(frames.frame("dropped"));
 }
 
+TEST_F(Sheets, PurgedPictureComesBackDecodedWhileItsFileIsUnchanged)
+{
+    writePicture("a.png", {2, 2}, {red, red, red, red});
+    auto& textures = TextureCache::shared();
+    std::weak_ptr<Texture> first = textures.texture(path("a.png"));
+    textures.removeUnused();
+    EXPECT_FALSE(textures.cached(path("a.png"))) << "purged all the same";
+    EXPECT_EQ(textures.purgedBytes(), 2u * 2 * 4);
+    EXPECT_EQ(textures.texture(path("a.png")), first.lock()) << "not decoded again";
+    EXPECT_EQ(textures.purgedBytes(), 0u);
+
+    writePicture("a.png", {4, 2}, {blue, blue, blue, blue});
+    textures.removeUnused();
+    const TexturePtr changed = textures.texture(path("a.png"));
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first.lock()) << "the file changed: decoded again";
+    EXPECT_EQ(changed->width(), 4);
+    EXPECT_EQ(textures.purgedBytes(), 0u);
+
+    textures.removeUnused();
+    textures.remove(path("a.png"));
+    EXPECT_EQ(textures.purgedBytes(), 0u) << "removing a file drops what is kept of it";
+}
+
 } // namespace
 } // namespace zelt
