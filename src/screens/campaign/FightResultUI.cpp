@@ -177,6 +177,16 @@ void FightResultUIView::clearEarlierRefresh()
         if (const auto node = icon.lock())
             node->removeFromParent();
     m_icons.clear();
+    // Only the slots of items won are shown.
+    for (size_t slot = 0; slot < AWARD_SLOTS; ++slot)
+        showSlot(slot, false);
+}
+
+void FightResultUIView::showSlot(size_t slot, bool shown)
+{
+    setVisible(mItemPos[slot], shown);
+    setVisible(mName[slot], shown);
+    setVisible(mNum[slot], shown);
 }
 
 void FightResultUIView::addSparkles(bool lit)
@@ -320,6 +330,7 @@ void FightResultUIView::showStars(int stars)
 void FightResultUIView::showAwardItem(const CopyScene& stage, int index)
 {
     const auto slot = static_cast<size_t>(index);
+    showSlot(slot, true);
     std::string name, icon, colour;
     int count = 0, level = 0, itemId = -1;
     const bool known = stage.GetAwardItem(index, name, icon, colour, count, level);

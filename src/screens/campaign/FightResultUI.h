@@ -71,6 +71,7 @@ private:
     void showCampaignRewards(const CopyScene& stage);
     void showStars(int stars);
     void showAwardItem(const CopyScene& stage, int index);
+    void showSlot(size_t slot, bool shown);
     static void setText(const std::shared_ptr<Label>& label, int value);
     static void setVisible(const std::shared_ptr<Node>& node, bool visible);
 

@@ -112,6 +112,13 @@ TEST_F(FightResultTest, AWonStageShowsItsStarsRewardsAndFiveItemsEachInItsOwnGra
     // Four icons: the unknown item has none, and the sixth and seventh items are not shown.
     EXPECT_EQ(pictures(*view.successNode())["potion.png"], 1);
     EXPECT_EQ(view.itemIcons().size(), 4u);
+
+    // A stage that gives two items shows two slots.
+    awarded({GEM, MAP});
+    raise(GAME_EVENT_FIGHTRESULT_CLOSE);
+    FightResultUIView& again = show();
+    for (int slot = 0; slot < FightResultUIView::AWARD_SLOTS; ++slot)
+        EXPECT_EQ(again.itemFrame(slot)->isVisible(), slot < 2) << slot;
 }
 
 TEST_F(FightResultTest, TheFilledStarsPopInOneAfterAnotherAndSettleAtTheirSize)
