@@ -438,14 +438,19 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
     if (!player)
         return;
     auto caption = kit::label("", 22, kit::LIME);
-    // Between the sweep button's edges; a longer text goes on a second line.
-    caption->setDimensions({0.36f * kit::windowSize().width, 0});
-    caption->setHorizontalAlignment(TextAlign::Center);
     place(caption, content, at, PART_Z);
+    // What keeps the stage from a sweep goes on two lines if need be, clear of the drops on its left.
+    const auto reason = [&](CampaignText text) {
+        const float W = kit::windowSize().width;
+        caption->setDimensions({0.26f * W, 0});
+        caption->setHorizontalAlignment(TextAlign::Center);
+        caption->setPosition(at + Vec2{0.07f * W, 0});
+        caption->setString(kit::text(static_cast<int>(text)));
+    };
     if (stage.getStar() <= SWEEP_STARS - 1) {
-        caption->setString(kit::text(static_cast<int>(CampaignText::CaptionFiveStarsToSweep)));
+        reason(CampaignText::CaptionFiveStarsToSweep);
     } else if (player->GetVipLevel() <= 0) {
-        caption->setString(kit::text(static_cast<int>(CampaignText::CaptionVipToSweep)));
+        reason(CampaignText::CaptionVipToSweep);
     } else if (player->getfreeWipeOutTimes() <= 0) {
         caption->setString(formatText(kit::text(static_cast<int>(CampaignText::CaptionSweepCost)), 1));
         if (SpritePtr gold = kit::picture("QV_vip_raw_money_icon.png")) {
@@ -477,7 +482,8 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
         if (!frame)
             continue;
         frame->setScale(mScale * 0.76f);
-        const float step = frame->contentSize().width * 7 / 9;
+        // Frames as drawn, a little over one another.
+        const float step = frame->contentSize().width * frame->scaleX() * 7 / 9;
         const Vec2 at = row + Vec2{-0.13f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
         place(frame, content, at, PART_Z);
 
