@@ -45,9 +45,12 @@ TEST_P(RegistryWalk, EveryScreenOpensWithNothingMissing)
                 arguments.push_back(screen->GetName());
             const int before = game.missing;
             game.raise(id, arguments);
+            // Read at once: a screen may close itself within the next frames (the update screen does when the
+            // update check fails, which happens in real time).
+            const bool shown = screen->IsShow();
             game.frames(3);
             EXPECT_EQ(game.missing, before) << name << " after event " << id;
-            if (!screen->IsShow() || opened.contains(name))
+            if (!shown || opened.contains(name))
                 continue;
             opened.insert(name);
             game.frames(ENTRY_FRAMES);
