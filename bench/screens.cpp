@@ -83,11 +83,19 @@ public:
         return false;
     }
 
+    /// Hides every shown screen, top first. Hiding a screen may show the one that now takes input again, so a few
+    /// passes are made over what is shown; whatever is still listed after them is taken off the show list.
     void hideAll()
     {
+        constexpr int PASSES = 4;
         UISystem* registry = UISystem::GetSingleton();
+        for (int pass = 0; pass < PASSES && !registry->showList().empty(); ++pass) {
+            const std::vector<UI*> shown = registry->showList();
+            for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen)
+                (*screen)->Show(0);
+        }
         while (!registry->showList().empty())
-            registry->showList().back()->Show(0);
+            registry->onUIShowHide(registry->showList().back(), 0);
     }
 
     /// The screens that take input and open on one of their events, each opened once.
