@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "services/EventSystem.h"
 #include "services/GlobalData.h"
+#include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
@@ -92,6 +93,18 @@ void showTip(Text id)
 void showTip(int textId)
 {
     showTip(text(textId));
+}
+
+void clickSound()
+{
+    if (SoundSystem* sound = SoundSystem::GetSingleton())
+        sound->playClickEffect(CLICK_COMMON);
+}
+
+void pushEvent(GAME_EVENT_ID id)
+{
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(id);
 }
 
 std::string text(int id)

@@ -4,6 +4,7 @@
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
+#include "services/GameEventId.h"
 #include "tables/Text.h"
 
 #include <functional>
@@ -64,6 +65,11 @@ CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback cal
 void showTip(const std::string& text);
 void showTip(Text id);
 void showTip(int textId);
+
+/// The common click of a button.
+void clickSound();
+/// Queues a game event without arguments.
+void pushEvent(GAME_EVENT_ID id);
 
 /// The language text of `id`.
 std::string text(int id);

@@ -24,6 +24,9 @@
 #include <optional>
 
 namespace zelt {
+
+using kit::clickSound;
+using kit::pushEvent;
 namespace {
 
 constexpr Color3B DIMMED{95, 95, 95};
@@ -55,18 +58,6 @@ bool battleWon()
 {
     const BattleData* data = battle();
     return data && data->isWin();
-}
-
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON);
-}
-
-void push(GAME_EVENT_ID id)
-{
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(id);
 }
 
 } // namespace
@@ -383,9 +374,9 @@ void FightResultUIView::onButtonReplay(Node*)
 {
     if (BattleData* data = battle())
         data->ResetRound();
-    push(GAME_EVENT_FIGHTRESULT_CLOSE);
-    push(GAME_EVENT_BATTLEFIELD_CLOSE);
-    push(GAME_EVENT_BATTLEFIELD_SHOW);
+    pushEvent(GAME_EVENT_FIGHTRESULT_CLOSE);
+    pushEvent(GAME_EVENT_BATTLEFIELD_CLOSE);
+    pushEvent(GAME_EVENT_BATTLEFIELD_SHOW);
     clickSound();
     if (SoundSystem* sound = SoundSystem::GetSingleton())
         sound->playBackgroundMusic(REPLAY_MUSIC, true);

@@ -14,6 +14,9 @@
 #include <algorithm>
 
 namespace zelt {
+
+using kit::clickSound;
+using kit::pushEvent;
 namespace {
 
 /// The store's hero recruit tab.
@@ -39,18 +42,6 @@ CopyScene* stageOf(const Node* sender)
         return nullptr;
     const auto* stage = std::any_cast<CopyScene*>(&sender->userData());
     return stage ? *stage : nullptr;
-}
-
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON);
-}
-
-void push(GAME_EVENT_ID id)
-{
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(id);
 }
 
 std::string text(CampaignText id)
@@ -127,8 +118,8 @@ void LevelListUIView::dialogDidClick(int, ModalDialogView* dialog)
     if (!dialog)
         return;
     switch (dialog->tag()) {
-    case ACTION_POINTS_DIALOG: push(GAME_EVENT_USER_INFO_SHOW); break;
-    case GOLD_DIALOG: push(GAME_EVENT_RECHARGE_SHOW); break;
+    case ACTION_POINTS_DIALOG: pushEvent(GAME_EVENT_USER_INFO_SHOW); break;
+    case GOLD_DIALOG: pushEvent(GAME_EVENT_RECHARGE_SHOW); break;
     case REFRESH_DIALOG: {
         CopySceneManager* map = campaignMap();
         CopyScene* stage = map ? map->findCopySceneByID(m_refreshStageId) : nullptr;
@@ -189,20 +180,20 @@ void LevelListUIView::onButtonZhaoMu(Node*)
 {
     if (DataPool* pool = DataPool::GetSingleton())
         pool->setShopShowUI(RECRUIT_TAB);
-    push(GAME_EVENT_SECRETSTORE_SHOW);
+    pushEvent(GAME_EVENT_SECRETSTORE_SHOW);
     clickSound();
 }
 
 void LevelListUIView::onButtonTeamList(Node*)
 {
     // The list's own show event: the shown list is hidden and shown again, which rebuilds it.
-    push(GAME_EVENT_LEVELLIST_SHOW);
+    pushEvent(GAME_EVENT_LEVELLIST_SHOW);
     clickSound();
 }
 
 void LevelListUIView::onButtonMainPage(Node*)
 {
-    push(GAME_EVENT_MAINPAGE_SHOW);
+    pushEvent(GAME_EVENT_MAINPAGE_SHOW);
     clickSound();
 }
 

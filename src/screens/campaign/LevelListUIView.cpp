@@ -29,6 +29,8 @@
 #include <algorithm>
 
 namespace zelt {
+
+using kit::clickSound;
 namespace {
 
 constexpr float ROW = 0.134f;
@@ -67,12 +69,6 @@ void place(const NodePtr& node, Node& parent, Vec2 at, int z)
         return;
     node->setPosition(at);
     parent.addChild(node, z);
-}
-
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON);
 }
 
 } // namespace

@@ -4,18 +4,13 @@
 #include "services/SdkHandler.h"
 #include "services/SettingData.h"
 #include "services/SoundSystem.h"
+#include "ui/Kit.h"
 #include "ui/LoadPvrCczImage.h"
 
 namespace zelt {
-namespace {
 
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON, false);
-}
-
-} // namespace
+using kit::clickSound;
+namespace {} // namespace
 
 std::shared_ptr<SettingUIView> SettingUIView::create()
 {

@@ -20,6 +20,9 @@
 #include <string>
 
 namespace zelt {
+
+using kit::clickSound;
+using kit::pushEvent;
 namespace {
 
 const PlayerData* localPlayer()
@@ -28,18 +31,6 @@ const PlayerData* localPlayer()
     const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
     const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
     return self ? self->playerData() : nullptr;
-}
-
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON, false);
-}
-
-void push(GAME_EVENT_ID id)
-{
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(id);
 }
 
 /// A tip of a language text, only when the text has words.
@@ -113,19 +104,19 @@ void userInfoUIView::onDataUpdate(bool full)
 
 void userInfoUIView::onButtonClose()
 {
-    push(GAME_EVENT_USER_INFO_CLOSE);
+    pushEvent(GAME_EVENT_USER_INFO_CLOSE);
     clickSound();
 }
 
 void userInfoUIView::onButtonOK()
 {
-    push(GAME_EVENT_SETTING_SHOW);
+    pushEvent(GAME_EVENT_SETTING_SHOW);
     clickSound();
 }
 
 void userInfoUIView::onButtonGift()
 {
-    push(GAME_EVENT_VIP_PRIVILEGE_SHOW);
+    pushEvent(GAME_EVENT_VIP_PRIVILEGE_SHOW);
     clickSound();
 }
 
@@ -176,7 +167,7 @@ void userInfoUIView::dialogDidClick(int, ModalDialogView* dialog)
     const NodePtr hold = dialog->shared_from_this();
     switch (dialog->tag()) {
     case BUY_ACTION_POINTS: SendLogicPacket::BuyActionPoint(); break;
-    case GO_TO_RECHARGE: push(GAME_EVENT_RECHARGE_SHOW); break;
+    case GO_TO_RECHARGE: pushEvent(GAME_EVENT_RECHARGE_SHOW); break;
     case GIFT_CODE:
         if (auto* prompt = dynamic_cast<GiftExchangeView*>(dialog))
             SendLogicPacket::GetGiftPackCard(GIFT_CODE_KIND, prompt->getText());

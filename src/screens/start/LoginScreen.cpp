@@ -14,12 +14,15 @@
 #include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
+#include "ui/Kit.h"
 #include "ui/MenuEx.h"
 #include "ui/Pictures.h"
 
 #include <fmt/core.h>
 
 namespace zelt {
+
+using kit::clickSound;
 namespace {
 
 constexpr const char* VERSION = "1.1.3";
@@ -43,12 +46,6 @@ constexpr float ROW_BUTTON_WIDTH = 0.8f;
 std::string text(Text id)
 {
     return UtilTools::GET_TEXT_FROM_LANG(id);
-}
-
-void clickSound()
-{
-    if (SoundSystem* sound = SoundSystem::GetSingleton())
-        sound->playClickEffect(CLICK_COMMON, false);
 }
 
 bool selectedServerStopped()
