@@ -142,18 +142,9 @@ void DataPool::buildDisplayObjects()
 
 void DataPool::resetHandOver()
 {
-    m_tipItems.clear();
+    forgetSelections();
     m_noticeList.clear();
-    m_selectHeroList.clear();
-    m_selectEquip.clear();
     m_clearLockIds.clear();
-    m_selectSkill = nullptr;
-    m_selectPlayer = nullptr;
-    m_selectHero = nullptr;
-    m_selectItem = nullptr;
-    m_itemEquip = nullptr;
-    m_roleCreate = false;
-    m_isHuoDongAsked = false;
     m_inherit = INHERIT_NONE;
     m_comfromWhere = EQUIP_INFO_NONE;
     m_heroInfoUIType = HERO_INFO_NONE;
@@ -211,21 +202,26 @@ void DataPool::Release()
         m_objectManager->Release();
     m_objectManager.reset();
 
+    // Every object is gone: no selection may outlive it.
+    forgetSelections();
+    setGetGoods(nullptr);
+}
+
+void DataPool::forgetSelections()
+{
     m_isHuoDongAsked = false;
     m_roleCreate = false;
     m_selectHeroList.clear();
+    m_selectEquip.clear();
+    m_tipItems.clear();
     m_selectSkill = nullptr;
     m_selectPlayer = nullptr;
-    // Every object is gone: no selection may outlive it.
     m_selectHero = nullptr;
     m_selectItem = nullptr;
     m_itemEquip = nullptr;
     m_itemCommon = nullptr;
     m_selectAdornEquip = nullptr;
     m_inheritHero = nullptr;
-    m_selectEquip.clear();
-    m_tipItems.clear();
-    setGetGoods(nullptr);
 }
 
 void DataPool::setGetGoods(std::unique_ptr<GetGoods> goods)

@@ -189,6 +189,8 @@ public:
 private:
     void buildDisplayObjects();
     void resetHandOver();
+    /// Forgets every selected object, the reward notices and the flags of requests under way.
+    void forgetSelections();
     void forgetItem(const Item* item);
 
     bool m_isReady = false;
