@@ -69,7 +69,8 @@ bool DevServer::bind(std::string& error)
         error = "cannot keep state in " + m_options.dataDir;
         return false;
     }
-    m_world = std::make_unique<GameWorld>(m_options.contentDir, dir + ROLE_STORE, m_options.seed);
+    m_world = std::make_unique<GameWorld>(m_options.contentDir, dir + ROLE_STORE, m_options.seed,
+                                          std::chrono::seconds(m_options.clockAheadSeconds));
     if (!m_world->roles.isOpen()) {
         error = "cannot keep roles in " + m_options.dataDir;
         return false;

@@ -21,6 +21,8 @@ struct DevServerOptions {
     std::string contentDir;
     /// Seeds the game server's random source.
     uint32_t seed = 0;
+    /// How far the server's clock runs ahead of the system's, so that a test can start a new day.
+    int64_t clockAheadSeconds = 0;
 };
 
 /// The development server: the game port and, over HTTP, the update files and the account service.

@@ -56,7 +56,7 @@ void tellArena(GameSession& session, Role&, CGArenaAskEnterPacket&)
 
 void tellActivities(GameSession& session, Role&, CGAskHuoDongListPacket&)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GameWorld::Clock::to_time_t(session.world().now());
     std::tm local{};
     localtime_r(&now, &local);
     GCHuoDongListPacket list;

@@ -100,7 +100,7 @@ bool GameSession::send(Packet& packet)
 void GameSession::sendTime()
 {
     GCTimePacket time;
-    time.m_time = static_cast<int32_t>(std::time(nullptr));
+    time.m_time = static_cast<int32_t>(GameWorld::Clock::to_time_t(m_world.now()));
     send(time);
 }
 

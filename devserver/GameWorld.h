@@ -4,18 +4,25 @@
 #include "devserver/GameTables.h"
 #include "devserver/RoleStore.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <random>
 
 namespace zelt::devserver {
 
-/// What every connection of the game server shares: the tables, the stored roles, the gift codes and the random
-/// source, which is seeded so that a run can be repeated.
+/// What every connection of the game server shares: the tables, the stored roles, the gift codes, the random
+/// source, which is seeded so that a run can be repeated, and the clock, which a test may set ahead.
 struct GameWorld {
-    GameWorld(const std::string& contentFolder, const std::string& storePath, uint32_t seed)
-        : tables(contentFolder), roles(storePath), m_random(seed)
+    using Clock = std::chrono::system_clock;
+
+    GameWorld(const std::string& contentFolder, const std::string& storePath, uint32_t seed,
+              std::chrono::seconds clockAhead = {})
+        : tables(contentFolder), roles(storePath), m_random(seed), m_clockAhead(clockAhead)
     {}
+
+    /// The server's time: the system's, moved ahead by what the server was started with.
+    Clock::time_point now() const { return Clock::now() + m_clockAhead; }
 
     /// A number from `low` to `high`, both included.
     int random(int low, int high)
@@ -38,6 +45,7 @@ struct GameWorld {
 private:
     std::mutex m_randomLock;
     std::mt19937 m_random;
+    const std::chrono::seconds m_clockAhead;
 };
 
 } // namespace zelt::devserver

@@ -34,18 +34,20 @@ void tellRole(GameSession& session)
     session.send(list);
 }
 
-/// The user's stored role; the veteran's is made on first use.
+/// The user's stored role; the ready-made ones (the veteran's, the underdog's) are made on first use.
 std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
 {
     const std::lock_guard lock(world.creating);
     if (auto stored = world.roles.find(userId))
         return stored;
-    if (userId != VETERAN_USER)
+    std::optional<Role> made;
+    if (userId == VETERAN_USER)
+        made = makeVeteranRole(world);
+    else if (userId == UNDERDOG_USER)
+        made = makeUnderdogRole(world);
+    if (!made || !world.roles.save(userId, *made))
         return std::nullopt;
-    auto veteran = makeVeteranRole(world);
-    if (!veteran || !world.roles.save(userId, *veteran))
-        return std::nullopt;
-    return veteran;
+    return made;
 }
 
 bool askRoleList(GameSession& session, CGAskRolelistPacket& request)

@@ -31,6 +31,8 @@ constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_FREE_SWEEPS = 3;
+/// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
+constexpr int UNDERDOG_CHAPTERS = 2;
 
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
 {
@@ -90,6 +92,27 @@ void openFirstStages(Role& role, const GameTables& tables)
     }
 }
 
+/// Every group of the tutorial is behind the role.
+void finishTutorial(Role& role, const GameTables& tables)
+{
+    for (const GuideTable tip : tables.rows<GuideTable>())
+        role.m_freshGuideGroup = std::max(role.m_freshGuideGroup, tip.group());
+}
+
+/// The first `count` chapters are cleared with full stars, and the next one is open.
+void clearChapters(Role& role, const GameTables& tables, int count)
+{
+    const auto chapters = tables.rows<CopySceneGroupTable>();
+    auto chapter = chapters.begin();
+    for (int cleared = 0; cleared < count && chapter != chapters.end(); ++cleared, ++chapter) {
+        for (const int stage : (*chapter).stages())
+            role.m_stages.add({stage, STAGE_PASSED, FULL_STARS, 0});
+        auto next = chapter;
+        role.m_maxChapter = ++next == chapters.end() ? (*chapter).id() : (*next).id();
+    }
+    openFirstStages(role, tables);
+}
+
 } // namespace
 
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId)
@@ -122,8 +145,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
-    for (const GuideTable tip : world.tables.rows<GuideTable>())
-        role.m_freshGuideGroup = std::max(role.m_freshGuideGroup, tip.group());
+    finishTutorial(role, world.tables);
 
     for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
         if (role.m_heroes.size() == VETERAN_HEROES)
@@ -164,17 +186,24 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         item.m_item.m_count = VETERAN_ITEM_COUNT;
         role.m_commonItems.add(item);
     }
-    // The first chapter is cleared with full stars, and the second is open.
-    const auto chapters = world.tables.rows<CopySceneGroupTable>();
-    for (const CopySceneGroupTable chapter : chapters) {
-        for (const int stage : chapter.stages())
-            role.m_stages.add({stage, STAGE_PASSED, FULL_STARS, 0});
-        auto next = chapters.begin();
-        ++next;
-        role.m_maxChapter = next == chapters.end() ? chapter.id() : (*next).id();
-        break;
-    }
-    openFirstStages(role, world.tables);
+    clearChapters(role, world.tables, 1);
+    return role;
+}
+
+std::optional<Role> makeUnderdogRole(GameWorld& world)
+{
+    const X_GUID guid = world.roles.newGuid();
+    auto hero = makeHero(world, STARTER_HEROES.front(), 0, 1);
+    if (!guid.IsValid() || !hero)
+        return std::nullopt;
+    Role role = startRole(guid, "Underdog", world.tables);
+    role.m_gold = NEW_GOLD;
+    role.m_stone = NEW_STONE;
+    role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
+    finishTutorial(role, world.tables);
+    role.m_lineUp[0] = hero->m_hero.m_guid;
+    role.m_heroes.add(*hero);
+    clearChapters(role, world.tables, UNDERDOG_CHAPTERS);
     return role;
 }
 

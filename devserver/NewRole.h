@@ -13,11 +13,16 @@ namespace zelt::devserver {
 inline constexpr std::array<int32_t, 3> STARTER_HEROES{5, 44, 16};
 /// The user id whose role is made ready to play every screen at once.
 inline constexpr std::string_view VETERAN_USER = "veteran";
+/// The user id whose role has come through two chapters with only a new player's hero, and so loses the fights of
+/// the third.
+inline constexpr std::string_view UNDERDOG_USER = "underdog";
 
 /// A new role with its chosen hero in the line-up; nothing when the hero is no starter the tables know, or when no
 /// identifier can be had.
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
 /// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
+/// A role past the tutorial and the first two chapters, with one hero of level 1.
+std::optional<Role> makeUnderdogRole(GameWorld& world);
 
 } // namespace zelt::devserver

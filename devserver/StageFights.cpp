@@ -80,7 +80,7 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     GameWorld& world = session.world();
     const StageRules rules(world.tables);
     const int32_t stageId = request.m_copySceneId;
-    StageRules::startDay(role, StageRules::today());
+    StageRules::startDay(role, StageRules::dayOf(world.now()));
     if (const int32_t refusal = rules.mayFight(role, stageId))
         return session.refuse(refusal);
     const auto stage = world.tables.find<CopySceneTable>(stageId);
@@ -117,7 +117,7 @@ void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)
     GameWorld& world = session.world();
     const StageRules rules(world.tables);
     const int32_t stageId = request.m_copySceneId;
-    StageRules::startDay(role, StageRules::today());
+    StageRules::startDay(role, StageRules::dayOf(world.now()));
     if (const int32_t refusal = rules.maySweep(role, stageId))
         return session.refuse(refusal);
     const StageRules::Reward reward = rules.sweep(role, stageId, randomOf(world), guidsOf(world));

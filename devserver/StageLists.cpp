@@ -1,6 +1,7 @@
 #include "devserver/GameFeatures.h"
 #include "devserver/GameSession.h"
 #include "devserver/ResultText.h"
+#include "devserver/StageRules.h"
 
 #include "protocol/packets/Campaign.h"
 #include "tables/rows/CopySceneGroup.h"
@@ -26,6 +27,13 @@ void tellStages(GameSession& session, Role& role, CGAskCopySceneListPacket& requ
     const auto chapter = tables.find<CopySceneGroupTable>(request.m_value);
     if (!chapter || !chapterOpen(tables, role, request.m_value))
         return session.refuse(ResultText::CHAPTER_CLOSED);
+    // The list shows today's challenges: on a new day the counts start again here, as they would at a fight.
+    const int32_t day = StageRules::dayOf(session.world().now());
+    if (role.m_stageDay != day) {
+        StageRules::startDay(role, day);
+        if (!session.save())
+            return;
+    }
     GCRetCopySceneListPacket list;
     list.m_groupId = request.m_value;
     for (const int stage : chapter->stages())

@@ -9,7 +9,6 @@
 #include "tables/rows/Monster.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace zelt::devserver {
 namespace {
@@ -59,10 +58,10 @@ uint8_t starsFor(int fallen)
     return fallen <= 0 ? StageRules::FULL_STARS : fallen == 1 ? 4 : 3;
 }
 
-int32_t StageRules::today()
+int32_t StageRules::dayOf(std::chrono::system_clock::time_point now)
 {
     using namespace std::chrono;
-    return static_cast<int32_t>(duration_cast<days>(system_clock::now().time_since_epoch()).count());
+    return static_cast<int32_t>(floor<days>(now.time_since_epoch()).count());
 }
 
 void StageRules::startDay(Role& role, int32_t day)

@@ -5,6 +5,7 @@
 
 #include "protocol/packets/Campaign.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -45,8 +46,8 @@ public:
 
     /// The day's challenges and free sweeps start again when `day` is not the role's.
     static void startDay(Role& role, int32_t day);
-    /// The days since the epoch, on the server's clock.
-    static int32_t today();
+    /// The days since the epoch at `now`, on the server's clock.
+    static int32_t dayOf(std::chrono::system_clock::time_point now);
 
     /// 0 when the role may fight the stage (paying for a refresh when the day's challenges are spent), else the
     /// text of the refusal.

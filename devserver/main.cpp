@@ -44,6 +44,9 @@ int main(int argc, char** argv)
     app.add_option("--content", options.contentDir, "The published game folder, whose tables the game reads")
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Seeds the game's random source")->capture_default_str();
+    app.add_option("--clock-ahead", options.clockAheadSeconds,
+                   "Seconds by which the game's clock runs ahead of the system's, to test a new day")
+        ->capture_default_str();
     app.add_flag("--make-key", makeKey, "Print a new account signing key, for DIR/account.key and the client");
     CLI11_PARSE(app, argc, argv);
 

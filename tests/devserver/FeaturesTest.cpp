@@ -1,6 +1,8 @@
 #include "GameWorldFixture.h"
 
 #include "devserver/RoleItems.h"
+#include "devserver/RoleStore.h"
+#include "devserver/StageRules.h"
 
 #include "protocol/packets/Activity.h"
 #include "protocol/packets/Announcement.h"
@@ -226,6 +228,35 @@ TEST_F(Features, StageListsShowOnlyChaptersReachedInTableOrder)
     const auto next = veteran->take<GCRetCopySceneListPacket>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->m_stages.size(), 1U);
+}
+
+TEST_F(Features, AStageListOnANewDayOfTheServersClockCountsTheChallengesFromZero)
+{
+    loggedIn("veteran").reset();
+    stopServer();
+    {
+        // Today the veteran has spent two of the first stage's challenges.
+        RoleStore store(root + "/data/" + DevServer::ROLE_STORE);
+        auto role = store.find("veteran");
+        ASSERT_TRUE(role);
+        role->stage(FIRST_STAGE)->m_challengeCount = 2;
+        role->m_stageDay = StageRules::dayOf(std::chrono::system_clock::now());
+        ASSERT_TRUE(store.save("veteran", *role));
+    }
+    const auto challengesOfFirstStage = [this] {
+        auto client = loggedIn("veteran");
+        CGAskCopySceneListPacket ask;
+        ask.m_value = FIRST_CHAPTER;
+        client->send(ask);
+        const auto list = client->take<GCRetCopySceneListPacket>();
+        return list && list->m_stages.size() ? int(list->m_stages[0].m_challengeCount) : -1;
+    };
+    constexpr int64_t DAY = 24 * 60 * 60;
+    for (const auto& [ahead, challenges] : {std::pair<int64_t, int>{0, 2}, {DAY, 0}}) {
+        startServer(ahead);
+        EXPECT_EQ(challengesOfFirstStage(), challenges) << "clock ahead by " << ahead << " s";
+        stopServer();
+    }
 }
 
 TEST_F(Features, TheFurthestFinishedTutorialGroupIsKept)

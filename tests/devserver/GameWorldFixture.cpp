@@ -74,10 +74,13 @@ void GameWorldFixture::writeTable(const std::string& name, int columns, const st
     }
 }
 
-void GameWorldFixture::startServer()
+void GameWorldFixture::startServer(int64_t clockAheadSeconds)
 {
-    m_server = std::make_unique<DevServer>(
-        DevServerOptions{.dataDir = root + "/data", .gamePort = 0, .httpPort = 0, .contentDir = root + "/content"});
+    m_server = std::make_unique<DevServer>(DevServerOptions{.dataDir = root + "/data",
+                                                            .gamePort = 0,
+                                                            .httpPort = 0,
+                                                            .contentDir = root + "/content",
+                                                            .clockAheadSeconds = clockAheadSeconds});
     std::string error;
     ASSERT_TRUE(m_server->bind(error)) << error;
     m_http = std::thread([this] { m_server->run(); });

@@ -39,7 +39,8 @@ protected:
     GameWorldFixture();
     ~GameWorldFixture() override;
 
-    void startServer();
+    /// Starts the server on the data folder, its clock ahead of the system's by `clockAheadSeconds`.
+    void startServer(int64_t clockAheadSeconds = 0);
     void stopServer();
     int port() const { return m_server->gamePort(); }
 

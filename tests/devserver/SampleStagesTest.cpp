@@ -1,5 +1,8 @@
 #include "devserver/FightRules.h"
 #include "devserver/FightSimulator.h"
+#include "devserver/NewRole.h"
+
+#include "engine/TempFolder.h"
 
 #include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
@@ -84,6 +87,22 @@ TEST_F(SampleStagesTest, ANewPlayerWinsTheFirstStagesWithAnyStarterInAFewTurns)
                 EXPECT_LE(attacks, 25u) << "hero " << starter << " stage " << stages[k];
             }
     }
+}
+
+TEST_F(SampleStagesTest, TheUnderdogLosesTheFirstStageOfTheChapterItHasReached)
+{
+    zelt::testing::TempFolder folder;
+    GameWorld world(ZELT_CONTENT_DIR, (folder.path() / "roles.sqlite").string(), 0);
+    const auto role = makeUnderdogRole(world);
+    ASSERT_TRUE(role);
+    ASSERT_EQ(role->m_heroes.size(), 1u);
+    const auto chapter = tables.find<CopySceneGroupTable>(role->m_maxChapter);
+    ASSERT_TRUE(chapter);
+    const int stage = chapter->stages().front();
+    ASSERT_TRUE(const_cast<Role&>(*role).stage(stage)) << "the stage is open to the underdog";
+    const std::vector<Fighter> lineUp = {fight_rules::heroFighter(tables, role->m_heroes[0].m_hero, 0)};
+    for (uint64_t seed = 1; seed <= 20; ++seed)
+        EXPECT_EQ(fight(lineUp, stage, seed).m_result, 0) << "seed " << seed;
 }
 
 TEST_F(SampleStagesTest, BetweenThemTheSampleStagesUseEveryFormTheClientPlays)

@@ -5,6 +5,9 @@ The script is the client's own script language (see the desktop host's Script.h)
 for this runner and never reach the client:
 
     #! restart                  end this run of the client; the next lines play in a new one on the same data folder
+    #! restart both             the same, and the server stops too and starts again on its data folder and ports
+    #! server-clock +N UNIT      from the server's next start (or its first, before any line), its clock runs ahead of
+                                the system's by N more days or hours (UNIT: day, days, hour, hours)
     #! server-row ID NAME STATE  the server table gains a row
     #! size WxH                 the frame size the client is told (640x960 by default)
     #! server ID down           the server table's row ID points at a port where nothing listens
@@ -44,6 +47,7 @@ SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|UndefinedBehavior|Thread)Sa
 LOOPBACK = "127.0.0.1"
 THROTTLED_CHUNK = 4096
 SLOW_UPDATES = 64 * 1024
+CLOCK_UNITS = {"day": 86400, "days": 86400, "hour": 3600, "hours": 3600}
 
 
 def fail(message):
@@ -153,6 +157,10 @@ class Journey:
         self.signals = {}
         self.user = None
         self.game_gate = None
+        # The runs before which the server starts again, and how far ahead its clock runs from each start.
+        self.server_restarts = set()
+        self.clock_ahead = {1: 0}
+        self.pending_clock = 0
 
     # The script
 
@@ -165,11 +173,25 @@ class Journey:
                     continue
                 words = stripped[2:].split()
                 self.directive(number, words)
+        if self.pending_clock:
+            fail(f"{self.arguments.script}: 'server-clock' without a '#! restart both' after it")
 
     def directive(self, number, words):
         where = f"{self.arguments.script}:{number}"
         if words == ["restart"]:
             self.runs.append([])
+        elif words == ["restart", "both"]:
+            self.runs.append([])
+            self.server_restarts.add(len(self.runs))
+            self.clock_ahead[len(self.runs)] = self.clock_ahead[max(self.clock_ahead)] + self.pending_clock
+            self.pending_clock = 0
+        elif len(words) == 3 and words[0] == "server-clock" and re.fullmatch(r"\+\d+", words[1]) \
+                and words[2] in CLOCK_UNITS:
+            seconds = int(words[1]) * CLOCK_UNITS[words[2]]
+            if len(self.runs) == 1 and not self.runs[0]:
+                self.clock_ahead[1] += seconds
+            else:
+                self.pending_clock += seconds
         elif len(words) == 2 and words[0] == "size":
             self.size = words[1]
         elif len(words) == 4 and words[0] == "server-row":
@@ -203,18 +225,24 @@ class Journey:
 
     # The server
 
-    def start_server(self):
+    def start_server(self, run=1):
+        """The first start makes the data folder and picks the ports; a later one keeps both, so that the client's
+        install still points at the server."""
         data = os.path.join(self.work, "server")
-        updates = os.path.join(data, "updates")
-        os.makedirs(updates)
-        key = subprocess.run([self.arguments.server, "--make-key"], check=True, capture_output=True, text=True)
-        self.key = key.stdout.strip()
-        with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
-            file.write(self.key + "\n")
-        log = open(self.server_log, "w", encoding="utf-8")
+        first = run == 1
+        if first:
+            os.makedirs(os.path.join(data, "updates"))
+            key = subprocess.run([self.arguments.server, "--make-key"], check=True, capture_output=True, text=True)
+            self.key = key.stdout.strip()
+            with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
+                file.write(self.key + "\n")
+        ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
+        log = open(self.server_log, "w" if first else "a", encoding="utf-8")
         self.server = subprocess.Popen(
-            [self.arguments.server, "--port", "0", "--http-port", "0", "--data-dir", data],
+            [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
+             "--clock-ahead", str(self.clock_ahead[run])],
             stdout=subprocess.PIPE, stderr=log, text=True)
+        log.close()
         ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
         line = self.server.stdout.readline() if ready else ""
         found = re.match(r"listening game=(\d+) http=(\d+)", line)
@@ -222,7 +250,9 @@ class Journey:
             self.stop_server()
             fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
-        threading.Thread(target=self._drain, daemon=True).start()
+        threading.Thread(target=self._drain, args=(self.server,), daemon=True).start()
+        if not first:
+            return
         if self.update_gate:
             slow = self.update_gate == SLOW_UPDATES
             self.update_gate = Gate(self.http_port, SLOW_UPDATES if slow else None)
@@ -254,8 +284,9 @@ class Journey:
                 for path, text in entries:
                     package.writestr(path, filler(text) + "\n")
 
-    def _drain(self):
-        for _ in self.server.stdout:
+    @staticmethod
+    def _drain(server):
+        for _ in server.stdout:
             pass
 
     def stop_server(self):
@@ -336,6 +367,9 @@ class Journey:
 
     def play(self):
         for index, lines in enumerate(self.runs, 1):
+            if index in self.server_restarts:
+                self.stop_server()
+                self.start_server(index)
             self.publish_updates(index)
             script = os.path.join(self.work, f"run-{index}.script")
             with open(script, "w", encoding="utf-8") as file:
@@ -374,7 +408,8 @@ class Journey:
             self.play()
         finally:
             self.stop_server()
-        print(f"journey: {os.path.basename(self.arguments.script)} passed in {len(self.runs)} run(s)")
+        restarts = f", the server started {len(self.server_restarts) + 1} times" if self.server_restarts else ""
+        print(f"journey: {os.path.basename(self.arguments.script)} passed in {len(self.runs)} run(s){restarts}")
 
 
 def main():
