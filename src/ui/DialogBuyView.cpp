@@ -134,8 +134,8 @@ void DialogBuyView::initDialog()
     button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y});
     button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y});
     const float rowY = centre.y - frameSize.height * 5 / 8;
-    addButton(Picture::Confirm, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 3);
-    addButton(Picture::Back, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 3);
+    addButton(Picture::Confirm, CONFIRM_NAME, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 3);
+    addButton(Picture::Back, BACK_NAME, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 3);
 }
 
 void DialogBuyView::refreshLabels()

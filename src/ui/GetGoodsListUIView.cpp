@@ -68,6 +68,7 @@ void GetGoodsListUIView::initGoodsList()
             static_cast<GetGoodsListUIView&>(*popup).onButtonEnsure(&sender);
     });
     if (ok.item) {
+        ok.item->setName(CONFIRM_NAME);
         ok.item->setScale(m_scale);
         ok.item->setPosition(size.width / 2, ok.item->contentSize().width * 0.28f);
         m_menu->addItem(ok.item);

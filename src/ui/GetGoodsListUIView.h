@@ -47,6 +47,7 @@ public:
     static constexpr int GEMS_TEXT = 913;
     static constexpr int EXP_TEXT = 914;
     static constexpr int Z_ORDER = 100;
+    static constexpr const char* CONFIRM_NAME = "rewards-confirm";
 
     static std::shared_ptr<GetGoodsListUIView> createGoodsList(const RewardList& goods,
                                                                const std::shared_ptr<BaseView>& owner);

@@ -49,6 +49,7 @@ void GiftExchangeView::initDialog()
     m_edit->setPlaceholder(kit::text(PROMPT_TEXT));
     m_edit->setPlaceholderFontColor({150, 150, 170});
     m_edit->setDelegate(std::shared_ptr<EditBoxDelegate>(shared_from_this(), static_cast<EditBoxDelegate*>(this)));
+    m_edit->setName(BOX_NAME);
     m_edit->setAnchorPoint({0.5f, 0.5f});
     m_edit->setPosition(field->contentSize().width / 2, field->contentSize().height / 2);
     field->addChild(m_edit);
@@ -57,8 +58,8 @@ void GiftExchangeView::initDialog()
     const auto button = kit::captionedButton(Picture::Confirm, {});
     const float buttonHeight = button.item ? button.item->contentSize().height : 0;
     const float rowY = centre.y - panelSize.height / 2 + buttonHeight * 0.8f;
-    addButton(Picture::Confirm, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 1);
-    addButton(Picture::Back, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 1);
+    addButton(Picture::Confirm, CONFIRM_NAME, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 1);
+    addButton(Picture::Back, BACK_NAME, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 1);
 }
 
 std::string GiftExchangeView::getText() const

@@ -16,6 +16,7 @@ public:
     static constexpr int MAX_LENGTH = 10;
     static constexpr const char* FIELD = "chat_editbox_back.png";
     static constexpr const char* FIELD_BACKGROUND = "n_op_0.png";
+    static constexpr const char* BOX_NAME = "gift-code-box";
 
     static std::shared_ptr<GiftExchangeView> createDialog(ModalDialogDelegate* delegate);
 

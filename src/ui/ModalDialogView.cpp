@@ -82,14 +82,18 @@ void ModalDialogView::initDialog(bool noButtons)
     const float rowY = centre.y - frameSize.height * ROW_DROP;
     switch (m_model) {
     case DIALOG_CONFIRM:
-        addButton(Picture::Confirm, {window.width * 0.5f, rowY}, &ModalDialogView::comfireMenuItemCallback);
+        addButton(Picture::Confirm, CONFIRM_NAME, {window.width * 0.5f, rowY},
+                  &ModalDialogView::comfireMenuItemCallback);
         break;
     case DIALOG_CONFIRM_BACK:
-        addButton(Picture::Confirm, {centre.x - panelSize.width / 6, rowY}, &ModalDialogView::comfireMenuItemCallback);
-        addButton(Picture::Back, {centre.x + panelSize.width / 6, rowY}, &ModalDialogView::cancelMenuItemCallback);
+        addButton(Picture::Confirm, CONFIRM_NAME, {centre.x - panelSize.width / 6, rowY},
+                  &ModalDialogView::comfireMenuItemCallback);
+        addButton(Picture::Back, BACK_NAME, {centre.x + panelSize.width / 6, rowY},
+                  &ModalDialogView::cancelMenuItemCallback);
         break;
     case DIALOG_BARE_CONFIRM:
-        addButton(Picture::Confirm, {window.width * 0.5f, rowY * BARE_ROW}, &ModalDialogView::comfireMenuItemCallback);
+        addButton(Picture::Confirm, CONFIRM_NAME, {window.width * 0.5f, rowY * BARE_ROW},
+                  &ModalDialogView::comfireMenuItemCallback);
         for (Node* hidden : {static_cast<Node*>(panel.get()), static_cast<Node*>(title.get()),
                              static_cast<Node*>(frame.get()), static_cast<Node*>(label.get())})
             if (hidden)
@@ -105,7 +109,8 @@ void ModalDialogView::setMenu(std::shared_ptr<Menu> menu)
     addChild(m_menu, 0);
 }
 
-void ModalDialogView::addButton(const char* caption, Vec2 at, void (ModalDialogView::*callback)(Node*), int captionZ)
+void ModalDialogView::addButton(const char* caption, const char* name, Vec2 at,
+                                void (ModalDialogView::*callback)(Node*), int captionZ)
 {
     std::weak_ptr<Node> self = shared_from_this();
     auto button = kit::captionedButton(caption, [self, callback](MenuItem& sender) {
@@ -115,6 +120,7 @@ void ModalDialogView::addButton(const char* caption, Vec2 at, void (ModalDialogV
     if (!button.item)
         return;
     button.item->setPosition(at);
+    button.item->setName(name);
     m_menu->addItem(button.item);
     if (button.caption) {
         button.caption->setPosition(at);

@@ -42,6 +42,9 @@ public:
     /// The tag of the global dialog, whose confirm buys action points.
     static constexpr int BUY_ACTION_POINT_TAG = 4632;
     static constexpr int NO_BUTTONS_MODEL = -1;
+    /// The names of the buttons, for finding them whatever the window size.
+    static constexpr const char* CONFIRM_NAME = "dialog-confirm";
+    static constexpr const char* BACK_NAME = "dialog-back";
 
     /// What confirm on the global dialog sends; the request layer installs it.
     static inline std::function<void()> sendBuyActionPoint;
@@ -73,7 +76,8 @@ public:
 
 protected:
     /// A button with the shared two-state pictures and its caption, added to the menu and to the dialog.
-    void addButton(const char* caption, Vec2 at, void (ModalDialogView::*callback)(Node*), int captionZ = 0);
+    void addButton(const char* caption, const char* name, Vec2 at, void (ModalDialogView::*callback)(Node*),
+                   int captionZ = 0);
     void setMenu(std::shared_ptr<Menu> menu);
     void setDelegateAndModel(ModalDialogDelegate* delegate, DialogModel model, std::string text);
 

@@ -9,7 +9,7 @@ for this runner and never reach the client:
     #! server-clock +N UNIT      from the server's next start (or its first, before any line), its clock runs ahead of
                                 the system's by N more days or hours (UNIT: day, days, hour, hours)
     #! server-row ID NAME STATE  the server table gains a row
-    #! size WxH                 the frame size the client is told (640x960 by default)
+    #! size WxH                 the frame size the client is told (640x960 by default, or --size)
     #! server ID down           the server table's row ID points at a port where nothing listens
     #! update-server down       every row's update host is a port that refuses connections, until ...
     #! update-server up         ... this line (played in order with the client's lines) lets it through
@@ -150,7 +150,7 @@ class Journey:
         self.server_log = os.path.join(self.work, "server.log")
         self.down_servers = set()
         self.extra_rows = []
-        self.size = None
+        self.size = arguments.size
         self.update_gate = None
         self.update_files = []
         self.runs = [[]]
@@ -419,6 +419,7 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--script", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--size", help="the frame size WxH when the script names none")
     Journey(parser.parse_args()).run()
 
 
