@@ -47,7 +47,10 @@ std::optional<std::pair<SDL_Rect, SDL_FRect>> uprightRects(const Rect& source, S
     const SDL_Rect from{static_cast<int>(std::round(source.minX())), static_cast<int>(std::round(source.minY())),
                         static_cast<int>(std::round(source.size.width)),
                         static_cast<int>(std::round(source.size.height))};
-    const SDL_FRect to{topLeft.x, topLeft.y, topRight.x - topLeft.x, bottomLeft.y - topLeft.y};
+    // The copy takes whole pixels; each edge is rounded on its own, so that quads which share an edge (the slices
+    // of a nine-slice) meet without a gap wherever that edge falls.
+    const float left = std::round(topLeft.x), top = std::round(topLeft.y);
+    const SDL_FRect to{left, top, std::round(topRight.x) - left, std::round(bottomLeft.y) - top};
     // The copy places whole pixels, so slivers (a thin border of a small nine-slice) keep the triangle fill, which
     // shares their pixels out exactly; they cost little either way.
     constexpr float sliver = 4;

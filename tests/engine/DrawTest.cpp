@@ -101,6 +101,20 @@ TEST_F(Drawing, NineSliceKeepsItsBordersAtAnySize)
     EXPECT_TRUE(near(at(10 + 1, 24), green)) << "borders shrink together when the size is smaller";
 }
 
+TEST_F(Drawing, NineSliceSlicesMeetWithoutAGapOffWholePixels)
+{
+    auto frame = placed(NineSliceSprite::create(writePicture("plain.png", {16, 16}, {white, white, white, white})),
+                        {10.6f, 10.4f});
+    ASSERT_TRUE(frame);
+    frame->setInsets(5, 5, 5, 5);
+    frame->setContentSize({31.7f, 20.3f});
+    director->frame();
+    for (int x = 12; x <= 40; ++x)
+        EXPECT_TRUE(near(pixelAt(x, 48 - 20), white)) << "column " << x;
+    for (int y = 12; y <= 29; ++y)
+        EXPECT_TRUE(near(pixelAt(25, 48 - y), white)) << "row " << y;
+}
+
 TEST_F(Drawing, ProgressBarsFillFromTheirStart)
 {
     const std::string picture = writePicture("bar.png", {8, 8}, {red, green, blue, white});
