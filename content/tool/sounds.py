@@ -1,4 +1,4 @@
-"""Short, soft sounds synthesised with sox and encoded to MP3 with lame.
+"""Short, soft sounds synthesised with sox: encoded to MP3 with lame, or kept as WAV for a name ending in ".wav".
 
 Kinds:
 - click: a short falling tick; pitch= (Hz, where it starts), length= (seconds).
@@ -80,12 +80,14 @@ def synthesise(entry: Entry, wav: pathlib.Path, work: pathlib.Path) -> None:
 
 
 def make(entry: Entry) -> bytes:
-    if not entry.name.endswith(".mp3"):
-        raise ListError(entry.where, f"{entry.name}: sounds are published as .mp3")
+    if not entry.name.endswith((".mp3", ".wav")):
+        raise ListError(entry.where, f"{entry.name}: sounds are published as .mp3 or .wav")
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
         wav = work / "sound.wav"
         synthesise(entry, wav, work)
+        if entry.name.endswith(".wav"):
+            return wav.read_bytes()
         mp3 = work / "sound.mp3"
         done = subprocess.run(["lame", "--quiet", "-V", "5", str(wav), str(mp3)], capture_output=True, text=True)
         if done.returncode != 0:

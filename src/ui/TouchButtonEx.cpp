@@ -10,8 +10,11 @@ std::shared_ptr<TouchButtonEx> TouchButtonEx::create(std::string_view file, Call
     if (!look)
         return nullptr;
     auto button = std::make_shared<TouchButtonEx>();
+    // A picture of a sheet comes as a frame, a picture of its own as a whole texture.
     if (const auto frame = look->spriteFrame())
         button->setSpriteFrame(frame);
+    else
+        button->setTexture(look->texture());
     button->m_callback = std::move(callback);
     return button;
 }

@@ -78,6 +78,13 @@ class PublishTest(unittest.TestCase):
         self.assertIn('name="spark_00002.png"', (folder.game / "spark.plist").read_text())
         self.assertEqual(folder.problems(), [])
 
+    def test_a_sound_is_encoded_as_its_name_says(self):
+        folder = self.folder({"sound/s.txt": "tick.mp3  click  pitch=900\nping.wav  click  pitch=900\n"})
+        folder.publish()
+        self.assertEqual((folder.game / "ping.wav").read_bytes()[:4], b"RIFF")
+        self.assertNotEqual((folder.game / "tick.mp3").read_bytes()[:4], b"RIFF")
+        self.assertEqual(folder.problems(), [])
+
     def test_a_bitmap_font_holds_each_character_within_its_line(self):
         folder = self.folder(SMALL)
         folder.publish()
@@ -138,7 +145,7 @@ class PublishTest(unittest.TestCase):
             "no size": (pictures, "x.png card grade=1", "a.txt:1: x.png needs a size"),
             "words too long": (pictures, 'x.png caption 90x30 "Far too many words"', 'a.txt:1: "Far too many'),
             "not a note": (sounds, 'x.mp3 chime "C5 H2"', "s.txt:1: H2 is not a note"),
-            "sound as wav": (sounds, "x.wav click", "s.txt:1: x.wav: sounds are published as .mp3"),
+            "sound as ogg": (sounds, "x.ogg click", "s.txt:1: x.ogg: sounds are published as .mp3 or .wav"),
         }
         for case, (path, line, message) in cases.items():
             with self.subTest(case):

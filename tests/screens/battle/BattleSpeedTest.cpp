@@ -57,6 +57,10 @@ TEST_F(BattleSpeedTest, PressesCycleTheAllowedSpeedsAndEachBattleStartsAtTheFirs
     playerLevel = 30;
     battle();
     EXPECT_EQ(view()->maxSpeedLevel(), 3);
+    // Before any press the button shows the first speed's picture, whole.
+    ASSERT_TRUE(view()->speedButton()->texture());
+    EXPECT_EQ(view()->speedButton()->texture()->name(), "QV_speed_1.png");
+    EXPECT_EQ(view()->speedButton()->contentSize(), view()->speedButton()->texture()->size());
     struct Step {
         int level;
         float scale;
