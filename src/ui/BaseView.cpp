@@ -20,6 +20,11 @@ UI* BaseView::screen() const
     return screen && system && system->owns(*screen) ? *screen : nullptr;
 }
 
+int BaseView::exitCount()
+{
+    return LoadPvrCczImage::GetSingleton()->exitsSincePurge();
+}
+
 void BaseView::onEntered()
 {
     Layer::onEntered();
@@ -37,14 +42,7 @@ void BaseView::onExit()
 {
     Layer::onExit();
     UI* owner = screen();
-    if (m_target != SceneManger::SCENE_NONE && m_target != m_entered)
-        sm_exitCount = 0;
-    if (sm_exitCount == 1) {
-        sm_exitCount = 0;
-        LoadPvrCczImage::GetSingleton()->removeUnUsedTextureCache();
-    } else {
-        ++sm_exitCount;
-    }
+    LoadPvrCczImage::GetSingleton()->viewExited(m_target != SceneManger::SCENE_NONE && m_target != m_entered);
     if (!owner || owner->GetWindow() != this)
         return;
     owner->ReleaseUI();

@@ -28,12 +28,11 @@ public:
     virtual void onDataUpdate(bool) {}
 
     /// Views exited since the last texture purge (0 or 1).
-    static int exitCount() { return sm_exitCount; }
+    static int exitCount();
 
 private:
     SceneManger::SCENE_STATUS m_entered = SceneManger::SCENE_HOME;
     SceneManger::SCENE_STATUS m_target = SceneManger::SCENE_NONE;
-    static inline int sm_exitCount = 0;
 };
 
 using BaseViewPtr = std::shared_ptr<BaseView>;

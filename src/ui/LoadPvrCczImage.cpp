@@ -111,6 +111,15 @@ TexturePtr LoadPvrCczImage::addImage(std::string_view file) const
 void LoadPvrCczImage::removeUnUsedTextureCache()
 {
     TextureCache::shared().removeUnused();
+    m_exitsSincePurge = 0;
+}
+
+void LoadPvrCczImage::viewExited(bool withItsScene)
+{
+    if (withItsScene)
+        m_exitsSincePurge = 0;
+    if (++m_exitsSincePurge == 2)
+        removeUnUsedTextureCache();
 }
 
 void LoadPvrCczImage::enTerSceneAction(Node* left, Node* right)

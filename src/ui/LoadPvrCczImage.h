@@ -37,7 +37,13 @@ public:
     SpritePtr CreateSprite(std::string_view name) const;
     TexturePtr addImage(std::string_view file) const;
     TexturePtr getTexture2D(std::string_view file) const { return addImage(file); }
+    /// Drops the pictures nothing shows, and starts the count of view exits again.
     void removeUnUsedTextureCache();
+    /// Counts a view's exit: every second exit since the last purge purges. A view that leaves with its scene
+    /// starts the count again.
+    void viewExited(bool withItsScene);
+    /// Views exited since the last purge (0 or 1).
+    int exitsSincePurge() const { return m_exitsSincePurge; }
     /// Kept for the screens that call it on closing; there is no loading animation to stop.
     void loadingCartoon(Node*) {}
 
@@ -53,6 +59,7 @@ private:
     void load(std::string_view name, std::string_view textureSuffix, bool remember);
 
     std::vector<std::string> m_release;
+    int m_exitsSincePurge = 0;
     bool m_loadNewFrame = false;
     bool m_firstLoad = false;
 };

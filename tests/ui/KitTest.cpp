@@ -87,17 +87,18 @@ TEST_F(KitTest, SheetsLoadedForOneSceneGoAtTheNextSwitch)
 TEST_F(KitTest, EverySecondViewExitDropsTheUnusedTextures)
 {
     raise(GAME_EVENT_MAINPAGE_SHOW);
-    const int before = BaseView::exitCount();
+    std::vector<BaseViewPtr> views;
+    for (int k = 0; k < 3; ++k) {
+        views.push_back(BaseView::create());
+        scenes->AddChildToScene(views.back(), false, false);
+    }
+    views[0]->removeFromParent();
+    // A purge made elsewhere (a scene switch) starts the pairs again, whatever exits came before.
+    LoadPvrCczImage::GetSingleton()->removeUnUsedTextureCache();
     addPicture("unused.png", {4, 4});
-    auto first = BaseView::create();
-    auto second = BaseView::create();
-    scenes->AddChildToScene(first, false, false);
-    scenes->AddChildToScene(second, false, false);
-    first->removeFromParent();
-    if (before == 1) // the first exit completed a pair
-        addPicture("unused.png", {4, 4});
+    views[1]->removeFromParent();
     EXPECT_NE(TextureCache::shared().cached("unused.png"), nullptr);
-    second->removeFromParent();
+    views[2]->removeFromParent();
     EXPECT_EQ(TextureCache::shared().cached("unused.png"), nullptr);
 }
 
