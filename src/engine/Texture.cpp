@@ -94,6 +94,29 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
     return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
 }
 
+std::shared_ptr<Texture> Texture::withPixels(int width, int height, std::string name,
+                                             const std::function<bool(std::span<uint8_t>)>& fill)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return nullptr;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (surface->pitch != width * 4 || !fill({static_cast<uint8_t*>(surface->pixels), bytes})) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::span<const uint8_t> Texture::pixels() const
+{
+    if (!m_surface || m_surface->pitch != m_width * 4)
+        return {};
+    return {static_cast<const uint8_t*>(m_surface->pixels), static_cast<size_t>(m_width) * m_height * 4};
+}
+
 std::shared_ptr<Texture> Texture::createTarget(Renderer& renderer, int width, int height)
 {
     if (width <= 0 || height <= 0)

@@ -3,7 +3,9 @@
 #include "engine/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,10 @@ public:
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
     /// Straight-alpha RGBA pixels, `width` * 4 bytes a row, top row first.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const uint8_t* rgba, std::string name);
+    /// A picture whose straight-alpha RGBA pixels `fill` writes in place, `width` * 4 bytes a row, top row first;
+    /// null when `fill` returns false.
+    static std::shared_ptr<Texture> withPixels(int width, int height, std::string name,
+                                               const std::function<bool(std::span<uint8_t>)>& fill);
     /// A texture to draw into; null when `renderer` cannot make one.
     static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
 
@@ -37,6 +43,8 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     const std::string& name() const { return m_name; }
     bool isTarget() const { return !m_surface && m_texture; }
+    /// The decoded pixels as `withPixels` takes them; empty for a drawing target.
+    std::span<const uint8_t> pixels() const;
 
     /// The renderer's own texture, made on first use; null when it cannot be made.
     SDL_Texture* handleFor(SDL_Renderer* renderer, uint64_t generation);

@@ -10,11 +10,6 @@
 namespace zelt {
 namespace {
 
-size_t pixelBytes(const TexturePtr& texture)
-{
-    return static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
-}
-
 uint32_t checksumOf(std::string_view bytes)
 {
     uLong sum = crc32(0, nullptr, 0);
@@ -39,24 +34,27 @@ TexturePtr TextureCache::texture(std::string_view file)
     if (auto found = m_textures.find(file); found != m_textures.end())
         return found->second.texture;
     const auto bytes = Files::shared().read(file);
-    if (bytes) {
-        if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end()) {
-            const auto at = kept->second;
-            Loaded loaded = std::move(at->loaded);
-            dropPurged(at);
-            if (loaded.encodedSize == bytes->size() && loaded.checksum == checksumOf(*bytes)) {
-                TexturePtr texture = loaded.texture;
-                m_textures.emplace(std::string(file), std::move(loaded));
-                return texture;
-            }
+    if (!bytes) {
+        reportMissing("picture", file);
+        return nullptr;
+    }
+    const Source source{checksumOf(*bytes), bytes->size()};
+    if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end()) {
+        std::shared_ptr<const PackedPicture> packed = kept->second->packed;
+        const bool same =
+            kept->second->source.encodedSize == source.encodedSize && kept->second->source.checksum == source.checksum;
+        dropPurged(kept->second);
+        if (TexturePtr unpacked = same ? packed->unpack(std::string(file)) : nullptr) {
+            m_textures.emplace(std::string(file), Loaded{unpacked, source, std::move(packed)});
+            return unpacked;
         }
     }
-    TexturePtr decoded = bytes ? Texture::fromBytes(*bytes, std::string(file)) : nullptr;
+    TexturePtr decoded = Texture::fromBytes(*bytes, std::string(file));
     if (!decoded) {
         reportMissing("picture", file);
         return nullptr;
     }
-    m_textures.emplace(std::string(file), Loaded{decoded, checksumOf(*bytes), bytes->size()});
+    m_textures.emplace(std::string(file), Loaded{decoded, source, PackedPicture::pack(*decoded)});
     return decoded;
 }
 
@@ -91,9 +89,9 @@ void TextureCache::removeUnused()
             continue;
         }
         auto node = m_textures.extract(entry++);
-        // Only pictures decoded from a file can be checked against it when they are asked for again.
-        if (node.mapped().encodedSize != 0)
-            keepPurged(std::move(node.key()), std::move(node.mapped()));
+        // Only pictures decoded from a file are packed, and can be checked against it when asked for again.
+        if (node.mapped().packed)
+            keepPurged(std::move(node.key()), node.mapped().source, std::move(node.mapped().packed));
     }
 }
 
@@ -105,23 +103,22 @@ void TextureCache::removeAll()
     m_purgedBytes = 0;
 }
 
-void TextureCache::keepPurged(std::string file, Loaded loaded)
+void TextureCache::keepPurged(std::string file, Source source, std::shared_ptr<const PackedPicture> packed)
 {
-    const size_t bytes = pixelBytes(loaded.texture);
-    if (bytes > PURGED_BUDGET)
+    if (packed->bytes() > PURGED_BUDGET)
         return;
     if (auto kept = m_purgedByFile.find(file); kept != m_purgedByFile.end())
         dropPurged(kept->second);
-    m_purged.push_front(Purged{file, std::move(loaded), bytes});
+    m_purgedBytes += packed->bytes();
+    m_purged.push_front(Purged{file, source, std::move(packed)});
     m_purgedByFile.emplace(std::move(file), m_purged.begin());
-    m_purgedBytes += bytes;
     while (m_purgedBytes > PURGED_BUDGET)
         dropPurged(std::prev(m_purged.end()));
 }
 
 void TextureCache::dropPurged(std::list<Purged>::iterator at)
 {
-    m_purgedBytes -= at->bytes;
+    m_purgedBytes -= at->packed->bytes();
     m_purgedByFile.erase(at->file);
     m_purged.erase(at);
 }

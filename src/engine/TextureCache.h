@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PackedPicture.h"
 #include "engine/Texture.h"
 
 #include <cstdint>
@@ -10,12 +11,13 @@
 
 namespace zelt {
 
-/// Pictures by file name, each loaded once. Purged pictures stay decoded in a store of bounded size, so that a
-/// screen opened again does not decode its pictures again; a stored picture is taken back only while its file
-/// still holds the same bytes.
+/// Pictures by file name, each loaded once. A picture decoded from a file is packed as well (see PackedPicture);
+/// when it is purged its packed pixels stay in a store of bounded size, so that a screen opened again unpacks its
+/// pictures instead of decoding their files. A stored picture is taken back only while its file still holds the
+/// same bytes.
 class TextureCache {
 public:
-    /// What the store of purged pictures holds at most, in bytes of decoded pixels.
+    /// What the store of purged pictures holds at most, in bytes of packed pixels.
     static constexpr size_t PURGED_BUDGET = 16u << 20;
 
     static TextureCache& shared();
@@ -30,22 +32,27 @@ public:
     void removeUnused();
     void removeAll();
     size_t size() const { return m_textures.size(); }
-    /// Bytes of decoded pixels kept for purged pictures.
+    /// Bytes of packed pixels kept for purged pictures.
     size_t purgedBytes() const { return m_purgedBytes; }
 
 private:
+    /// Which bytes of its file a picture was decoded from.
+    struct Source {
+        uint32_t checksum = 0;
+        size_t encodedSize = 0; // 0 for pictures added from memory
+    };
     struct Loaded {
         TexturePtr texture;
-        uint32_t checksum = 0; // of the encoded bytes; 0 for pictures added from memory
-        size_t encodedSize = 0;
+        Source source;
+        std::shared_ptr<const PackedPicture> packed; // null for pictures added from memory
     };
     struct Purged {
         std::string file;
-        Loaded loaded;
-        size_t bytes = 0;
+        Source source;
+        std::shared_ptr<const PackedPicture> packed;
     };
 
-    void keepPurged(std::string file, Loaded loaded);
+    void keepPurged(std::string file, Source source, std::shared_ptr<const PackedPicture> packed);
     void dropPurged(std::list<Purged>::iterator at);
 
     std::map<std::string, Loaded, std::less<>> m_textures;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/NineSliceSprite.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,23 +121,35 @@ TEST_F(Sheets, PurgeOnlyWhatNothingUses)
     EXPECT_FALSE(frames.frame("dropped"));
 }
 
-TEST_F(Sheets, PurgedPictureComesBackDecodedWhileItsFileIsUnchanged)
+TEST_F(Sheets, PurgedPictureComesBackWhileItsFileIsUnchanged)
 {
-    writePicture("a.png", {2, 2}, {red, red, red, red});
+    writePicture("a.png", {64, 64}, {red, green, blue, white});
     auto& textures = TextureCache::shared();
-    std::weak_ptr<Texture> first = textures.texture(path("a.png"));
+    TexturePtr shown = textures.texture(path("a.png"));
+    ASSERT_TRUE(shown);
+    const std::vector<uint8_t> pixels(shown->pixels().begin(), shown->pixels().end());
+    ASSERT_EQ(pixels.size(), 64u * 64 * 4);
+    const std::weak_ptr<Texture> decoded = shown;
+    shown.reset();
     textures.removeUnused();
     EXPECT_FALSE(textures.cached(path("a.png"))) << "purged all the same";
-    EXPECT_EQ(textures.purgedBytes(), 2u * 2 * 4);
-    EXPECT_EQ(textures.texture(path("a.png")), first.lock()) << "not decoded again";
-    EXPECT_EQ(textures.purgedBytes(), 0u);
+    EXPECT_TRUE(decoded.expired()) << "the decoded pixels are let go";
+    EXPECT_GT(textures.purgedBytes(), 0u);
+    EXPECT_LT(textures.purgedBytes(), pixels.size() / 8) << "flat colour packs small";
 
+    shown = textures.texture(path("a.png"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size(), (Size{64, 64}));
+    EXPECT_TRUE(std::ranges::equal(shown->pixels(), pixels)) << "the same pixels";
+    EXPECT_EQ(textures.purgedBytes(), 0u) << "taken out of the store";
+    EXPECT_EQ(textures.texture(path("a.png")), shown) << "loaded once again";
+
+    shown.reset();
     writePicture("a.png", {4, 2}, {blue, blue, blue, blue});
     textures.removeUnused();
     const TexturePtr changed = textures.texture(path("a.png"));
     ASSERT_TRUE(changed);
-    EXPECT_NE(changed, first.lock()) << "the file changed: decoded again";
-    EXPECT_EQ(changed->width(), 4);
+    EXPECT_EQ(changed->width(), 4) << "the file changed: decoded again";
     EXPECT_EQ(textures.purgedBytes(), 0u);
 
     textures.removeUnused();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Texture.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zelt {
+
+/// A decoded picture's pixels, compressed with a fast general-purpose compressor. Interface art packs to a small
+/// fraction of its decoded size and unpacks several times faster than its file decodes, so a picture kept packed
+/// costs little memory and comes back quickly.
+class PackedPicture {
+public:
+    /// Null when `texture` holds no pixels of its own (a drawing target) or they cannot be packed.
+    static std::shared_ptr<const PackedPicture> pack(const Texture& texture);
+
+    /// A new texture of the same pixels; null when they do not unpack to the picture's size.
+    TexturePtr unpack(std::string name) const;
+
+    /// What the packed pixels take.
+    size_t bytes() const { return m_bytes.size(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    PackedPicture(int width, int height, std::vector<unsigned char> bytes)
+        : m_width(width), m_height(height), m_bytes(std::move(bytes))
+    {}
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_bytes;
+};
+
+} // namespace zelt
