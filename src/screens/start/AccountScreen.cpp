@@ -121,7 +121,7 @@ void userLoginUIView::onLayoutLoaded()
     const Size window = kit::windowSize();
     if (auto backdrop = kit::picture(StartPicture::Splash)) {
         backdrop->setPosition(window.width / 2, window.height / 2);
-        scaleToWindow(*backdrop);
+        coverWindow(*backdrop);
         addChild(backdrop, -1);
     }
     fitToPanel();

@@ -113,7 +113,7 @@ bool loginView::init()
     if (!background)
         return false;
     background->setPosition(visible.width / 2, visible.height / 2);
-    scaleToWindow(*background);
+    coverWindow(*background);
     addChild(background, 0);
 
     m_mainMenu = Menu::create();

@@ -30,7 +30,7 @@ bool logoView::init()
         return false;
     const Size window = kit::windowSize();
     splash->setPosition(window.width / 2, window.height / 2);
-    scaleToWindow(*splash);
+    coverWindow(*splash);
     addChild(splash, 0);
     log::debug("----------------------------------------logoView::init()");
     return true;

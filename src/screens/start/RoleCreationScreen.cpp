@@ -10,6 +10,7 @@
 #include "model/DataPool.h"
 #include "model/LoginData.h"
 #include "protocol/packets/Login.h"
+#include "screens/start/StartPictures.h"
 #include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
@@ -37,6 +38,10 @@ constexpr float HIGHLIGHT_FADE = 1.5f;
 constexpr uint8_t HIGHLIGHT_LOW = 20;
 constexpr int CAPTION_ABOVE = 10;
 constexpr float RANDOM_WIDTH = 0.24f;
+/// The stage's edges: below the name row, as a share of the window's height, and above the cards' middle, in
+/// points at a scale of 1 (a little over half the highlight's height).
+constexpr float STAGE_BELOW_NAME = 0.05f;
+constexpr float STAGE_ABOVE_CARDS = 160;
 
 /// The bytes of the request's role name field.
 constexpr size_t NAME_FIELD_BYTES = sizeof(CGCreateRolePacket{}.m_roleName.bytes());
@@ -108,13 +113,17 @@ bool selectRoleView::init()
 
     if (auto background = kit::picture(BACKGROUND)) {
         background->setPosition(window.width / 2, window.height / 2);
-        const Size size = background->contentSize();
-        background->setScale(window.width / size.width, window.height / size.height);
+        coverWindow(*background);
         addChild(background, 0);
     }
-    if (auto stage = kit::picture(STAGE)) {
-        stage->setPosition(window.width / 2, window.height * 0.5f);
-        stage->setScale(scale);
+    // The cards stand at a fraction of the window's height and the name row at another, so the stage stretches
+    // between them: one picture scaled alike could not hold both in a tall window and clear the start button in a
+    // wide one.
+    if (auto stage = kit::stretched(STAGE, kit::PANEL_INSETS)) {
+        const float bottom = window.height * (NAME_Y - STAGE_BELOW_NAME);
+        const float top = window.height * CARD_Y + STAGE_ABOVE_CARDS * scale;
+        stage->setContentSize({stage->originalSize().width * scale, top - bottom});
+        stage->setPosition(window.width / 2, (top + bottom) / 2);
         addChild(stage, 0);
     }
     buildName(*menu);
@@ -159,8 +168,10 @@ void selectRoleView::buildButtons(Menu& menu)
         m_caption->setScale(scale);
         addChild(m_caption, 3);
     }
+    // The glow frames the caption, so it stands where the caption does and at its scale.
     if (auto glow = kit::picture(CAPTION_GLOW)) {
-        glow->setPosition(window.width / 2, window.height * 0.45f);
+        glow->setPosition(window.width / 2, window.height * 0.43f);
+        glow->setScale(scale);
         addChild(glow, 2);
     }
 

@@ -3,6 +3,8 @@
 #include "engine/Node.h"
 #include "ui/Kit.h"
 
+#include <algorithm>
+
 namespace zelt {
 
 namespace StartPicture {
@@ -24,11 +26,23 @@ inline constexpr const char* EditBoxBackground = "n_op_0.png";
 
 } // namespace StartPicture
 
-/// The backgrounds of the start-up screens are drawn for 768x1024 and stretched over the window.
+/// The start-up screens' pictures are drawn for 768x1024: a part of the window's frame is scaled by the window's
+/// width and height each on its own.
 inline void scaleToWindow(Node& node)
 {
     const Size window = kit::windowSize();
     node.setScale(window.width / 768, window.height / 1024);
+}
+
+/// A full-window background drawn for 768x1024 covers the window with one scale, so that its moon stays round;
+/// a window of another shape cuts it at two sides rather than stretching it.
+inline void coverWindow(Node& node)
+{
+    const Size window = kit::windowSize();
+    const Size drawn = node.contentSize();
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return;
+    node.setScale(std::max(window.width / drawn.width, window.height / drawn.height));
 }
 
 } // namespace zelt

@@ -47,7 +47,7 @@ bool UpdataView::init()
     bool built = false;
     if (auto splash = kit::picture(StartPicture::Splash)) {
         splash->setPosition(visible.width / 2, visible.height / 2);
-        scaleToWindow(*splash);
+        coverWindow(*splash);
         addChild(splash, 0);
 
         const bool firstRun = code == ResourceCheck::FIRST_RUN;
