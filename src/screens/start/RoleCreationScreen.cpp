@@ -124,6 +124,7 @@ bool selectRoleView::init()
         const float top = window.height * CARD_Y + STAGE_ABOVE_CARDS * scale;
         stage->setContentSize({stage->originalSize().width * scale, top - bottom});
         stage->setPosition(window.width / 2, (top + bottom) / 2);
+        stage->setName(STAGE_NAME);
         addChild(stage, 0);
     }
     buildName(*menu);

@@ -26,6 +26,7 @@ public:
         {"zhp_pai.png", "QV_TXT_Creat_pai.png", 16},
     }};
     static constexpr int NAME_LABEL_TAG = 1201;
+    static constexpr const char* STAGE_NAME = "role-stage";
     static constexpr int NAME_CHARACTERS = 16;
     /// How long a creation request holds the enter button off.
     static constexpr float REQUEST_PAUSE = 2.0f;

@@ -34,10 +34,13 @@ inline void scaleToWindow(Node& node)
     node.setScale(window.width / 768, window.height / 1024);
 }
 
+inline constexpr const char* BACKDROP_NAME = "backdrop";
+
 /// A full-window background drawn for 768x1024 covers the window with one scale, so that its moon stays round;
 /// a window of another shape cuts it at two sides rather than stretching it.
 inline void coverWindow(Node& node)
 {
+    node.setName(BACKDROP_NAME);
     const Size window = kit::windowSize();
     const Size drawn = node.contentSize();
     if (drawn.width <= 0 || drawn.height <= 0)
