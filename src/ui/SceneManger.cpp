@@ -144,6 +144,9 @@ void SceneManger::EnterScene(SCENE_STATUS status)
         sheets.removeUnUsedTextureCache();
     }
     m_director->runScene(std::move(scene));
+    // The windows and the busy overlay of the old scene leave with it: the next window shown takes the input.
+    m_busy.reset();
+    m_root.reset();
     m_status = status;
     if (SoundSystem* sound = SoundSystem::GetSingleton()) {
         if (status == SCENE_HOME)

@@ -98,5 +98,23 @@ TEST_F(BusyOverlayTest, AnOverlayThatLeftWithItsSceneIsOnlyForgotten)
     EXPECT_EQ(overlaysOnScene(), 1u);
 }
 
+TEST_F(BusyOverlayTest, AWindowOnTheSceneThatReplacedABusyOneTakesTheInput)
+{
+    // A request whose answer switches scenes, as a fight record does: the overlay leaves with the old scene.
+    raise(GAME_EVENT_DYNAMIC_LOAD_SHOW);
+    scenes->EnterScene(SceneManger::SCENE_BATTLE);
+    auto window = Layer::create();
+    int windowTaps = 0;
+    auto item = MenuItemImage::create(Sprite::create(), nullptr, nullptr, [&](MenuItem&) { ++windowTaps; });
+    item->setContentSize({100, 100});
+    item->setPosition(300, 300);
+    window->addChild(Menu::create({item}));
+    scenes->AddChildToScene(window, true, false);
+    EXPECT_EQ(scenes->getHandlerUIRoot().get(), window.get());
+    frames(2);
+    tap({300, 300});
+    EXPECT_EQ(windowTaps, 1);
+}
+
 } // namespace
 } // namespace zelt

@@ -88,6 +88,7 @@ void BattleFieldUIView::AddBattle_AccelerateMenu()
         return;
     const Size window = kit::windowSize();
     button->setPosition(window.width - SPEED_BUTTON_INSET, 0.5f * window.height + SPEED_BUTTON_RAISE);
+    button->setName("speed");
     m_speedButton = button;
     addChild(std::move(button), SPEED_BUTTON_Z);
 }
