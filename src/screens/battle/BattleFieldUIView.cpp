@@ -409,10 +409,18 @@ void BattleFieldUIView::showCorpse(Fighter& record)
     }
 }
 
-void BattleFieldUIView::addTip(NodePtr tip, Vec2 at, int zOrder)
+void BattleFieldUIView::addTip(std::shared_ptr<FightTips> tip, Vec2 at, int zOrder)
 {
     if (!tip)
         return;
+    // A tip over a fighter at the edge of the field is moved in just far enough to be read whole.
+    const Size window = kit::windowSize();
+    const Rect reach = tip->reach();
+    const auto within = [](float value, float low, float high) {
+        return low > high ? value : std::clamp(value, low, high);
+    };
+    at.x = within(at.x, -reach.origin.x, window.width - reach.origin.x - reach.size.width);
+    at.y = within(at.y, -reach.origin.y, window.height - reach.origin.y - reach.size.height);
     tip->setPosition(at);
     addChild(std::move(tip), zOrder);
 }

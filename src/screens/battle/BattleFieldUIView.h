@@ -124,7 +124,7 @@ private:
     Node* nodeOf(const BattleObject* object);
     void showCorpse(Fighter& fighter);
     /// Adds a child to the view at a place: the caller's node may be gone.
-    void addTip(NodePtr tip, Vec2 at, int zOrder);
+    void addTip(std::shared_ptr<FightTips> tip, Vec2 at, int zOrder);
     void addTipAt(int kind, Node* over);
     void skipWaitUpdate(float dt);
     BattleFieldUI* owner() const;

@@ -63,10 +63,17 @@ std::shared_ptr<FightTips> FightTips::createWith(int kind, int value, float dela
         const Pop pop = emphasis ? STRESSED_POP : PLAIN_POP;
         child->runAction(
             sequence(delay(delayTime), scaleBy(POP_STEP, pop.factor), delay(pop.hold), scaleTo(POP_STEP, pop.settle)));
+        const Size size = child->contentSize();
+        tips->m_reach = {-size.width * pop.settle / 2, -size.height * pop.settle / 2, size.width * pop.settle,
+                         size.height * pop.settle};
     } else if (const char* picture = wordPicture(kind)) {
         child = LoadPvrCczImage::GetSingleton()->CreateSprite(picture);
-        if (child)
-            child->runAction(sequence(delay(delayTime), moveBy(SHOWN_FOR, {0, kit::windowSize().height * RISE})));
+        if (child) {
+            const float rise = kit::windowSize().height * RISE;
+            child->runAction(sequence(delay(delayTime), moveBy(SHOWN_FOR, {0, rise})));
+            const Size size = child->contentSize();
+            tips->m_reach = {-size.width / 2, -size.height / 2, size.width, size.height + rise};
+        }
     }
     if (child)
         tips->addChild(std::move(child));

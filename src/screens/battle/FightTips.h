@@ -23,6 +23,10 @@ public:
     /// `value` is the amount lost (negative: gained), shown with its sign turned; `emphasis` stresses a number.
     static std::shared_ptr<FightTips> createWith(int kind, int value, float delay, bool emphasis);
 
+    /// The room the tip takes about its position over its life: its number at the size it settles to, or its
+    /// word picture and the way it rises.
+    Rect reach() const { return m_reach; }
+
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -30,6 +34,7 @@ public:
 private:
     float m_showDelay = 0;
     float m_life = 0;
+    Rect m_reach;
 };
 
 /// A fighter's hit-point or mana bar, which glides toward a new length. Its position is the bar's left end,

@@ -259,6 +259,50 @@ TEST_F(PhasesTest, ANormalHitIsDodgedOrCriticalWithoutStressingTheCounterThatFol
     }
 }
 
+TEST_F(PhasesTest, WordsAndNumbersOverTheOuterRowsStayInsideTheWindow)
+{
+    // Both back rows, at the window's top and bottom edges: a critical hit, a dodge and a counter-attack there.
+    RecordBuilder fight(3, 3);
+    for (int i = 0; i < 3; ++i) {
+        fight.record.m_attackers[static_cast<size_t>(i)].m_pos = 3 + i;
+        fight.record.m_defenders[static_cast<size_t>(i)].m_pos = 3 + i;
+    }
+    cAttackInfo critical = RecordBuilder::hit(hero(0), foe(0), 30);
+    critical.m_hitCritical = 1;
+    cAttackInfo dodged = RecordBuilder::hit(hero(1), foe(1), 0);
+    dodged.m_hitLands = 0;
+    cAttackInfo countered = RecordBuilder::hit(foe(2), hero(2), 20);
+    countered.m_counterattack = 1;
+    countered.m_counterDamage = 15;
+    fight.round({critical, dodged, countered});
+    fight.round();
+    // Fonts whose digits come from the text faces, so that the numbers have a size.
+    addPicture("font.png", {8, 8});
+    for (const char* font : {"n_red.fnt", "n_largeYellow.fnt", "n_blue.fnt"})
+        folder.write(font, R"(<font size="30" lineHeight="34" base="30" texture="font.png"></font>)");
+    startBattle(fight.record);
+    const Size window = kit::windowSize();
+    std::set<const Node*> seen;
+    ASSERT_TRUE(playUntil([&] {
+        for (const NodePtr& child : view()->children()) {
+            const auto* tip = dynamic_cast<const FightTips*>(child.get());
+            if (!tip || tip->children().empty())
+                continue;
+            seen.insert(tip);
+            const Rect reach = tip->reach();
+            const Vec2 at = tip->position();
+            EXPECT_GE(at.x + reach.minX(), 0);
+            EXPECT_LE(at.x + reach.maxX(), window.width);
+            EXPECT_GE(at.y + reach.minY(), 0);
+            EXPECT_LE(at.y + reach.maxY(), window.height) << "a tip at " << at.y;
+            EXPECT_GT(reach.size.height, 0);
+        }
+        return view()->isFinished();
+    }));
+    // The critical, dodge and counter words, and the numbers of the critical hit, the countered hit and the counter.
+    EXPECT_EQ(seen.size(), 6u);
+}
+
 TEST_F(PhasesTest, BuffsShowOneAreaEffectASideAndChainTheirHitEffects)
 {
     RecordBuilder fight(2, 1);
