@@ -57,8 +57,9 @@ constexpr int STARS = 5;
 constexpr float MARKER_ICON_SCALE = 0.7f;
 /// The star row is laid out from the colour frame's width; without a frame, from this.
 constexpr float DEFAULT_FRAME_WIDTH = 240;
-/// The grade card is a little wider than the body it holds.
-constexpr float CARD_SHARE = 1.12f;
+/// The grade card frames the body's glyph, which leaves a tenth of its picture clear on each side, and so ends
+/// above the shadow and the star row.
+constexpr float CARD_SHARE = 0.9f;
 
 constexpr float ROUND_LABEL_SIZE = 24;
 constexpr int ROUND_LABEL_Z = 20;
