@@ -308,16 +308,27 @@ void selectRoleView::onButtonRandomName(Node*)
         sound->playClickEffect(CLICK_COMMON, false);
 }
 
+// The box draws its own text where the label stands, so the label is away while the box holds any.
 void selectRoleView::editBoxEditingDidBegin(EditBox& box)
 {
+    if (!m_name)
+        return;
+    box.setText(m_name->string());
+    m_name->setVisible(false);
+}
+
+void selectRoleView::editBoxEditingDidEnd(EditBox& box)
+{
     if (m_name)
-        box.setText(m_name->string());
+        m_name->setVisible(box.text().empty());
 }
 
 void selectRoleView::editBoxReturn(EditBox& box)
 {
-    if (m_name)
+    if (m_name) {
         m_name->setString(box.text());
+        m_name->setVisible(true);
+    }
     box.setText("");
 }
 

@@ -42,7 +42,7 @@ public:
     static std::string wholeCharacters(std::string_view name, size_t bytes);
 
     void editBoxEditingDidBegin(EditBox& box) override;
-    void editBoxEditingDidEnd(EditBox&) override {}
+    void editBoxEditingDidEnd(EditBox& box) override;
     void editBoxTextChanged(EditBox&, const std::string&) override {}
     void editBoxReturn(EditBox& box) override;
 

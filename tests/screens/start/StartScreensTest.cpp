@@ -461,21 +461,27 @@ TEST_F(RoleCreationTest, TheLastCardTappedChoosesTheHeroAndMovesTheHighlight)
     EXPECT_EQ(pool->GetHeroid(), 5);
 }
 
-TEST_F(RoleCreationTest, TheLabelTakesTheTypedNameOnlyOnReturn)
+TEST_F(RoleCreationTest, TheLabelTakesTheTypedNameOnlyOnReturnAndMakesWayForTheBoxMeanwhile)
 {
     selectRoleView& role = view();
     const std::string drawn = role.nameLabel()->string();
     EXPECT_FALSE(drawn.empty());
     EXPECT_TRUE(role.nameBox()->text().empty());
+    EXPECT_TRUE(role.nameLabel()->isVisible());
 
     role.editBoxEditingDidBegin(*role.nameBox());
     EXPECT_EQ(role.nameBox()->text(), drawn);
+    EXPECT_FALSE(role.nameLabel()->isVisible()) << "the label would stand over the text being typed";
     role.nameBox()->setText("Rowan");
     role.editBoxEditingDidEnd(*role.nameBox());
     EXPECT_EQ(role.nameLabel()->string(), drawn);
+    EXPECT_FALSE(role.nameLabel()->isVisible()) << "the box still holds the typed name";
     role.editBoxReturn(*role.nameBox());
     EXPECT_EQ(role.nameLabel()->string(), "Rowan");
     EXPECT_TRUE(role.nameBox()->text().empty());
+    EXPECT_TRUE(role.nameLabel()->isVisible());
+    role.editBoxEditingDidEnd(*role.nameBox());
+    EXPECT_TRUE(role.nameLabel()->isVisible());
 }
 
 TEST_F(RoleCreationTest, AnEmptyNameIsRefusedWithATipAndNoRequest)
