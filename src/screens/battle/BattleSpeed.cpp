@@ -43,21 +43,26 @@ constexpr float SKIP_SIGN_FRAME = 0.3f;
 constexpr const char* SKIP_SIGNS[] = {"battle_break0.png", "battle_break1.png", "battle_break2.png",
                                       battle_art::SKIP_MASK};
 
-/// The announcer of a streak length.
+/// The announcer of a streak length, named in the log as it plays; a length of none is logged as an error.
 void playSoundEffect(int streak)
 {
-    const char* sound = nullptr;
-    switch (streak) {
-    case 0: sound = "firstblood.wav"; break;
-    case 2: sound = "Double_Kill.wav"; break;
-    case 3: sound = "triple_kill.wav"; break;
-    case 4: sound = "monster_kill.wav"; break;
-    case 5: sound = "Rampage.wav"; break;
-    default: break;
-    }
-    log::debug("kill streak {}: {}", streak, sound ? sound : "no announcer");
-    if (sound)
-        playBattleSound(sound);
+    struct Announcer {
+        int streak;
+        const char* name;
+        const char* sound;
+    };
+    static constexpr Announcer ANNOUNCERS[] = {{0, "firstblood", "firstblood.wav"},
+                                               {2, "Double_Kill", "Double_Kill.wav"},
+                                               {3, "triple_kill", "triple_kill.wav"},
+                                               {4, "monster_kill", "monster_kill.wav"},
+                                               {5, "Rampage", "Rampage.wav"}};
+    for (const Announcer& announcer : ANNOUNCERS)
+        if (announcer.streak == streak) {
+            log::debug("{}", announcer.name);
+            playBattleSound(announcer.sound);
+            return;
+        }
+    log::debug("error");
 }
 
 } // namespace
