@@ -54,7 +54,7 @@ Texture::Texture(SDL_Surface* surface, std::string name)
 {}
 
 Texture::Texture(SDL_Texture* texture, int width, int height, uint64_t generation)
-    : m_texture(texture), m_generation(generation), m_width(width), m_height(height)
+    : m_texture(texture), m_generation(generation), m_width(width), m_height(height), m_target(true)
 {}
 
 Texture::~Texture()
@@ -134,14 +134,22 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
     if (m_texture && m_generation == generation)
         return m_texture;
     if (!m_surface)
-        return nullptr; // a drawing target of another renderer
+        return nullptr; // a drawing target, or pixels given to another renderer
     releaseHandle();
     m_texture = SDL_CreateTextureFromSurface(renderer, m_surface);
     if (m_texture) {
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
         m_generation = generation;
+        // The renderer holds the pixels from now on.
+        SDL_FreeSurface(m_surface);
+        m_surface = nullptr;
     }
     return m_texture;
+}
+
+bool Texture::drawable() const
+{
+    return m_surface || (m_texture && Renderer::isAlive(m_generation));
 }
 
 void Texture::releaseHandle()

@@ -17,8 +17,8 @@ namespace zelt {
 
 class Renderer;
 
-/// A picture in memory. Decoded pictures keep their pixels and are handed to whichever renderer draws them;
-/// drawing targets live in one renderer only.
+/// A picture in memory. A decoded picture keeps its pixels until a renderer first draws it, and then they live in
+/// that renderer only, so that they are not held twice; drawing targets live in one renderer only.
 class Texture {
 public:
     /// A picture from encoded bytes, judged by content (PNG, JPEG and the like); null when they do not decode.
@@ -42,9 +42,11 @@ public:
     int height() const { return m_height; }
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     const std::string& name() const { return m_name; }
-    bool isTarget() const { return !m_surface && m_texture; }
-    /// The decoded pixels as `withPixels` takes them; empty for a drawing target.
+    bool isTarget() const { return m_target; }
+    /// The decoded pixels as `withPixels` takes them; empty for a drawing target, and once a renderer has them.
     std::span<const uint8_t> pixels() const;
+    /// Whether the picture can still be drawn: it holds its pixels, or the renderer that took them is alive.
+    bool drawable() const;
 
     /// The renderer's own texture, made on first use; null when it cannot be made.
     SDL_Texture* handleFor(SDL_Renderer* renderer, uint64_t generation);
@@ -59,6 +61,7 @@ private:
     uint64_t m_generation = 0;
     int m_width = 0;
     int m_height = 0;
+    bool m_target = false;
     std::string m_name;
 };
 

@@ -31,8 +31,17 @@ TextureCache& TextureCache::shared()
 
 TexturePtr TextureCache::texture(std::string_view file)
 {
-    if (auto found = m_textures.find(file); found != m_textures.end())
-        return found->second.texture;
+    if (auto found = m_textures.find(file); found != m_textures.end()) {
+        Loaded& loaded = found->second;
+        // A picture whose pixels went with a renderer that has ended is unpacked again.
+        if (loaded.texture->drawable() || !loaded.packed)
+            return loaded.texture;
+        if (TexturePtr unpacked = loaded.packed->unpack(std::string(file))) {
+            loaded.texture = unpacked;
+            return unpacked;
+        }
+        m_textures.erase(found);
+    }
     const auto bytes = Files::shared().read(file);
     if (!bytes) {
         reportMissing("picture", file);

@@ -174,5 +174,36 @@ TEST_F(Drawing, LetterboxesTheDesignArea)
     EXPECT_NEAR(corner.y, 0, 1e-4);
 }
 
+TEST_F(Drawing, APictureGivenToARendererThatEndedIsDecodedAgainForTheNext)
+{
+    auto& textures = TextureCache::shared();
+    const std::string held = writePicture("held.png", {8, 8}, {red, red, red, red});
+    const std::string purged = writePicture("purged.png", {8, 8}, {green, green, green, green});
+    const TexturePtr first = textures.texture(held);
+    placed(Sprite::createWithTexture(first), {0, 0});
+    placed(Sprite::create(purged), {20, 0});
+    EXPECT_TRUE(near(at(4, 4), red));
+    scene->removeAllChildren();
+    textures.removeUnused(); // the green one goes to the store of purged pictures
+
+    director.reset();
+    EXPECT_FALSE(first->drawable()) << "its pixels lived in the renderer only";
+    DirectorOptions options;
+    options.frameSize = {64, 48};
+    options.headless = true;
+    options.clock = clock;
+    director = Director::create(options);
+    ASSERT_TRUE(director);
+    scene = Scene::create();
+    director->runScene(scene);
+    const TexturePtr again = textures.texture(held);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    placed(Sprite::createWithTexture(again), {0, 0});
+    placed(Sprite::create(purged), {20, 0});
+    EXPECT_TRUE(near(at(4, 4), red));
+    EXPECT_TRUE(near(at(24, 4), green));
+}
+
 } // namespace
 } // namespace zelt
