@@ -33,6 +33,17 @@ inline std::vector<int16_t> receivedIds()
     return ids;
 }
 
+/// One factory of every packet, made on first use and kept for the process.
+inline PacketFactoryManager& sharedFactories()
+{
+    static PacketFactoryManager factories = [] {
+        PacketFactoryManager made;
+        made.Init();
+        return made;
+    }();
+    return factories;
+}
+
 /// The local player's own things once logged in: two heroes, one wearing the equipment, and two common items.
 constexpr uint64_t FIRST_HERO = 0x300000001;
 constexpr uint64_t FIRST_ITEM = 0x200000001;

@@ -20,11 +20,7 @@ constexpr uint8_t LOG_OFF = 0xFF;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::vector<int16_t> ids = receivedIds();
-    static PacketFactoryManager factories = [] {
-        PacketFactoryManager made;
-        made.Init();
-        return made;
-    }();
+    PacketFactoryManager& factories = sharedFactories();
     static Game game;
     if (size == 0)
         return 0;
