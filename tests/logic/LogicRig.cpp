@@ -1,5 +1,7 @@
 #include "LogicRig.h"
 
+#include "../model/Tables.h"
+
 #include "model/LoginData.h"
 #include "protocol/packets/Login.h"
 
@@ -49,18 +51,7 @@ std::vector<GAME_EVENT_ID> EventLog::ids()
 
 std::string table(std::string_view types, std::initializer_list<std::string_view> rows)
 {
-    std::string names;
-    std::string kinds;
-    for (size_t column = 0; column < types.size(); ++column) {
-        const char* separator = column ? "\t" : "";
-        names += separator + ("c" + std::to_string(column));
-        kinds += separator;
-        kinds += types[column] == 'i' ? "INT" : types[column] == 'f' ? "FLOAT" : "STRING";
-    }
-    std::string text = names + "\n" + kinds + "\n";
-    for (const std::string_view row : rows)
-        text += std::string(row) + "\n";
-    return text;
+    return tableText(types, rows);
 }
 
 std::string row(std::string_view types, int id)
