@@ -41,11 +41,8 @@ void Label::setDefaultPixelScale(float scale)
 void Label::relayout(float scale)
 {
     m_scale = scale;
-    m_layout.emplace(m_text, m_style, scale);
-    m_rastered = false;
-    m_fill.reset();
-    m_outline.reset();
-    setContentSize({m_layout->width(), m_layout->height()});
+    m_set = TextCache::shared().text(m_text, m_style, scale);
+    setContentSize({m_set->layout->width(), m_set->layout->height()});
 }
 
 void Label::restyle(const TextStyle& style)
@@ -120,21 +117,24 @@ void Label::draw(Renderer& renderer, const Transform& world)
     const float scale = renderer.pixelScale();
     if (scale > 0 && std::abs(scale - m_scale) > 0.001f)
         relayout(scale);
-    if (!m_layout)
+    if (!m_set)
         return;
-    if (!m_rastered) {
-        m_rastered = true;
-        m_fill = Texture::fromSurface(m_layout->rasterise(false).release(), "label");
-        m_outline = Texture::fromSurface(m_layout->rasterise(true).release(), "label outline");
+    SetText& set = *m_set;
+    // Glyphs are rasterised once for every label of this text and style, and again only for another renderer.
+    if (set.generation != renderer.generation()) {
+        set.generation = renderer.generation();
+        set.fill = Texture::fromSurface(set.layout->rasterise(false).release(), "label");
+        set.outline = Texture::fromSurface(set.layout->rasterise(true).release(), "label outline");
+        TextCache::shared().rastered(m_set);
     }
     const Rect local{{0, 0}, contentSize()};
     const Color4B color = drawColor();
-    if (m_outline) {
-        const Rect source{{0, 0}, m_outline->size()};
-        renderer.drawQuad(*m_outline, source, local, world, Color4B(m_outlineColor, color.a));
+    if (set.outline) {
+        const Rect source{{0, 0}, set.outline->size()};
+        renderer.drawQuad(*set.outline, source, local, world, Color4B(m_outlineColor, color.a));
     }
-    if (m_fill)
-        renderer.drawQuad(*m_fill, Rect{{0, 0}, m_fill->size()}, local, world, color);
+    if (set.fill)
+        renderer.drawQuad(*set.fill, Rect{{0, 0}, set.fill->size()}, local, world, color);
 }
 
 } // namespace zelt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/TextCache.h"
 #include "engine/TextLayout.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ public:
     float outlineWidth() const { return m_style.outline; }
     Color3B outlineColor() const { return m_outlineColor; }
 
-    std::size_t lineCount() const { return m_layout ? m_layout->lineCount() : 0; }
+    std::size_t lineCount() const { return m_set ? m_set->layout->lineCount() : 0; }
     /// The pixel density the text was last laid out at; what the label is measured at before the first frame.
     static void setDefaultPixelScale(float scale);
 
@@ -55,11 +56,8 @@ private:
     std::string m_text;
     TextStyle m_style;
     Color3B m_outlineColor{0, 0, 0};
-    std::optional<TextLayout> m_layout;
+    std::shared_ptr<SetText> m_set;
     float m_scale = 0;
-    std::shared_ptr<Texture> m_fill;
-    std::shared_ptr<Texture> m_outline;
-    bool m_rastered = false;
 };
 
 using LabelPtr = std::shared_ptr<Label>;

@@ -2,8 +2,13 @@
 
 #include "WidgetStage.h"
 #include "engine/BitmapLabel.h"
+#include "engine/TextCache.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zelt {
 namespace {
@@ -47,6 +52,78 @@ TEST_F(LabelTest, TextStaysInsideItsBoxAndKeepsItsMeasuredSize)
         const Rect around(box.minX() - 4, box.minY() - 4, box.size.width + 8, box.size.height + 8);
         EXPECT_EQ(inkIn(around), inkIn(box)) << label->string();
     }
+}
+
+TEST_F(LabelTest, LabelsOfOneTextAndStyleShareItsLayoutAndGlyphsWhileTheCacheKeepsThem)
+{
+    auto& cache = TextCache::shared();
+    cache.clear();
+    auto first = Label::create("Gold 1284", "Lato-Bold", 16);
+    first->enableOutline({60, 30, 10}, 2);
+    first->setPosition(80, 120);
+    scene->addChild(first);
+    auto again = Label::create("Gold 1284", "Lato-Bold", 16);
+    again->enableOutline({60, 30, 10}, 2);
+    again->setPosition(240, 120);
+    scene->addChild(again);
+    frames(1);
+    const size_t texts = cache.size();
+    const size_t bytes = cache.bytes();
+    const int ink = inkIn(first->boundingBox());
+    EXPECT_GT(ink, 50);
+    EXPECT_EQ(inkIn(again->boundingBox()), ink);
+    // The pixels of one outline and one fill at twice the design size, however many labels show them.
+    EXPECT_NEAR(double(bytes), 2 * 4 * (first->contentSize().width * 2) * (first->contentSize().height * 2),
+                double(bytes) * 0.1);
+
+    // Any difference of text, style or scale is another text.
+    TextStyle style;
+    style.font = "Lato-Bold";
+    style.size = 16;
+    style.outline = 2;
+    ASSERT_EQ(cache.text("Gold 1284", style, 2), cache.text("Gold 1284", style, 2));
+    const std::shared_ptr<SetText> known = cache.text("Gold 1284", style, 2);
+    std::vector<std::pair<std::string, TextStyle>> others(7, {"Gold 1284", style});
+    others[0].first = "Gold 1285";
+    others[1].second.font = "Lato";
+    others[2].second.size = 17;
+    others[3].second.outline = 0;
+    others[4].second.boxWidth = 40;
+    others[5].second.align = TextAlign::Right;
+    others[6].second.valign = TextVAlign::Bottom;
+    for (const auto& [text, differing] : others)
+        EXPECT_NE(cache.text(text, differing, 2), known) << text << " " << differing.font;
+    EXPECT_NE(cache.text("Gold 1284", style, 1), known) << "another scale";
+
+    // Labels keep what they show after the cache lets it go, and a label made afterwards draws the same.
+    cache.clear();
+    frames(1);
+    EXPECT_EQ(inkIn(first->boundingBox()), ink);
+    again->removeFromParent();
+    auto remade = Label::create("Gold 1284", "Lato-Bold", 16);
+    remade->enableOutline({60, 30, 10}, 2);
+    remade->setPosition(240, 120);
+    scene->addChild(remade);
+    frames(1);
+    EXPECT_EQ(inkIn(remade->boundingBox()), ink);
+    EXPECT_EQ(cache.size(), texts);
+    EXPECT_EQ(cache.bytes(), bytes);
+}
+
+TEST_F(LabelTest, TheTextCacheLetsTheLeastRecentlyAskedForTextGoFirst)
+{
+    auto& cache = TextCache::shared();
+    cache.clear();
+    const TextStyle style;
+    std::vector<std::shared_ptr<SetText>> made;
+    for (size_t k = 0; k < TextCache::MOST; ++k)
+        made.push_back(cache.text(std::to_string(k), style, 1));
+    EXPECT_EQ(cache.text("0", style, 1), made[0]) << "asked for again: now the most recent";
+    cache.text("one more", style, 1);
+    EXPECT_EQ(cache.size(), TextCache::MOST);
+    EXPECT_EQ(cache.text("0", style, 1), made[0]);
+    EXPECT_NE(cache.text("1", style, 1), made[1]) << "the least recently asked for went";
+    EXPECT_EQ(made[1]->layout->lineCount(), 1u) << "still usable by whoever holds it";
 }
 
 TEST_F(LabelTest, BitmapLabelsTintTheirGlyphsAndDrawAnyOtherCharacter)
