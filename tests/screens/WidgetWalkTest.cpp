@@ -86,6 +86,7 @@ std::vector<Page> pages(Quiet& owner)
              if (auto dots = PageControll::create())
                  view.addChild(dots);
              if (auto bar = ProgressView::createProgress("QV_main_exp.png")) {
+                 bar->setProgressValue(60, 0, PROGRESS_GROW, false);
                  bar->setPosition(kit::atWindow(0.5f, 0.18f));
                  view.addChild(bar);
              }
