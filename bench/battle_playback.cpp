@@ -1,6 +1,7 @@
 // The battle playback, headless in the release build, with the published game folder: a six-against-six fight of
-// beams, projectiles, area hits and buffs. Floors: 99 frames in 100 within 11 ms; from the record's arrival to the
-// first battle frame within 100 ms; at most 150 MB resident and no growth over 200 battles.
+// beams, projectiles, area hits and buffs. Floors: 99 frames in 100 within 11 ms, as drawn, since a frame is what
+// the player sees; from the record's arrival to the first battle frame within 100 ms; at most 150 MB resident and no
+// growth over 200 battles.
 //
 // ZELT_BATTLE_SIZE=WxH plays at another frame size; ZELT_BATTLE_SHOTS=FOLDER saves a frame every half second of
 // the fight there, for looking at.
@@ -317,6 +318,10 @@ double milliseconds(Clock::duration duration)
 /// every vertex of the scene, with nothing handed to the device.
 void playFights(benchmark::State& state, bool draw)
 {
+    if (!fs::is_directory(gameFolder())) {
+        state.SkipWithError("the game folder is not published beside the build: build the content target");
+        return;
+    }
     Stage stage;
     const char* shots = draw ? std::getenv("ZELT_BATTLE_SHOTS") : nullptr;
     std::vector<double> times;
@@ -350,19 +355,19 @@ void playFights(benchmark::State& state, bool draw)
     state.counters["max ms"] = times.back();
 }
 
-void BM_SixAgainstSixFrames(benchmark::State& state)
-{
-    playFights(state, false);
-    state.SetLabel("floor: p99 at most 11 ms a frame");
-}
-BENCHMARK(BM_SixAgainstSixFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 void BM_SixAgainstSixFramesRasterised(benchmark::State& state)
 {
     playFights(state, true);
-    state.SetLabel("no floor: the software rasteriser's share, for comparison");
+    state.SetLabel("floor: p99 at most 11 ms a drawn frame");
 }
 BENCHMARK(BM_SixAgainstSixFramesRasterised)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SixAgainstSixFrames(benchmark::State& state)
+{
+    playFights(state, false);
+    state.SetLabel("no floor: the playback's own share of a frame, nothing drawn");
+}
+BENCHMARK(BM_SixAgainstSixFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RecordToFirstFrame(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include "engine/RendererCopies.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
@@ -31,33 +32,47 @@ SDL_Color sdlColor(Color4B c)
     return {c.r, c.g, c.b, c.a};
 }
 
-/// The picture and pixel rectangles of a quad that is neither turned nor mirrored, whose picture rectangle lies on
-/// whole pixels and which is wider and taller than a sliver; nothing for any other.
-std::optional<std::pair<SDL_Rect, SDL_FRect>> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
-                                                           SDL_FPoint bottomLeft)
+/// A quad that is neither turned nor sheared: its picture rectangle and its pixel rectangle, and whether the
+/// picture is mirrored across either axis.
+struct Upright {
+    SDL_Rect from;
+    SDL_FRect to;
+    bool flipX = false, flipY = false;
+};
+
+/// The upright form of a quad whose picture rectangle lies on whole pixels and which is wider and taller than a
+/// sliver; nothing for any other.
+std::optional<Upright> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
 {
     constexpr float epsilon = 0.01F;
     const auto whole = [](float value) { return std::abs(value - std::round(value)) <= epsilon; };
-    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon ||
-        topRight.x <= topLeft.x || bottomLeft.y <= topLeft.y)
+    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
         return std::nullopt;
     if (!whole(source.minX()) || !whole(source.minY()) || !whole(source.size.width) || !whole(source.size.height) ||
         source.size.width < 1 || source.size.height < 1)
         return std::nullopt;
-    const SDL_Rect from{static_cast<int>(std::round(source.minX())), static_cast<int>(std::round(source.minY())),
-                        static_cast<int>(std::round(source.size.width)),
-                        static_cast<int>(std::round(source.size.height))};
+    Upright upright;
+    upright.from = {static_cast<int>(std::round(source.minX())), static_cast<int>(std::round(source.minY())),
+                    static_cast<int>(std::round(source.size.width)), static_cast<int>(std::round(source.size.height))};
+    upright.flipX = topRight.x < topLeft.x;
+    upright.flipY = bottomLeft.y < topLeft.y;
     // The copy takes whole pixels; each edge is rounded on its own, so that quads which share an edge (the slices
     // of a nine-slice) meet without a gap wherever that edge falls.
-    const float left = std::round(topLeft.x), top = std::round(topLeft.y);
-    const SDL_FRect to{left, top, std::round(topRight.x) - left, std::round(bottomLeft.y) - top};
+    const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
+    const float top = std::round(std::min(topLeft.y, bottomLeft.y));
+    const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
+    upright.to = {left, top, right - left, bottom - top};
     // The copy places whole pixels, so slivers (a thin border of a small nine-slice) keep the triangle fill, which
     // shares their pixels out exactly; they cost little either way.
     constexpr float sliver = 4;
-    if (to.w < sliver || to.h < sliver)
+    if (upright.to.w < sliver || upright.to.h < sliver)
         return std::nullopt;
-    return std::pair{from, to};
+    return upright;
 }
+
+/// The bytes of pictures kept at their drawn size: the fighters' cards, their shadows and the effects of a battle
+/// take about a tenth of it.
+constexpr size_t copiesBudget = size_t(12) << 20;
 
 } // namespace
 
@@ -77,6 +92,8 @@ struct Renderer::State {
     bool dry = false;
     /// The software renderer fills triangles pixel by pixel but blits upright rectangles with its fast copy loops.
     bool software = false;
+
+    RendererCopies copies{copiesBudget};
 
     /// Pixel rectangles; the first is the design area.
     std::vector<SDL_Rect> clips;
@@ -107,6 +124,38 @@ struct Renderer::State {
             SDL_RenderSetClipRect(sdl, nullptr);
         else
             SDL_RenderSetClipRect(sdl, &clips.back());
+    }
+
+    /// Draws an upright quad with the copy loops: pictures drawn at another size or mirrored from a copy made at
+    /// that size, opaque pictures without blending. False when it must be filled as triangles instead.
+    bool copy(Texture& texture, SDL_Texture* handle, const Upright& upright, Color4B color)
+    {
+        // The rectangle lies on whole pixels.
+        const int width = static_cast<int>(upright.to.w), height = static_cast<int>(upright.to.h);
+        SDL_Texture* from = handle;
+        SDL_Rect part = upright.from;
+        SDL_FRect to = upright.to;
+        const bool mirrored = upright.flipX || upright.flipY;
+        if (mirrored || width != part.w || height != part.h) {
+            const RendererCopies::Key key{texture.serial(), part.x,        part.y,       part.w, part.h, width,
+                                          height,           upright.flipX, upright.flipY};
+            SDL_Texture* ready = texture.isTarget() ? nullptr : copies.copyOf(sdl, handle, key);
+            if (copies.justMade())
+                applyClip();
+            if (ready) {
+                from = ready;
+                part = {0, 0, width, height};
+                to.w = static_cast<float>(width);
+                to.h = static_cast<float>(height);
+            } else if (mirrored) {
+                return false;
+            }
+        }
+        SDL_SetTextureBlendMode(from, texture.opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(from, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(from, color.a);
+        SDL_RenderCopyF(sdl, from, &part, &to);
+        return true;
     }
 
     void resetClips()
@@ -208,12 +257,22 @@ void Renderer::clear()
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local, const Transform& world, Color4B color)
 {
     State& s = *m_state;
-    // The software renderer's triangle fill overflows on triangles of more than about half a million pixels, so a
-    // quad that large is drawn as four.
-    constexpr float largestQuad = 1 << 18;
     const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
     const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
     const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
+    SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
+    if (!handle && !s.dry)
+        return;
+    if (s.software && !s.dry) {
+        if (const auto upright = uprightRects(source, a, b, c)) {
+            flush();
+            if (s.copy(texture, handle, *upright, color))
+                return;
+        }
+    }
+    // The software renderer's triangle fill overflows on triangles of more than about half a million pixels, so a
+    // quad that large is drawn as four.
+    constexpr float largestQuad = 1 << 18;
     const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
     if (area > largestQuad) {
         const float hw = local.size.width / 2, hh = local.size.height / 2;
@@ -225,21 +284,12 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
                          Rect{local.minX() + col * hw, local.minY() + row * hh, hw, hh}, world, color);
         return;
     }
-    SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
-    if (!handle && !s.dry)
-        return;
-    if (s.software && !s.dry) {
-        if (const auto rects = uprightRects(source, a, b, c)) {
-            flush();
-            SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(handle, color.a);
-            SDL_RenderCopyF(s.sdl, handle, &rects->first, &rects->second);
-            return;
-        }
-    }
     if (handle != s.batchTexture || s.vertices.size() >= batchQuads * 4) {
         flush();
         s.batchTexture = handle;
+        // The copy loops may have left the picture unblended; triangles blend by the vertices' alpha.
+        if (handle)
+            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
     const float iw = 1.0f / static_cast<float>(texture.width());
     const float ih = 1.0f / static_cast<float>(texture.height());
@@ -248,9 +298,9 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
     const SDL_Color tint = sdlColor(color);
     const int base = static_cast<int>(s.vertices.size());
     // Top-left, top-right, bottom-left, bottom-right: the picture's top is the quad's upper edge.
-    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.maxY()})), tint, {u0, v0}});
-    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.maxY()})), tint, {u1, v0}});
-    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.minY()})), tint, {u0, v1}});
+    s.vertices.push_back({a, tint, {u0, v0}});
+    s.vertices.push_back({b, tint, {u1, v0}});
+    s.vertices.push_back({c, tint, {u0, v1}});
     s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.minY()})), tint, {u1, v1}});
     for (const int corner : {0, 1, 2, 2, 1, 3})
         s.indices.push_back(base + corner);

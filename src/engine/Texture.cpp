@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -47,14 +49,36 @@ SDL_Surface* normalised(SDL_Surface* surface)
     return converted;
 }
 
+uint64_t nextSerial()
+{
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+/// Whether every pixel of an RGBA surface has full alpha.
+bool everyPixelOpaque(SDL_Surface* surface)
+{
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
+        return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
-    : m_surface(surface), m_width(surface->w), m_height(surface->h), m_name(std::move(name))
+    : m_surface(surface), m_serial(nextSerial()), m_width(surface->w), m_height(surface->h), m_name(std::move(name))
 {}
 
 Texture::Texture(SDL_Texture* texture, int width, int height, uint64_t generation)
-    : m_texture(texture), m_generation(generation), m_width(width), m_height(height), m_target(true)
+    : m_texture(texture), m_generation(generation), m_serial(nextSerial()), m_width(width), m_height(height),
+      m_target(true)
 {}
 
 Texture::~Texture()
@@ -140,6 +164,7 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
     if (m_texture) {
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
         m_generation = generation;
+        m_opaque = everyPixelOpaque(m_surface);
         // The renderer holds the pixels from now on.
         SDL_FreeSurface(m_surface);
         m_surface = nullptr;

@@ -47,6 +47,10 @@ public:
     std::span<const uint8_t> pixels() const;
     /// Whether the picture can still be drawn: it holds its pixels, or the renderer that took them is alive.
     bool drawable() const;
+    /// Tells this picture apart from every other one made in the process, earlier ones at the same address too.
+    uint64_t serial() const { return m_serial; }
+    /// Whether every pixel is fully opaque; known once the picture has been handed to a renderer.
+    bool opaque() const { return m_opaque; }
 
     /// The renderer's own texture, made on first use; null when it cannot be made.
     SDL_Texture* handleFor(SDL_Renderer* renderer, uint64_t generation);
@@ -59,6 +63,8 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_texture = nullptr;
     uint64_t m_generation = 0;
+    uint64_t m_serial = 0;
+    bool m_opaque = false;
     int m_width = 0;
     int m_height = 0;
     bool m_target = false;

@@ -1,0 +1,166 @@
+#include "Headless.h"
+
+#include "engine/ClipNode.h"
+#include "engine/ColorLayer.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace zelt {
+namespace {
+
+constexpr int frameW = 64, frameH = 48;
+
+/// Pictures drawn scaled or mirrored come from a copy made at their drawn size from the second frame on; opaque
+/// pictures are copied without blending. Each frame must look as the plain draw does.
+class CopiedPictures : public testing::Headless {
+protected:
+    void SetUp() override
+    {
+        Headless::SetUp();
+        scene->addChild(ColorLayer::create({60, 90, 120, 255}), -10);
+        director->runScene(scene);
+    }
+
+    /// Pixels of every colour and opacity, opaque ones too, and a few fully clear.
+    TexturePtr speckled(int w, int h, bool opaque, unsigned seed = 7)
+    {
+        std::mt19937 random(seed);
+        std::vector<uint8_t> rgba(size_t(w) * h * 4);
+        for (size_t at = 0; at < rgba.size(); ++at)
+            rgba[at] = static_cast<uint8_t>(random());
+        for (size_t at = 3; at < rgba.size(); at += 4) {
+            if (opaque || at % 7 == 0)
+                rgba[at] = 255;
+            else if (at % 11 == 0)
+                rgba[at] = 0;
+        }
+        return Texture::fromPixels(w, h, rgba.data(), "speckled");
+    }
+
+    std::vector<uint8_t> frame()
+    {
+        director->frame();
+        return director->renderer().readPixels(Rect(0, 0, frameW, frameH));
+    }
+
+    ScenePtr scene = Scene::create();
+};
+
+/// The number of channels of `seen` further than `tolerance` from `wanted`.
+int differing(const std::vector<uint8_t>& seen, const std::vector<uint8_t>& wanted, int tolerance)
+{
+    EXPECT_EQ(seen.size(), wanted.size());
+    int count = 0;
+    for (size_t at = 0; at < std::min(seen.size(), wanted.size()); ++at)
+        count += std::abs(int(seen[at]) - int(wanted[at])) > tolerance;
+    return count;
+}
+
+TEST_F(CopiedPictures, AScaledPictureLooksAsWhenScaledEachFrame)
+{
+    struct Case {
+        const char* what;
+        float scaleX, scaleY;
+        uint8_t opacity;
+        Color3B tint;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"grown by fractions", 2.3f, 1.7f, 255, {255, 255, 255}, false},
+        {"shrunk", 0.6f, 0.8f, 255, {255, 255, 255}, false},
+        {"half opacity", 1.5f, 1.5f, 128, {255, 255, 255}, false},
+        {"tinted", 2, 2, 255, {255, 128, 0}, false},
+        {"opaque", 1.3f, 2.1f, 255, {255, 255, 255}, true},
+        {"opaque at half opacity", 1.3f, 2.1f, 128, {200, 255, 255}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto backdrop = frame();
+        auto sprite = Sprite::createWithTexture(speckled(17, 13, c.opaque));
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition({5.4f, 6.2f});
+        sprite->setScale(c.scaleX, c.scaleY);
+        sprite->setOpacity(c.opacity);
+        sprite->setColor(c.tint);
+        scene->addChild(sprite);
+        const auto scaledInPlace = frame();
+        const auto copied = frame();
+        EXPECT_EQ(copied, frame()) << "the copy is drawn alike each frame";
+        // The copy loops round a blend a little differently from the scaling loops, never more than this.
+        EXPECT_EQ(differing(copied, scaledInPlace, 4), 0);
+        EXPECT_GT(differing(copied, backdrop, 4), 100) << "the picture is drawn at all";
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(CopiedPictures, AMirroredPictureIsItsPictureTheOtherWayRound)
+{
+    auto sprite = Sprite::createWithTexture(speckled(20, 10, false));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition({8, 8});
+    scene->addChild(sprite);
+    const auto plain = frame();
+    for (const bool acrossX : {true, false}) {
+        SCOPED_TRACE(acrossX ? "left for right" : "top for bottom");
+        sprite->setFlippedX(acrossX);
+        sprite->setFlippedY(!acrossX);
+        frame();
+        const auto mirrored = frame();
+        int unlike = 0;
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const int from = ((frameH - 8 - 10 + y) * frameW + 8 + x) * 4;
+                const int to = acrossX ? ((frameH - 8 - 10 + y) * frameW + 8 + 19 - x) * 4
+                                       : ((frameH - 8 - 1 - y) * frameW + 8 + x) * 4;
+                for (int channel = 0; channel < 3; ++channel)
+                    unlike += std::abs(int(plain[size_t(from + channel)]) - int(mirrored[size_t(to + channel)])) > 4;
+            }
+        }
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
+TEST_F(CopiedPictures, ACopyMadeInsideAClipLeavesTheClipInForce)
+{
+    auto clip = ClipNode::create({10, 10});
+    clip->setPosition({4, 4});
+    scene->addChild(clip);
+    auto sprite = Sprite::createWithTexture(speckled(8, 8, true));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(3);
+    clip->addChild(sprite);
+    // Drawn after the copy is made, inside the same clip.
+    auto after = ColorLayer::create({255, 0, 0, 255}, Size{40, 40});
+    clip->addChild(after);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        const auto pixels = frame();
+        const auto red = [&](int x, int y) {
+            const size_t at = size_t((frameH - 1 - y) * frameW + x) * 4;
+            return pixels[at] == 255 && pixels[at + 1] == 0 && pixels[at + 2] == 0;
+        };
+        EXPECT_TRUE(red(5, 5));
+        EXPECT_FALSE(red(15, 5)) << "right of the clip";
+        EXPECT_FALSE(red(5, 15)) << "above the clip";
+    }
+}
+
+TEST_F(CopiedPictures, AnotherPictureAtTheSameSizeIsNotTakenForTheFirst)
+{
+    const TexturePtr second = speckled(10, 10, false, 2);
+    auto sprite = Sprite::createWithTexture(second);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(2.5f);
+    scene->addChild(sprite);
+    const auto drawnInPlace = frame();
+    sprite->setTexture(speckled(10, 10, false, 1));
+    frame();
+    frame();
+    sprite->setTexture(second);
+    EXPECT_EQ(differing(frame(), drawnInPlace, 4), 0);
+    EXPECT_EQ(differing(frame(), drawnInPlace, 4), 0);
+}
+
+} // namespace
+} // namespace zelt
