@@ -9,9 +9,9 @@
 
 namespace zelt {
 
-/// A decoded picture's pixels, compressed with a fast general-purpose compressor. Interface art packs to a small
-/// fraction of its decoded size and unpacks several times faster than its file decodes, so a picture kept packed
-/// costs little memory and comes back quickly.
+/// A decoded picture's pixels, packed as runs of one colour, rows that repeat the one above, and the pixels in
+/// between as they are. Interface art packs to a small fraction of its decoded size and unpacks many times faster
+/// than its file decodes, so a picture kept packed costs little memory and comes back quickly.
 class PackedPicture {
 public:
     /// Null when `texture` holds no pixels of its own (a drawing target) or they cannot be packed.

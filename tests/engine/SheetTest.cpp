@@ -2,8 +2,11 @@
 
 #include "base/Log.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/PackedPicture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,42 @@ TEST_F(Sheets, PurgedPictureComesBackWhileItsFileIsUnchanged)
     textures.removeUnused();
     textures.remove(path("a.png"));
     EXPECT_EQ(textures.purgedBytes(), 0u) << "removing a file drops what is kept of it";
+}
+
+TEST_F(Sheets, PackedPixelsUnpackExactlyWhateverThePicture)
+{
+    // Pictures that take each kind of step: flat runs, rows repeating the one above, and pixels that repeat
+    // nothing, in widths of one pixel, one row and more.
+    struct Case {
+        const char* what;
+        int width, height;
+        std::function<uint32_t(int x, int y)> pixel;
+    };
+    const std::vector<Case> cases{
+        {"one pixel", 1, 1, [](int, int) { return 0x11223344u; }},
+        {"flat", 40, 30, [](int, int) { return 0xff2040c0u; }},
+        {"noise", 33, 17, [](int x, int y) { return uint32_t(x * 2654435761u ^ y * 40503u); }},
+        {"one row of noise", 50, 1, [](int x, int) { return uint32_t(x * 2654435761u); }},
+        {"a column", 1, 50, [](int, int y) { return y < 25 ? 0u : 0xffffffffu; }},
+        {"a gradient repeated down", 64, 32, [](int x, int) { return uint32_t(x) * 0x01020304u; }},
+        {"short runs among noise", 31, 9,
+         [](int x, int y) { return (x / 3) % 2 ? 0x80808080u : uint32_t((x + 7 * y) * 2654435761u); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                pixels.push_back(c.pixel(x, y));
+        const TexturePtr picture =
+            Texture::fromPixels(c.width, c.height, reinterpret_cast<const uint8_t*>(pixels.data()), c.what);
+        ASSERT_TRUE(picture) << c.what;
+        const auto packed = PackedPicture::pack(*picture);
+        ASSERT_TRUE(packed) << c.what;
+        const TexturePtr back = packed->unpack(c.what);
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(back->size(), picture->size()) << c.what;
+        EXPECT_TRUE(std::ranges::equal(back->pixels(), picture->pixels())) << c.what;
+    }
 }
 
 } // namespace
