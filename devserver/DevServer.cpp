@@ -3,8 +3,10 @@
 #include "base/Log.h"
 #include "tables/rows/GiftPack.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace zelt::devserver {
 namespace {
@@ -112,7 +114,20 @@ void DevServer::route()
 
 void DevServer::run()
 {
-    m_http.listen_after_bind();
+    m_running = true;
+    if (!m_stopping)
+        m_http.listen_after_bind();
+    m_ran = true;
+}
+
+void DevServer::stop()
+{
+    m_stopping = true;
+    if (m_running)
+        while (!m_ran && !m_http.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_http.stop();
+    m_game.stop();
 }
 
 } // namespace zelt::devserver

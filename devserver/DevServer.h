@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -41,14 +42,10 @@ public:
     bool bind(std::string& error);
     int gamePort() const { return m_game.port(); }
     int httpPort() const { return m_httpPort; }
-    /// Answers HTTP requests until `stop`.
+    /// Answers HTTP requests until `stop`, at once returning when `stop` came first.
     void run();
-    /// Callable from any thread.
-    void stop()
-    {
-        m_http.stop();
-        m_game.stop();
-    }
+    /// Callable from any thread, before, during or after `run`.
+    void stop();
 
 private:
     void route();
@@ -58,6 +55,10 @@ private:
     GameListener m_game;
     httplib::Server m_http;
     int m_httpPort = 0;
+    // The HTTP server only stops once it listens, so a stop that comes while `run` is starting waits for it.
+    std::atomic<bool> m_stopping = false;
+    std::atomic<bool> m_running = false;
+    std::atomic<bool> m_ran = false;
     std::unique_ptr<UpdateFolder> m_updates;
     std::unique_ptr<AccountService> m_accounts;
 };

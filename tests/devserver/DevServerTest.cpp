@@ -151,6 +151,13 @@ TEST_F(DevServerTest, ABadSignatureOrNoKeyRegistersNothing)
     EXPECT_EQ(running.check("hero3", "secret"), AccountService::ANSWER_REFUSED);
 }
 
+TEST_F(DevServerTest, StopsWhenStoppedWhileItIsStillStarting)
+{
+    // A stop that comes before the HTTP side listens used to be lost, leaving `run` to listen for ever.
+    for (int round = 0; round < 200; ++round)
+        RunningServer server(dataDir);
+}
+
 TEST(SigningKey, IsTwentyFiveUpperCaseHexDigits)
 {
     const std::string key = makeSigningKey();
