@@ -143,7 +143,7 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
 }
 
 Director::Director(const DirectorOptions& options, std::unique_ptr<Device> device)
-    : m_device(std::move(device)), m_renderer(std::make_unique<Renderer>(m_device->renderer)),
+    : m_device(std::move(device)), m_renderer(std::make_unique<Renderer>(m_device->renderer, m_device->surface)),
       m_clock(options.clock ? options.clock : std::make_shared<SystemClock>()), m_frameSize(options.frameSize),
       m_designSize(options.frameSize), m_headless(options.headless), m_frameInterval(options.frameInterval)
 {

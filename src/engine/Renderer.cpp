@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include "engine/RendererCopies.h"
+#include "engine/RendererFill.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
@@ -92,6 +93,8 @@ struct Renderer::State {
     bool dry = false;
     /// The software renderer fills triangles pixel by pixel but blits upright rectangles with its fast copy loops.
     bool software = false;
+    /// The surface of a software renderer, when drawing straight onto it is possible.
+    SDL_Surface* frame = nullptr;
 
     RendererCopies copies{copiesBudget};
 
@@ -158,6 +161,27 @@ struct Renderer::State {
         return true;
     }
 
+    /// Fills a turned picture straight onto the frame; false when its pixels cannot be read.
+    bool fill(SDL_Texture* handle, const Rect& source, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Color4B color)
+    {
+        Uint32 format = 0;
+        int access = 0;
+        FillPicture picture;
+        if (SDL_QueryTexture(handle, &format, &access, &picture.width, &picture.height) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+            return false;
+        void* opened = nullptr;
+        // The software renderer's streaming pictures open onto the pixels it copies from.
+        if (SDL_LockTexture(handle, nullptr, &opened, &picture.pitch) != 0)
+            return false;
+        picture.pixels = static_cast<const uint8_t*>(opened);
+        // What the renderer holds back is drawn first.
+        SDL_RenderFlush(sdl);
+        const bool filled = fillPicture(frame, clips.back(), picture, source, a, b, c, color);
+        SDL_UnlockTexture(handle);
+        return filled;
+    }
+
     void resetClips()
     {
         clips.clear();
@@ -167,12 +191,14 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_state(std::make_unique<State>())
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame) : m_state(std::make_unique<State>())
 {
     m_state->sdl = renderer;
     m_state->generation = newGeneration();
     SDL_RendererInfo info{};
     m_state->software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (m_state->software && frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888)
+        m_state->frame = frame;
     m_state->vertices.reserve(batchQuads * 4);
     m_state->indices.reserve(batchQuads * 6);
     m_state->clips.reserve(16);
@@ -267,6 +293,11 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
         if (const auto upright = uprightRects(source, a, b, c)) {
             flush();
             if (s.copy(texture, handle, *upright, color))
+                return;
+        }
+        if (s.frame && s.targets.empty() && !texture.isTarget()) {
+            flush();
+            if (s.fill(handle, source, a, b, c, color))
                 return;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace zelt {
 
@@ -18,8 +19,9 @@ class Texture;
 /// texture are gathered and handed over together.
 class Renderer {
 public:
-    /// Does not take `renderer`: the director owns it.
-    explicit Renderer(SDL_Renderer* renderer);
+    /// Does not take `renderer` or `frame`: the director owns them. `frame` is the surface that a software
+    /// `renderer` draws on, if it is known; turned pictures are then filled straight onto it.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

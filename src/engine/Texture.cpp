@@ -70,6 +70,32 @@ bool everyPixelOpaque(SDL_Surface* surface)
     return true;
 }
 
+bool softwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// For the software renderer, the picture in the frame's own pixel layout, which it copies several times faster,
+/// and open to the renderer's own fill for turned pictures.
+SDL_Texture* framePixelsCopy(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_UnlockTexture(texture);
+    return texture;
+}
+
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
@@ -160,7 +186,8 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
     if (!m_surface)
         return nullptr; // a drawing target, or pixels given to another renderer
     releaseHandle();
-    m_texture = SDL_CreateTextureFromSurface(renderer, m_surface);
+    m_texture = softwareRenderer(renderer) ? framePixelsCopy(renderer, m_surface)
+                                           : SDL_CreateTextureFromSurface(renderer, m_surface);
     if (m_texture) {
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
         m_generation = generation;

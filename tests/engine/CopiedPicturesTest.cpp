@@ -162,5 +162,72 @@ TEST_F(CopiedPictures, AnotherPictureAtTheSameSizeIsNotTakenForTheFirst)
     EXPECT_EQ(differing(frame(), drawnInPlace, 4), 0);
 }
 
+/// Turned pictures are filled straight onto the frame.
+using TurnedPictures = CopiedPictures;
+
+/// The colour of a frame pixel, from the top-left.
+Color4B pixel(const std::vector<uint8_t>& pixels, int x, int y)
+{
+    const size_t at = size_t(y * frameW + x) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+bool alike(Color4B seen, Color4B wanted)
+{
+    return std::abs(seen.r - wanted.r) <= 4 && std::abs(seen.g - wanted.g) <= 4 && std::abs(seen.b - wanted.b) <= 4;
+}
+
+TEST_F(TurnedPictures, AQuarterTurnPutsEachPixelWhereTheTurnTakesIt)
+{
+    auto sprite = Sprite::createWithTexture(speckled(12, 8, false));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition({4, 30});
+    scene->addChild(sprite);
+    // Upright, the picture's pixel (i, j) from its top-left lands at (4 + i, 10 + j) from the frame's top-left.
+    const auto upright = frame();
+    // Turned a quarter clockwise about its lower-left corner at (20, 30), it lands at (27 - j, 18 + i).
+    sprite->setPosition({20, 30});
+    sprite->setRotation(90);
+    const auto turned = frame();
+    int unlike = 0;
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 12; ++i)
+            unlike += !alike(pixel(turned, 27 - j, 18 + i), pixel(upright, 4 + i, 10 + j));
+    EXPECT_EQ(unlike, 0);
+    EXPECT_TRUE(alike(pixel(turned, 19, 24), pixel(upright, 60, 40))) << "left of the turned picture";
+    EXPECT_TRUE(alike(pixel(turned, 28, 24), pixel(upright, 60, 40))) << "right of the turned picture";
+}
+
+TEST_F(TurnedPictures, ATurnedPictureBlendsAndKeepsToTheClipAndTheFrame)
+{
+    const Color4B backdrop = pixel(frame(), 0, 0);
+    auto clip = ClipNode::create({30, 40});
+    clip->setPosition({2, 2});
+    scene->addChild(clip);
+    std::vector<uint8_t> red(4 * 4 * 4);
+    for (size_t at = 0; at < red.size(); at += 4)
+        red[at] = red[at + 3] = 255;
+    auto square = Sprite::createWithTexture(Texture::fromPixels(4, 4, red.data(), "red"));
+    square->setPosition({30, 20}); // centred on the clip's right edge
+    square->setScale(4);
+    square->setRotation(45);
+    square->setOpacity(128);
+    clip->addChild(square);
+    // Another, hanging off the frame's corner.
+    auto off = Sprite::createWithTexture(speckled(16, 16, true));
+    off->setPosition({62, 46});
+    off->setScale(2);
+    off->setRotation(30);
+    scene->addChild(off);
+
+    const auto pixels = frame();
+    const Color4B centre = pixel(pixels, 30, 48 - 22);
+    EXPECT_TRUE(alike(centre, {uint8_t((255 + backdrop.r) / 2), uint8_t(backdrop.g / 2), uint8_t(backdrop.b / 2), 255}))
+        << int(centre.r) << " " << int(centre.g) << " " << int(centre.b);
+    EXPECT_TRUE(alike(pixel(pixels, 33, 48 - 22), backdrop)) << "right of the clip";
+    EXPECT_TRUE(alike(pixel(pixels, 22, 48 - 30), backdrop)) << "the square's box, outside the turned square";
+    EXPECT_FALSE(alike(pixel(pixels, 63, 0), backdrop)) << "the frame's corner";
+}
+
 } // namespace
 } // namespace zelt
