@@ -1,6 +1,7 @@
 // The screens in the release build, headless: process start to the logo's first frame (floor 300 ms), opening a
 // screen a second time (floor 22 ms, one frame at 45 frames a second), a main-page frame (floor 11 ms), and the
-// memory resident on the main page (floor 100 MB) with its growth over 1,000 screen changes (floor: none).
+// memory resident on the main page (floor 100 MB) with its growth over 1,000 screen changes (floor: none), after a
+// warm-up that the benchmark prints.
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -38,6 +39,7 @@ constexpr double OPEN_FLOOR_MS = 22;
 constexpr double FRAME_FLOOR_MS = 11;
 constexpr double RESIDENT_FLOOR_MB = 100;
 constexpr int SCREEN_CHANGES = 1000;
+constexpr int WARM_UP_CHANGES = 320;
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -241,7 +243,27 @@ void BM_MainPageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MainPageFrame)->Unit(benchmark::kMillisecond);
 
-/// What the process holds on the main page, and what 1,000 screen changes add to it.
+/// Megabytes per change of the least-squares line through `samples`, taken one a change.
+double trendPerChange(const std::vector<double>& samples)
+{
+    const double n = double(samples.size());
+    if (n < 2)
+        return 0;
+    double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+    for (size_t k = 0; k < samples.size(); ++k) {
+        const double x = double(k);
+        sumX += x, sumY += samples[k], sumXY += x * samples[k], sumXX += x * x;
+    }
+    return (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+}
+
+/// What the process holds on the main page, and what 1,000 screen changes add to it. One round of openings comes
+/// first, so that what a first opening keeps for good (the shared sheets, faces, tables) counts as resident, not
+/// as growth. Then come WARM_UP_CHANGES changes that are not measured: in them the free room the allocator keeps
+/// between small objects reaches its size (a fraction of a megabyte). Growth is the trend of what is
+/// resident after each change, fitted over the 1,000 changes that follow: the pictures of the last closed screen,
+/// which wait for the next purge, come and go by megabytes from one change to the next, so the difference of two
+/// readings says little, while a leak rises steadily through them.
 void BM_MainPageMemory(benchmark::State& state)
 {
     Game640& game = Game640::shared();
@@ -252,27 +274,37 @@ void BM_MainPageMemory(benchmark::State& state)
         for (int settle = 0; settle < 30; ++settle)
             game.frame();
     };
-    double resident = 0, growth = 0;
+    double resident = 0, afterwards = 0, growth = 0;
     for (auto _ : state) {
-        // One round first, so that what a first opening caches for good is counted as resident, not as growth.
         for (UI* screen : screens) {
             game.open(*screen);
             game.frame();
         }
         toMainPage();
         resident = residentMegabytes();
-        for (int change = 0; change < SCREEN_CHANGES; ++change) {
+        for (int change = 0; change < WARM_UP_CHANGES; ++change) {
             game.open(*screens[static_cast<size_t>(change) % screens.size()]);
             game.frame();
         }
+        std::vector<double> samples;
+        samples.reserve(SCREEN_CHANGES);
+        for (int change = 0; change < SCREEN_CHANGES; ++change) {
+            game.open(*screens[static_cast<size_t>(change) % screens.size()]);
+            game.frame();
+            samples.push_back(residentMegabytes());
+        }
+        growth = trendPerChange(samples) * SCREEN_CHANGES;
         toMainPage();
-        growth = residentMegabytes() - resident;
+        afterwards = residentMegabytes();
     }
     state.counters["resident_MB"] = resident;
+    state.counters["resident_after_MB"] = afterwards;
     state.counters["growth_MB"] = growth;
     state.SetLabel("floor 100 MB, no growth");
     printRow("resident on the main page", resident, RESIDENT_FLOOR_MB, "MB");
-    printRow("growth over 1,000 screen changes", growth, 0, "MB");
+    printRow("resident on the main page after them", afterwards, RESIDENT_FLOOR_MB, "MB");
+    printRow("growth over 1,000 screen changes (trend)", growth, 0, "MB");
+    std::printf("(growth measured after %d changes of warm-up)\n", WARM_UP_CHANGES);
 }
 BENCHMARK(BM_MainPageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
