@@ -10,10 +10,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,21 +18,6 @@ namespace {
 
 /// Points that one notch of the mouse wheel scrolls.
 constexpr float wheelStep = 40;
-
-/// Blocks of at least this many bytes (decoded pictures, the renderer's copies of them, rasterised text) get
-/// mappings of their own.
-constexpr int largeBlock = 128 << 10;
-
-/// The C library's allocator raises the size it maps apart each time a mapped block is freed, so after the first
-/// picture goes, pictures of megabytes are carved out of the heap among small objects that outlive them, and the
-/// holes they leave stay resident. Fixing the size keeps every picture in a mapping that goes back to the system
-/// with it. Other allocators keep large blocks apart already.
-void keepLargeBlocksApart()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
-}
 
 Key keyOf(SDL_Keycode code)
 {
@@ -103,7 +84,6 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
         log::error("a director is running already");
         return nullptr;
     }
-    keepLargeBlocksApart();
     auto device = std::make_unique<Device>();
     const int frameW = std::max(1, int(options.frameSize.width));
     const int frameH = std::max(1, int(options.frameSize.height));
