@@ -143,15 +143,27 @@ std::shared_ptr<const PackedPicture> PackedPicture::pack(const Texture& texture)
         return nullptr;
     // Pixels are read as whole words; a surface's rows are allocated with at least that alignment.
     const auto* words = reinterpret_cast<const uint32_t*>(pixels.data());
-    return std::shared_ptr<const PackedPicture>(new PackedPicture(
-        texture.width(), texture.height(), packPixels(words, pixels.size() / 4, size_t(texture.width()))));
+    const size_t count = pixels.size() / 4;
+    bool opaque = true;
+    for (size_t at = 3; opaque && at < pixels.size(); at += 4)
+        opaque = pixels[at] == 255;
+    return std::shared_ptr<const PackedPicture>(new PackedPicture(texture.width(), texture.height(), opaque,
+                                                                  packPixels(words, count, size_t(texture.width()))));
 }
 
-TexturePtr PackedPicture::unpack(std::string name) const
+TexturePtr PackedPicture::texture(std::string name) const
 {
-    return Texture::withPixels(m_width, m_height, std::move(name), [&](std::span<uint8_t> pixels) {
-        return unpackPixels(m_bytes, reinterpret_cast<uint32_t*>(pixels.data()), pixels.size() / 4, size_t(m_width));
-    });
+    return Texture::deferred(
+        m_width, m_height, std::move(name), m_opaque,
+        [packed = shared_from_this()](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); });
+}
+
+bool PackedPicture::unpackInto(std::span<uint8_t> pixels) const
+{
+    const size_t count = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    // Written as whole words: a renderer's texture rows and our buffers have at least that alignment.
+    return pixels.size() == count * 4 && reinterpret_cast<uintptr_t>(pixels.data()) % alignof(uint32_t) == 0 &&
+           unpackPixels(m_bytes, reinterpret_cast<uint32_t*>(pixels.data()), count, size_t(m_width));
 }
 
 } // namespace zelt

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,15 @@ namespace zelt {
 /// A decoded picture's pixels, packed as runs of one colour, rows that repeat the one above, and the pixels in
 /// between as they are. Interface art packs to a small fraction of its decoded size and unpacks many times faster
 /// than its file decodes, so a picture kept packed costs little memory and comes back quickly.
-class PackedPicture {
+class PackedPicture : public std::enable_shared_from_this<PackedPicture> {
 public:
     /// Null when `texture` holds no pixels of its own (a drawing target) or they cannot be packed.
     static std::shared_ptr<const PackedPicture> pack(const Texture& texture);
 
-    /// A new texture of the same pixels; null when they do not unpack to the picture's size.
-    TexturePtr unpack(std::string name) const;
+    /// A texture of these pixels, unpacked straight into a renderer's texture when a renderer first draws it.
+    TexturePtr texture(std::string name) const;
+    /// Writes the pixels into `pixels`, `width` * 4 bytes a row; false when they do not fill it exactly.
+    bool unpackInto(std::span<uint8_t> pixels) const;
 
     /// What the packed pixels take.
     size_t bytes() const { return m_bytes.size(); }
@@ -26,12 +29,13 @@ public:
     int height() const { return m_height; }
 
 private:
-    PackedPicture(int width, int height, std::vector<unsigned char> bytes)
-        : m_width(width), m_height(height), m_bytes(std::move(bytes))
+    PackedPicture(int width, int height, bool opaque, std::vector<unsigned char> bytes)
+        : m_width(width), m_height(height), m_opaque(opaque), m_bytes(std::move(bytes))
     {}
 
     int m_width = 0;
     int m_height = 0;
+    bool m_opaque = false;
     std::vector<unsigned char> m_bytes;
 };
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace zelt {
 namespace {
@@ -144,20 +145,17 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
     return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
 }
 
-std::shared_ptr<Texture> Texture::withPixels(int width, int height, std::string name,
-                                             const std::function<bool(std::span<uint8_t>)>& fill)
+std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string name, bool opaque,
+                                           std::function<bool(std::span<uint8_t>)> fill)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 || !fill)
         return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return nullptr;
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    if (surface->pitch != width * 4 || !fill({static_cast<uint8_t*>(surface->pixels), bytes})) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+    std::shared_ptr<Texture> texture(new Texture(nullptr, width, height, 0));
+    texture->m_target = false;
+    texture->m_opaque = opaque;
+    texture->m_name = std::move(name);
+    texture->m_fill = std::move(fill);
+    return texture;
 }
 
 std::span<const uint8_t> Texture::pixels() const
@@ -183,6 +181,13 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
 {
     if (m_texture && m_generation == generation)
         return m_texture;
+    if (!m_surface && m_fill) {
+        releaseHandle();
+        m_texture = filledTexture(renderer);
+        if (m_texture)
+            m_generation = generation;
+        return m_texture;
+    }
     if (!m_surface)
         return nullptr; // a drawing target, or pixels given to another renderer
     releaseHandle();
@@ -199,9 +204,41 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
     return m_texture;
 }
 
+SDL_Texture* Texture::filledTexture(SDL_Renderer* renderer) const
+{
+    // Filled in place where the renderer lays rows out as given, else through a buffer of the picture's size.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);
+    if (!texture)
+        return nullptr;
+    void* locked = nullptr;
+    int pitch = 0;
+    const size_t row = static_cast<size_t>(m_width) * 4;
+    const size_t bytes = row * static_cast<size_t>(m_height);
+    bool filled = false;
+    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        auto* target = static_cast<uint8_t*>(locked);
+        if (static_cast<size_t>(pitch) == row) {
+            filled = m_fill({target, bytes});
+        } else {
+            std::vector<uint8_t> buffer(bytes);
+            filled = m_fill(buffer);
+            for (int y = 0; filled && y < m_height; ++y)
+                std::memcpy(target + static_cast<size_t>(y) * static_cast<size_t>(pitch), buffer.data() + y * row, row);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 bool Texture::drawable() const
 {
-    return m_surface || (m_texture && Renderer::isAlive(m_generation));
+    return m_surface || m_fill || (m_texture && Renderer::isAlive(m_generation));
 }
 
 void Texture::releaseHandle()

@@ -27,10 +27,12 @@ public:
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
     /// Straight-alpha RGBA pixels, `width` * 4 bytes a row, top row first.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const uint8_t* rgba, std::string name);
-    /// A picture whose straight-alpha RGBA pixels `fill` writes in place, `width` * 4 bytes a row, top row first;
-    /// null when `fill` returns false.
-    static std::shared_ptr<Texture> withPixels(int width, int height, std::string name,
-                                               const std::function<bool(std::span<uint8_t>)>& fill);
+    /// A picture whose straight-alpha RGBA pixels `fill` writes, `width` * 4 bytes a row, top row first, straight
+    /// into a renderer's texture when a renderer first draws it: the picture holds no pixels of its own, and one
+    /// never drawn is never filled. Not drawn when `fill` returns false. `opaque` tells whether every pixel it
+    /// fills is fully opaque.
+    static std::shared_ptr<Texture> deferred(int width, int height, std::string name, bool opaque,
+                                             std::function<bool(std::span<uint8_t>)> fill);
     /// A texture to draw into; null when `renderer` cannot make one.
     static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
 
@@ -43,9 +45,11 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     const std::string& name() const { return m_name; }
     bool isTarget() const { return m_target; }
-    /// The decoded pixels as `withPixels` takes them; empty for a drawing target, and once a renderer has them.
+    /// The decoded pixels, straight-alpha RGBA, `width` * 4 bytes a row; empty for a drawing target, a deferred
+    /// picture, and once a renderer has them.
     std::span<const uint8_t> pixels() const;
-    /// Whether the picture can still be drawn: it holds its pixels, or the renderer that took them is alive.
+    /// Whether the picture can still be drawn: it holds or can fill its pixels, or the renderer that took them is
+    /// alive.
     bool drawable() const;
     /// Tells this picture apart from every other one made in the process, earlier ones at the same address too.
     uint64_t serial() const { return m_serial; }
@@ -59,6 +63,7 @@ private:
     Texture(SDL_Surface* surface, std::string name);
     Texture(SDL_Texture* texture, int width, int height, uint64_t generation);
     void releaseHandle();
+    SDL_Texture* filledTexture(SDL_Renderer* renderer) const;
 
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_texture = nullptr;
@@ -69,6 +74,7 @@ private:
     int m_height = 0;
     bool m_target = false;
     std::string m_name;
+    std::function<bool(std::span<uint8_t>)> m_fill;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -36,7 +36,7 @@ TexturePtr TextureCache::texture(std::string_view file)
         // A picture whose pixels went with a renderer that has ended is unpacked again.
         if (loaded.texture->drawable() || !loaded.packed)
             return loaded.texture;
-        if (TexturePtr unpacked = loaded.packed->unpack(std::string(file))) {
+        if (TexturePtr unpacked = loaded.packed->texture(std::string(file))) {
             loaded.texture = unpacked;
             return unpacked;
         }
@@ -53,7 +53,7 @@ TexturePtr TextureCache::texture(std::string_view file)
         const bool same =
             kept->second->source.encodedSize == source.encodedSize && kept->second->source.checksum == source.checksum;
         dropPurged(kept->second);
-        if (TexturePtr unpacked = same ? packed->unpack(std::string(file)) : nullptr) {
+        if (TexturePtr unpacked = same ? packed->texture(std::string(file)) : nullptr) {
             m_textures.emplace(std::string(file), Loaded{unpacked, source, std::move(packed)});
             return unpacked;
         }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/PackedPicture.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,26 +127,40 @@ TEST_F(Sheets, PurgeOnlyWhatNothingUses)
 
 TEST_F(Sheets, PurgedPictureComesBackWhileItsFileIsUnchanged)
 {
-    writePicture("a.png", {64, 64}, {red, green, blue, white});
+    writePicture("a.png", {32, 32}, {red, green, blue, white});
     auto& textures = TextureCache::shared();
     TexturePtr shown = textures.texture(path("a.png"));
     ASSERT_TRUE(shown);
-    const std::vector<uint8_t> pixels(shown->pixels().begin(), shown->pixels().end());
-    ASSERT_EQ(pixels.size(), 64u * 64 * 4);
+    const size_t decodedBytes = shown->pixels().size();
+    ASSERT_EQ(decodedBytes, 32u * 32 * 4);
     const std::weak_ptr<Texture> decoded = shown;
     shown.reset();
     textures.removeUnused();
     EXPECT_FALSE(textures.cached(path("a.png"))) << "purged all the same";
     EXPECT_TRUE(decoded.expired()) << "the decoded pixels are let go";
     EXPECT_GT(textures.purgedBytes(), 0u);
-    EXPECT_LT(textures.purgedBytes(), pixels.size() / 8) << "flat colour packs small";
+    EXPECT_LT(textures.purgedBytes(), decodedBytes / 8) << "flat colour packs small";
 
     shown = textures.texture(path("a.png"));
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->size(), (Size{64, 64}));
-    EXPECT_TRUE(std::ranges::equal(shown->pixels(), pixels)) << "the same pixels";
+    EXPECT_EQ(shown->size(), (Size{32, 32}));
     EXPECT_EQ(textures.purgedBytes(), 0u) << "taken out of the store";
     EXPECT_EQ(textures.texture(path("a.png")), shown) << "loaded once again";
+    // Drawn as it was: each quarter where it belongs.
+    auto scene = Scene::create();
+    director->runScene(scene);
+    auto sprite = Sprite::createWithTexture(shown);
+    sprite->setAnchorPoint({0, 0});
+    scene->addChild(sprite);
+    director->frame();
+    const std::pair<Vec2, Color4B> quarters[] = {{{8, 24}, red}, {{24, 24}, green}, {{8, 8}, blue}, {{24, 8}, white}};
+    for (const auto& [where, colour] : quarters) {
+        const Color4B seen = pixelAt(int(where.x), 48 - int(where.y));
+        EXPECT_TRUE(seen.r == colour.r && seen.g == colour.g && seen.b == colour.b)
+            << where.x << "," << where.y << ": " << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+    }
+    scene->removeAllChildren();
+    sprite.reset();
 
     shown.reset();
     writePicture("a.png", {4, 2}, {blue, blue, blue, blue});
@@ -189,10 +204,11 @@ TEST_F(Sheets, PackedPixelsUnpackExactlyWhateverThePicture)
         ASSERT_TRUE(picture) << c.what;
         const auto packed = PackedPicture::pack(*picture);
         ASSERT_TRUE(packed) << c.what;
-        const TexturePtr back = packed->unpack(c.what);
-        ASSERT_TRUE(back) << c.what;
-        EXPECT_EQ(back->size(), picture->size()) << c.what;
-        EXPECT_TRUE(std::ranges::equal(back->pixels(), picture->pixels())) << c.what;
+        std::vector<uint32_t> back(pixels.size());
+        ASSERT_TRUE(packed->unpackInto({reinterpret_cast<uint8_t*>(back.data()), back.size() * 4})) << c.what;
+        EXPECT_EQ(back, pixels) << c.what;
+        EXPECT_FALSE(packed->unpackInto({reinterpret_cast<uint8_t*>(back.data()), back.size() * 4 - 4}))
+            << c.what << ": a buffer of another size";
     }
 }
 
