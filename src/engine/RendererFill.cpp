@@ -88,8 +88,9 @@ bool fillPicture(SDL_Surface* frame, const SDL_Rect& clip, const FillPicture& pi
             const float px = static_cast<float>(x) + 0.5F;
             const float u = source.minX() + (sRow + sStep * px) * source.size.width;
             const float v = source.minY() + (tRow + tStep * px) * source.size.height;
-            const int column = std::clamp(static_cast<int>(std::floor(u)), firstColumn, lastColumn);
-            const int line = std::clamp(static_cast<int>(std::floor(v)), firstRow, lastRow);
+            // Truncation is the floor wherever it matters: below the first pixel both clamp to it.
+            const int column = std::clamp(static_cast<int>(u), firstColumn, lastColumn);
+            const int line = std::clamp(static_cast<int>(v), firstRow, lastRow);
             const uint32_t texel = reinterpret_cast<const uint32_t*>(texels + ptrdiff_t(line) * pitch)[column];
             const uint32_t alpha = tintA == 255 ? texel >> 24 : times(texel >> 24, tintA);
             if (alpha == 0)
