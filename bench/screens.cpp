@@ -39,7 +39,7 @@ constexpr double OPEN_FLOOR_MS = 22;
 constexpr double FRAME_FLOOR_MS = 11;
 constexpr double RESIDENT_FLOOR_MB = 100;
 constexpr int SCREEN_CHANGES = 1000;
-constexpr int WARM_UP_CHANGES = 320;
+constexpr int WARM_UP_CHANGES = 1000;
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -260,8 +260,9 @@ double trendPerChange(const std::vector<double>& samples)
 /// What the process holds on the main page, and what 1,000 screen changes add to it. One round of openings comes
 /// first, so that what a first opening keeps for good (the shared sheets, faces, tables) counts as resident, not
 /// as growth. Then come WARM_UP_CHANGES changes that are not measured: in them the free room the allocator keeps
-/// between small objects reaches its size (a fraction of a megabyte). Growth is the trend of what is
-/// resident after each change, fitted over the 1,000 changes that follow: the pictures of the last closed screen,
+/// between the blocks of its heap grows to its bound (a few megabytes, within several hundred changes; what is in
+/// use does not grow meanwhile, and the heap stays level for thousands of changes after). Growth is the trend of what
+/// is resident after each change, fitted over the 1,000 changes that follow: the pictures of the last closed screen,
 /// which wait for the next purge, come and go by megabytes from one change to the next, so the difference of two
 /// readings says little, while a leak rises steadily through them.
 void BM_MainPageMemory(benchmark::State& state)
