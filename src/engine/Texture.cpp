@@ -183,7 +183,7 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
         return m_texture;
     if (!m_surface && m_fill) {
         releaseHandle();
-        m_texture = filledTexture(renderer);
+        m_texture = filledTexture(renderer, m_opaque);
         if (m_texture)
             m_generation = generation;
         return m_texture;
@@ -204,8 +204,24 @@ SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
     return m_texture;
 }
 
-SDL_Texture* Texture::filledTexture(SDL_Renderer* renderer) const
+SDL_Texture* Texture::filledTexture(SDL_Renderer* renderer, bool& opaque) const
 {
+    opaque = false;
+    if (softwareRenderer(renderer)) {
+        // Through a surface, into the frame's own pixel layout as every picture of the software renderer.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+        const size_t bytes = surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(m_height) : 0;
+        const bool packed = surface && surface->pitch == m_width * 4;
+        SDL_Texture* texture = packed && m_fill({static_cast<uint8_t*>(surface->pixels), bytes})
+                                   ? framePixelsCopy(renderer, surface)
+                                   : nullptr;
+        if (texture) {
+            opaque = everyPixelOpaque(surface);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_FreeSurface(surface);
+        return texture;
+    }
     // Filled in place where the renderer lays rows out as given, else through a buffer of the picture's size.
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);

@@ -63,7 +63,7 @@ private:
     Texture(SDL_Surface* surface, std::string name);
     Texture(SDL_Texture* texture, int width, int height, uint64_t generation);
     void releaseHandle();
-    SDL_Texture* filledTexture(SDL_Renderer* renderer) const;
+    SDL_Texture* filledTexture(SDL_Renderer* renderer, bool& opaque) const;
 
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_texture = nullptr;
