@@ -33,10 +33,14 @@ struct Rows : TableViewDataSource {
             caption->setPosition(view.width / 2, rowHeight / 2);
             cell->addChild(caption, 1, 1);
         }
-        static_cast<Label*>(cell->childByTag(1))->setString("Stage " + std::to_string(index + 1));
+        // Each build gives its caption a text not seen before, so that both tables pay the same text work and the
+        // label cache, which would serve the 20 rows' few captions again, does not favour the short table.
+        static_cast<Label*>(cell->childByTag(1))
+            ->setString("Stage " + std::to_string(index + 1) + " (" + std::to_string(++builds) + ")");
         return cell;
     }
     unsigned count;
+    unsigned builds = 0;
 };
 
 void ScrollTable(benchmark::State& state)
