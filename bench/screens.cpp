@@ -259,9 +259,9 @@ double trendPerChange(const std::vector<double>& samples)
 
 /// What the process holds on the main page, and what 1,000 screen changes add to it. One round of openings comes
 /// first, so that what a first opening keeps for good (the shared sheets, faces, tables) counts as resident, not
-/// as growth. Then come WARM_UP_CHANGES changes that are not measured, in which the bounded stores of pictures,
-/// scaled copies and labels fill to their bounds (each purge gives the heap's free pages back, so the allocator's
-/// free room no longer climbs meanwhile; "after them" beside the first reading shows it). Growth is the trend of what
+/// as growth. Then come WARM_UP_CHANGES changes that are not measured: in them the free room the allocator keeps
+/// between the blocks of its heap grows to its bound (a few megabytes, within several hundred changes; what is in
+/// use does not grow meanwhile, and the heap stays level for thousands of changes after). Growth is the trend of what
 /// is resident after each change, fitted over the 1,000 changes that follow: the pictures of the last closed screen,
 /// which wait for the next purge, come and go by megabytes from one change to the next, so the difference of two
 /// readings says little, while a leak rises steadily through them.

@@ -5,10 +5,6 @@
 
 #include <zlib.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <limits>
 
 namespace zelt {
@@ -106,11 +102,6 @@ void TextureCache::removeUnused()
         if (node.mapped().packed)
             keepPurged(std::move(node.key()), node.mapped().source, std::move(node.mapped().packed));
     }
-#if defined(__GLIBC__)
-    // The pixels just freed leave holes between the heap's small objects, which the allocator would keep resident;
-    // a purge comes every second screen change, so this is the moment to give the free pages back.
-    malloc_trim(0);
-#endif
 }
 
 void TextureCache::removeAll()
