@@ -1,6 +1,8 @@
 #pragma once
 
 // The services the packet handlers reach, for the fuzz targets that run received packets through them.
+#include "../logic/SampleRole.h"
+
 #include "engine/Files.h"
 #include "logic/PacketHandler.h"
 #include "model/DataPool.h"
@@ -44,12 +46,6 @@ inline PacketFactoryManager& sharedFactories()
     return factories;
 }
 
-/// The local player's own things once logged in: two heroes, one wearing the equipment, and two common items.
-constexpr uint64_t FIRST_HERO = 0x300000001;
-constexpr uint64_t FIRST_ITEM = 0x200000001;
-constexpr int32_t COMMON_ITEM = 12050003;
-constexpr int32_t EQUIPMENT = 10010001;
-
 /// The services the handlers reach, over the game's own tables and without a connection.
 struct Game {
     Game()
@@ -90,46 +86,7 @@ struct Game {
     }
 
     /// What the login road leaves behind, through the handlers that build it.
-    void logIn()
-    {
-        pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
-        GCNewItemListPacket common;
-        common.m_containerType = EM_ITEM_CONTAINER_COMMON;
-        common.m_containerSize = 8;
-        GCNewItemListPacket equipment = common;
-        equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
-        for (int16_t pos = 0; pos < 3; ++pos) {
-            PlacedItem placed;
-            placed.m_pos = pos;
-            placed.m_item.m_guid = X_GUID(FIRST_ITEM + static_cast<uint64_t>(pos));
-            placed.m_item.m_tableId = pos < 2 ? COMMON_ITEM : EQUIPMENT;
-            placed.m_item.m_count = 5;
-            (pos < 2 ? common : equipment).m_items.add(placed);
-        }
-        GCNewHeroListPacket roster;
-        roster.m_owner = X_GUID(SELF);
-        roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
-        roster.m_containerSize = 8;
-        for (int16_t pos = 0; pos < 2; ++pos) {
-            PlacedHero placed;
-            placed.m_pos = pos;
-            placed.m_hero.m_guid = X_GUID(FIRST_HERO + static_cast<uint64_t>(pos));
-            placed.m_hero.m_tableId = pos == 0 ? 5 : 44;
-            placed.m_hero.m_level = 3;
-            if (pos == 0)
-                placed.m_hero.m_equipment[0].m_equip = X_GUID(FIRST_ITEM + 2);
-            roster.m_heroes.add(placed);
-        }
-        GCRetHumanDetailAttrPacket detail;
-        detail.m_mask.setBit(1);
-        detail.m_level = 3;
-        detail.m_mask.setBit(12);
-        detail.m_fightHeroes[0] = X_GUID(FIRST_HERO);
-        common.Execute(handlers);
-        equipment.Execute(handlers);
-        roster.Execute(handlers);
-        detail.Execute(handlers);
-    }
+    void logIn() { testing::logInSampleRole(handlers, pool, SELF); }
 
     Files files;
     DataBaseSystem tables{files};

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "../logic/SampleRole.h"
+
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scheduler.h"
@@ -172,47 +174,6 @@ TEST(Game, EndingABattleReturnsWhereItStartedAndShowsALevelUpOnce)
     Game::Release();
 }
 
-/// What the login road leaves in the model, applied through the game's own handlers: two common items, one piece
-/// of equipment, and two heroes, the first wearing the equipment and standing in the line-up.
-void logIn(PacketHandlers& handlers, uint64_t self)
-{
-    DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, self);
-    GCNewItemListPacket common;
-    common.m_containerType = EM_ITEM_CONTAINER_COMMON;
-    common.m_containerSize = 8;
-    GCNewItemListPacket equipment = common;
-    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
-    for (int16_t pos = 0; pos < 3; ++pos) {
-        PlacedItem placed;
-        placed.m_pos = pos;
-        placed.m_item.m_guid = X_GUID(0x200000001 + static_cast<uint64_t>(pos));
-        placed.m_item.m_tableId = pos < 2 ? 12050003 : 10010001;
-        placed.m_item.m_count = 5;
-        (pos < 2 ? common : equipment).m_items.add(placed);
-    }
-    GCNewHeroListPacket roster;
-    roster.m_owner = X_GUID(self);
-    roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
-    roster.m_containerSize = 8;
-    for (int16_t pos = 0; pos < 2; ++pos) {
-        PlacedHero placed;
-        placed.m_pos = pos;
-        placed.m_hero.m_guid = X_GUID(0x300000001 + static_cast<uint64_t>(pos));
-        placed.m_hero.m_tableId = pos == 0 ? 5 : 44;
-        placed.m_hero.m_level = 3;
-        if (pos == 0)
-            placed.m_hero.m_equipment[0].m_equip = X_GUID(0x200000003);
-        roster.m_heroes.add(placed);
-    }
-    GCRetHumanDetailAttrPacket detail;
-    detail.m_mask.setBit(1);
-    detail.m_level = 3;
-    detail.m_mask.setBit(12);
-    detail.m_fightHeroes[0] = X_GUID(0x300000001);
-    for (Packet* packet : std::initializer_list<Packet*>{&common, &equipment, &roster, &detail})
-        packet->Execute(handlers);
-}
-
 TEST(Game, StartsAndReleasesManyTimesWithALoggedInRoleAndLeavesNothingBehind)
 {
     // Over the published tables, so that the start makes its display heroes and items and the hero has its row.
@@ -240,7 +201,7 @@ TEST(Game, StartsAndReleasesManyTimesWithALoggedInRoleAndLeavesNothingBehind)
         ASSERT_TRUE(pool.GetBattleData()->getAttack()->empty()) << round;
 
         const uint64_t selfGuid = 0x100000001 + static_cast<uint64_t>(round);
-        logIn(Game::sm_pNetworkSystem->GetPacketHandlers(), selfGuid);
+        testing::logInSampleRole(Game::sm_pNetworkSystem->GetPacketHandlers(), *DataPool::GetSingleton(), selfGuid);
         ObjectSelf* self = objects.getSelf();
         ASSERT_NE(self, nullptr) << round;
         ObjectHero* hero = self->getHero(0, EM_HERO_CONTAINER_ROSTER);
