@@ -106,6 +106,95 @@ SpritePtr pictureOf(std::string_view name)
     return LoadPvrCczImage::GetSingleton()->CreateSprite(name);
 }
 
+/// Puts the fighter's body on `node`, with the card of its grade behind it; the width its star row is laid out from.
+float addBody(const NodePtr& node, const BattleObject& object, bool isAttackerSide, bool known, Size window)
+{
+    const std::string bodyName = known ? object.GetBody() : battle_art::UNKNOWN_BODY;
+    const float bodyScale = window.width * BODY_SHARE;
+    float frameWidth = DEFAULT_FRAME_WIDTH;
+    if (auto body = pictureOf(bodyName)) {
+        body->setScale(bodyScale);
+        const float lift = isAttackerSide ? ATTACKER_BODY_LIFT : DEFENDER_BODY_LIFT;
+        body->setPosition(0, bodyScale * body->contentSize().height * lift);
+        frameWidth = body->contentSize().width;
+        // The card of the fighter's grade behind its body, so that each side reads at a glance.
+        std::string cardName;
+        GameHelper::getItemFrameColor(object.GetQuality(), cardName);
+        if (auto frame = LoadPvrCczImage::GetSingleton()->getSpriteFrameByName(cardName)) {
+            auto card = Sprite::createWithFrame(std::move(frame));
+            card->setScale(bodyScale * frameWidth * CARD_SHARE / std::max(card->contentSize().width, 1.0f));
+            card->setPosition(body->position());
+            node->addChild(std::move(card), -1);
+        }
+        node->addChild(std::move(body));
+    } else {
+        log::debug("fighter body {} is missing", bodyName);
+    }
+    if (const std::string colour = GameHelper::GetHeroFighterColorById(object.GetColor()); pictureExists(colour)) {
+        if (auto frame = pictureOf(colour)) {
+            frameWidth = frame->contentSize().width;
+            frame->setVisible(false);
+            node->addChild(std::move(frame), -1);
+        }
+    }
+    return frameWidth;
+}
+
+/// Puts under the fighter's feet its shadow, its attribute mark, its stars and its two bars, which `record` keeps.
+void addUnderFoot(const NodePtr& node, Fighter& record, const BattleObject& object, bool isAttackerSide,
+                  float frameWidth, Size window)
+{
+    const float foot = FOOT * window.height;
+    const bool boss = !isAttackerSide && GameHelper::GetFightMonsterIsBossById(object.GettableId()) == 1;
+    if (auto shadow = pictureOf(boss ? battle_art::BOSS_SHADOW : battle_art::SHADOW)) {
+        shadow->setPosition(0, foot);
+        shadow->setScale(SHADOW_SCALE);
+        shadow->setOpacity(SHADOW_OPACITY);
+        node->addChild(std::move(shadow), -1);
+    }
+    int rowZ = 1;
+    if (auto starBackground = pictureOf(battle_art::STAR_BACKGROUND)) {
+        starBackground->setPosition(0, foot);
+        starBackground->setVisible(false);
+        rowZ = starBackground->localZOrder() + 1;
+        node->addChild(std::move(starBackground));
+    }
+    const float rowY = foot * ROW_BELOW_FOOT;
+    if (auto mark = pictureOf(attributePicture(1))) {
+        mark->setPosition(ATTRIBUTE_X, rowY);
+        mark->setScale(ATTRIBUTE_SCALE);
+        if (const char* picture = attributePicture(cardCodeOf(object) % 10))
+            if (auto texture = LoadPvrCczImage::GetSingleton()->addImage(picture))
+                mark->setTexture(std::move(texture));
+        node->addChild(std::move(mark), rowZ);
+    }
+    auto hpFrame = pictureOf(battle_art::BAR_FRAME);
+    auto mpFrame = pictureOf(battle_art::BAR_FRAME);
+    const float hpY = rowY + BAR_GAP;
+    for (int k = 0; k < STARS; ++k) {
+        auto star = pictureOf(k < object.GetQuality() ? battle_art::STAR_ON : battle_art::STAR_OFF);
+        if (!star)
+            continue;
+        const float step = static_cast<float>(static_cast<int>(star->contentSize().width - 2));
+        star->setPosition(-frameWidth / 4 + step * static_cast<float>(k) + 8, hpY + star->contentSize().height);
+        node->addChild(std::move(star));
+    }
+    const auto addBar = [&](SpritePtr& frame, float y, const char* picture, float x) {
+        auto bar = StatusBar::createWith(picture);
+        if (!frame) {
+            bar->setVisible(false);
+            return bar;
+        }
+        frame->setPosition(BAR_FRAME_X, y);
+        bar->setPosition(x, frame->contentSize().height * 0.5f * frame->scaleY());
+        frame->addChild(bar);
+        node->addChild(frame, rowZ);
+        return bar;
+    };
+    record.hpBar = addBar(hpFrame, hpY, battle_art::HP_BAR, 1);
+    record.mpBar = addBar(mpFrame, rowY - BAR_GAP, battle_art::MP_BAR, 0);
+}
+
 } // namespace
 
 std::shared_ptr<BattleFieldUIView> BattleFieldUIView::create(cFightInfo* record)
@@ -270,83 +359,8 @@ Fighter BattleFieldUIView::layOutFighter(const BattleObject& object, bool isAtta
 
     // An unknown table row gives no picture name: such a fighter is drawn as an unknown one.
     const bool known = !object.GetResourceName().empty();
-    const std::string bodyName = known ? object.GetBody() : battle_art::UNKNOWN_BODY;
-    const float bodyScale = window.width * BODY_SHARE;
-    float frameWidth = DEFAULT_FRAME_WIDTH;
-    if (auto body = pictureOf(bodyName)) {
-        body->setScale(bodyScale);
-        const float lift = isAttackerSide ? ATTACKER_BODY_LIFT : DEFENDER_BODY_LIFT;
-        body->setPosition(0, bodyScale * body->contentSize().height * lift);
-        frameWidth = body->contentSize().width;
-        // The card of the fighter's grade behind its body, so that each side reads at a glance.
-        std::string cardName;
-        GameHelper::getItemFrameColor(object.GetQuality(), cardName);
-        if (auto frame = LoadPvrCczImage::GetSingleton()->getSpriteFrameByName(cardName)) {
-            auto card = Sprite::createWithFrame(std::move(frame));
-            card->setScale(bodyScale * frameWidth * CARD_SHARE / std::max(card->contentSize().width, 1.0f));
-            card->setPosition(body->position());
-            node->addChild(std::move(card), -1);
-        }
-        node->addChild(std::move(body));
-    } else {
-        log::debug("fighter body {} is missing", bodyName);
-    }
-    if (const std::string colour = GameHelper::GetHeroFighterColorById(object.GetColor()); pictureExists(colour)) {
-        if (auto frame = pictureOf(colour)) {
-            frameWidth = frame->contentSize().width;
-            frame->setVisible(false);
-            node->addChild(std::move(frame), -1);
-        }
-    }
-    const float foot = FOOT * window.height;
-    const bool boss = !isAttackerSide && GameHelper::GetFightMonsterIsBossById(object.GettableId()) == 1;
-    if (auto shadow = pictureOf(boss ? battle_art::BOSS_SHADOW : battle_art::SHADOW)) {
-        shadow->setPosition(0, foot);
-        shadow->setScale(SHADOW_SCALE);
-        shadow->setOpacity(SHADOW_OPACITY);
-        node->addChild(std::move(shadow), -1);
-    }
-    int rowZ = 1;
-    if (auto starBackground = pictureOf(battle_art::STAR_BACKGROUND)) {
-        starBackground->setPosition(0, foot);
-        starBackground->setVisible(false);
-        rowZ = starBackground->localZOrder() + 1;
-        node->addChild(std::move(starBackground));
-    }
-    const float rowY = foot * ROW_BELOW_FOOT;
-    if (auto mark = pictureOf(attributePicture(1))) {
-        mark->setPosition(ATTRIBUTE_X, rowY);
-        mark->setScale(ATTRIBUTE_SCALE);
-        if (const char* picture = attributePicture(cardCodeOf(object) % 10))
-            if (auto texture = LoadPvrCczImage::GetSingleton()->addImage(picture))
-                mark->setTexture(std::move(texture));
-        node->addChild(std::move(mark), rowZ);
-    }
-    auto hpFrame = pictureOf(battle_art::BAR_FRAME);
-    auto mpFrame = pictureOf(battle_art::BAR_FRAME);
-    const float hpY = rowY + BAR_GAP;
-    for (int k = 0; k < STARS; ++k) {
-        auto star = pictureOf(k < object.GetQuality() ? battle_art::STAR_ON : battle_art::STAR_OFF);
-        if (!star)
-            continue;
-        const float step = static_cast<float>(static_cast<int>(star->contentSize().width - 2));
-        star->setPosition(-frameWidth / 4 + step * static_cast<float>(k) + 8, hpY + star->contentSize().height);
-        node->addChild(std::move(star));
-    }
-    const auto addBar = [&](SpritePtr& frame, float y, const char* picture, float x) {
-        auto bar = StatusBar::createWith(picture);
-        if (!frame) {
-            bar->setVisible(false);
-            return bar;
-        }
-        frame->setPosition(BAR_FRAME_X, y);
-        bar->setPosition(x, frame->contentSize().height * 0.5f * frame->scaleY());
-        frame->addChild(bar);
-        node->addChild(frame, rowZ);
-        return bar;
-    };
-    record.hpBar = addBar(hpFrame, hpY, battle_art::HP_BAR, 1);
-    record.mpBar = addBar(mpFrame, rowY - BAR_GAP, battle_art::MP_BAR, 0);
+    const float frameWidth = addBody(node, object, isAttackerSide, known, window);
+    addUnderFoot(node, record, object, isAttackerSide, frameWidth, window);
     record.node = node;
     addChild(node);
 
