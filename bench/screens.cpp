@@ -1,11 +1,11 @@
 // The screens in the release build, headless: process start to the logo's first frame (floor 300 ms), opening a
 // screen a second time (floor 22 ms, one frame at 45 frames a second), a main-page frame (floor 11 ms), and the
-// memory resident on the main page (floor 100 MB) with its growth over 1,000 screen changes (floor: none), after a
-// warm-up that the benchmark prints.
+// memory resident on the main page (floor 100 MB) with its growth over 1,000 screen changes (floor: none).
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
+#include "engine/PictureMemory.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
 #include "screens/AllScreens.h"
@@ -39,7 +39,6 @@ constexpr double OPEN_FLOOR_MS = 22;
 constexpr double FRAME_FLOOR_MS = 11;
 constexpr double RESIDENT_FLOOR_MB = 100;
 constexpr int SCREEN_CHANGES = 1000;
-constexpr int WARM_UP_CHANGES = 1000;
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -155,7 +154,7 @@ private:
 
 void printRow(const std::string& what, double figure, double floor, const char* unit)
 {
-    std::printf("%-40s %10.2f %10.2f %s\n", what.c_str(), figure, floor, unit);
+    std::printf("%-46s %10.2f %10.2f %s\n", what.c_str(), figure, floor, unit);
 }
 
 /// The client as a process: started headless on a fresh data folder, played to the logo's first shown frame,
@@ -259,12 +258,10 @@ double trendPerChange(const std::vector<double>& samples)
 
 /// What the process holds on the main page, and what 1,000 screen changes add to it. One round of openings comes
 /// first, so that what a first opening keeps for good (the shared sheets, faces, tables) counts as resident, not
-/// as growth. Then come WARM_UP_CHANGES changes that are not measured: in them the free room the allocator keeps
-/// between the blocks of its heap grows to its bound (a few megabytes, within several hundred changes; what is in
-/// use does not grow meanwhile, and the heap stays level for thousands of changes after). Growth is the trend of what
-/// is resident after each change, fitted over the 1,000 changes that follow: the pictures of the last closed screen,
-/// which wait for the next purge, come and go by megabytes from one change to the next, so the difference of two
-/// readings says little, while a leak rises steadily through them.
+/// as growth. Growth is what is resident on the main page after the changes less what was before them; beside it
+/// stands the trend of what is resident after each change, fitted over the changes: the pictures of the last
+/// closed screen, which wait for the next purge, come and go by megabytes from one change to the next, so that a
+/// leak shows as a steady rise through them.
 void BM_MainPageMemory(benchmark::State& state)
 {
     Game640& game = Game640::shared();
@@ -275,7 +272,7 @@ void BM_MainPageMemory(benchmark::State& state)
         for (int settle = 0; settle < 30; ++settle)
             game.frame();
     };
-    double resident = 0, afterwards = 0, growth = 0;
+    double resident = 0, afterwards = 0, trend = 0;
     for (auto _ : state) {
         for (UI* screen : screens) {
             game.open(*screen);
@@ -283,10 +280,6 @@ void BM_MainPageMemory(benchmark::State& state)
         }
         toMainPage();
         resident = residentMegabytes();
-        for (int change = 0; change < WARM_UP_CHANGES; ++change) {
-            game.open(*screens[static_cast<size_t>(change) % screens.size()]);
-            game.frame();
-        }
         std::vector<double> samples;
         samples.reserve(SCREEN_CHANGES);
         for (int change = 0; change < SCREEN_CHANGES; ++change) {
@@ -294,18 +287,24 @@ void BM_MainPageMemory(benchmark::State& state)
             game.frame();
             samples.push_back(residentMegabytes());
         }
-        growth = trendPerChange(samples) * SCREEN_CHANGES;
+        trend = trendPerChange(samples) * SCREEN_CHANGES;
         toMainPage();
         afterwards = residentMegabytes();
     }
+    const BlockStore::Figures pictures = picture_memory::figures();
+    const double megabyte = 1024.0 * 1024.0;
     state.counters["resident_MB"] = resident;
     state.counters["resident_after_MB"] = afterwards;
-    state.counters["growth_MB"] = growth;
+    state.counters["growth_MB"] = afterwards - resident;
+    state.counters["trend_MB"] = trend;
     state.SetLabel("floor 100 MB, no growth");
     printRow("resident on the main page", resident, RESIDENT_FLOOR_MB, "MB");
-    printRow("resident on the main page after them", afterwards, RESIDENT_FLOOR_MB, "MB");
-    printRow("growth over 1,000 screen changes (trend)", growth, 0, "MB");
-    std::printf("(growth measured after %d changes of warm-up)\n", WARM_UP_CHANGES);
+    printRow("resident on the main page after 1,000 changes", afterwards, RESIDENT_FLOOR_MB, "MB");
+    printRow("growth over 1,000 screen changes", afterwards - resident, 0, "MB");
+    printRow("trend through the changes", trend, 0, "MB");
+    std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse, %zu mapped, %zu reused)\n",
+                double(pictures.liveBytes) / megabyte, pictures.liveBlocks, double(pictures.keptBytes) / megabyte,
+                pictures.mapped, pictures.reused);
 }
 BENCHMARK(BM_MainPageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "engine/Director.h"
+#include "engine/PictureMemory.h"
 
 #include "base/Log.h"
 #include "engine/HttpClient.h"
@@ -84,6 +85,7 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
         log::error("a director is running already");
         return nullptr;
     }
+    picture_memory::install();
     auto device = std::make_unique<Device>();
     const int frameW = std::max(1, int(options.frameSize.width));
     const int frameH = std::max(1, int(options.frameSize.height));
