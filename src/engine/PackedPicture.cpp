@@ -147,15 +147,15 @@ std::shared_ptr<const PackedPicture> PackedPicture::pack(const Texture& texture)
     bool opaque = true;
     for (size_t at = 3; opaque && at < pixels.size(); at += 4)
         opaque = pixels[at] == 255;
-    return std::shared_ptr<const PackedPicture>(new PackedPicture(texture.width(), texture.height(), opaque,
-                                                                  packPixels(words, count, size_t(texture.width()))));
+    return std::shared_ptr<const PackedPicture>(new PackedPicture(
+        texture.width(), texture.height(), opaque, texture.serial(), packPixels(words, count, size_t(texture.width()))));
 }
 
 TexturePtr PackedPicture::texture(std::string name) const
 {
     return Texture::deferred(
         m_width, m_height, std::move(name), m_opaque,
-        [packed = shared_from_this()](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); });
+        [packed = shared_from_this()](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); }, m_serial);
 }
 
 bool PackedPicture::unpackInto(std::span<uint8_t> pixels) const

@@ -18,7 +18,9 @@ public:
     /// Null when `texture` holds no pixels of its own (a drawing target) or they cannot be packed.
     static std::shared_ptr<const PackedPicture> pack(const Texture& texture);
 
-    /// A texture of these pixels, unpacked straight into a renderer's texture when a renderer first draws it.
+    /// A texture of these pixels, unpacked straight into a renderer's texture when a renderer first draws it. It
+    /// keeps the serial of the picture they were packed from, so that what a renderer made of that one (its
+    /// copies at drawn sizes) serves it too.
     TexturePtr texture(std::string name) const;
     /// Writes the pixels into `pixels`, `width` * 4 bytes a row; false when they do not fill it exactly.
     bool unpackInto(std::span<uint8_t> pixels) const;
@@ -29,13 +31,14 @@ public:
     int height() const { return m_height; }
 
 private:
-    PackedPicture(int width, int height, bool opaque, std::vector<unsigned char> bytes)
-        : m_width(width), m_height(height), m_opaque(opaque), m_bytes(std::move(bytes))
+    PackedPicture(int width, int height, bool opaque, uint64_t serial, std::vector<unsigned char> bytes)
+        : m_width(width), m_height(height), m_opaque(opaque), m_serial(serial), m_bytes(std::move(bytes))
     {}
 
     int m_width = 0;
     int m_height = 0;
     bool m_opaque = false;
+    uint64_t m_serial = 0;
     std::vector<unsigned char> m_bytes;
 };
 

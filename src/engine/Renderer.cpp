@@ -71,6 +71,18 @@ std::optional<Upright> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_
     return upright;
 }
 
+/// The whole pixels an upright quad covers, each edge rounded on its own; nullopt for a turned one.
+std::optional<SDL_Rect> uprightFill(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
+{
+    constexpr float epsilon = 0.01F;
+    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
+        return std::nullopt;
+    const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
+    const float top = std::round(std::min(topLeft.y, bottomLeft.y));
+    const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
+    return SDL_Rect{int(left), int(top), int(right - left), int(bottom - top)};
+}
+
 /// The bytes of pictures kept at their drawn size: the fighters' cards, their shadows and the effects of a battle
 /// take about a tenth of it.
 constexpr size_t copiesBudget = size_t(12) << 20;
@@ -340,6 +352,21 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
 void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color)
 {
     State& s = *m_state;
+    if (s.software && !s.dry) {
+        // The fill loops, many times faster than the triangle fill.
+        const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
+        const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
+        const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
+        if (const auto upright = uprightFill(a, b, c)) {
+            flush();
+            SDL_SetRenderDrawBlendMode(s.sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(s.sdl, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(s.sdl, &*upright);
+            // Triangles take the renderer's blend mode.
+            SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
     if (s.batchTexture || s.vertices.size() >= batchQuads * 4) {
         flush();
         s.batchTexture = nullptr;

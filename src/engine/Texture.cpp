@@ -71,6 +71,20 @@ bool everyPixelOpaque(SDL_Surface* surface)
     return true;
 }
 
+/// Turns straight-alpha RGBA pixels, as bytes, into the software frame's ARGB words in place; true when every one
+/// of them is fully opaque.
+bool toFrameOrder(uint32_t* pixels, size_t count)
+{
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixel words are read as little-endian");
+    uint32_t alphas = 0xFF000000u;
+    for (size_t at = 0; at < count; ++at) {
+        const uint32_t rgba = pixels[at]; // A B G R from the top byte down
+        alphas &= rgba;
+        pixels[at] = (rgba & 0xFF00FF00u) | ((rgba >> 16) & 0xFFu) | ((rgba & 0xFFu) << 16);
+    }
+    return alphas == 0xFF000000u;
+}
+
 bool softwareRenderer(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info{};
@@ -146,7 +160,7 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
 }
 
 std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string name, bool opaque,
-                                           std::function<bool(std::span<uint8_t>)> fill)
+                                           std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs)
 {
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 || !fill)
         return nullptr;
@@ -155,6 +169,8 @@ std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string na
     texture->m_opaque = opaque;
     texture->m_name = std::move(name);
     texture->m_fill = std::move(fill);
+    if (sameAs != 0)
+        texture->m_serial = sameAs;
     return texture;
 }
 
@@ -208,18 +224,24 @@ SDL_Texture* Texture::filledTexture(SDL_Renderer* renderer, bool& opaque) const
 {
     opaque = false;
     if (softwareRenderer(renderer)) {
-        // Through a surface, into the frame's own pixel layout as every picture of the software renderer.
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
-        const size_t bytes = surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(m_height) : 0;
-        const bool packed = surface && surface->pitch == m_width * 4;
-        SDL_Texture* texture = packed && m_fill({static_cast<uint8_t*>(surface->pixels), bytes})
-                                   ? framePixelsCopy(renderer, surface)
-                                   : nullptr;
-        if (texture) {
-            opaque = everyPixelOpaque(surface);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Filled in place and turned into the frame's own pixel layout, as every picture of the software renderer.
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);
+        void* locked = nullptr;
+        int pitch = 0;
+        const size_t count = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+        const bool filled = texture && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0 &&
+                            pitch == m_width * 4 && m_fill({static_cast<uint8_t*>(locked), count * 4});
+        if (filled)
+            opaque = toFrameOrder(static_cast<uint32_t*>(locked), count);
+        if (locked)
+            SDL_UnlockTexture(texture);
+        if (!filled) {
+            if (texture)
+                SDL_DestroyTexture(texture);
+            return nullptr;
         }
-        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
     }
     // Filled in place where the renderer lays rows out as given, else through a buffer of the picture's size.

@@ -30,9 +30,10 @@ public:
     /// A picture whose straight-alpha RGBA pixels `fill` writes, `width` * 4 bytes a row, top row first, straight
     /// into a renderer's texture when a renderer first draws it: the picture holds no pixels of its own, and one
     /// never drawn is never filled. Not drawn when `fill` returns false. `opaque` tells whether every pixel it
-    /// fills is fully opaque.
+    /// fills is fully opaque. `sameAs`, when not 0, is the serial of a picture of the very same pixels, which
+    /// this one takes over.
     static std::shared_ptr<Texture> deferred(int width, int height, std::string name, bool opaque,
-                                             std::function<bool(std::span<uint8_t>)> fill);
+                                             std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs = 0);
     /// A texture to draw into; null when `renderer` cannot make one.
     static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
 
@@ -51,7 +52,8 @@ public:
     /// Whether the picture can still be drawn: it holds or can fill its pixels, or the renderer that took them is
     /// alive.
     bool drawable() const;
-    /// Tells this picture apart from every other one made in the process, earlier ones at the same address too.
+    /// Tells this picture's pixels apart from every other picture's made in the process, earlier ones at the same
+    /// address too; a picture unpacked again from the pixels of an earlier one keeps that one's serial.
     uint64_t serial() const { return m_serial; }
     /// Whether every pixel is fully opaque; known once the picture has been handed to a renderer.
     bool opaque() const { return m_opaque; }

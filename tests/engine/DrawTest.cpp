@@ -174,6 +174,51 @@ TEST_F(Drawing, LetterboxesTheDesignArea)
     EXPECT_NEAR(corner.y, 0, 1e-4);
 }
 
+TEST_F(Drawing, UprightColourLayersCoverTheirRoundedPixelsAndBlend)
+{
+    // Off whole pixels: from 10.4 to 30.6 across, 5.6 to 15.3 up, so pixels 10 to 30 and rows 6 to 14 from the bottom.
+    auto dim = placed(ColorLayer::create({255, 0, 0, 128}, Size{20.2f, 9.7f}), {10.4f, 5.6f});
+    const Color4B half{uint8_t((255 + grey.r) / 2), uint8_t(grey.g / 2), uint8_t(grey.b / 2), 255};
+    EXPECT_TRUE(near(at(10.5f, 6.5f), half)) << "the lower-left pixel";
+    EXPECT_TRUE(near(at(30.5f, 14.5f), half)) << "the upper-right pixel";
+    EXPECT_TRUE(near(at(9.5f, 10), grey)) << "left of it";
+    EXPECT_TRUE(near(at(31.5f, 10), grey)) << "right of it";
+    EXPECT_TRUE(near(at(20, 5.5f), grey)) << "below it";
+    EXPECT_TRUE(near(at(20, 15.5f), grey)) << "above it";
+    placed(ColorLayer::create(blue, Size{4, 4}), {40, 40});
+    EXPECT_TRUE(near(at(42, 42), blue)) << "an opaque layer";
+    // Turned, a layer keeps the triangle fill.
+    dim->setRotation(90);
+    EXPECT_TRUE(near(at(12, 0.5f), half)) << "turned about its lower-left corner, it hangs below it";
+    EXPECT_TRUE(near(at(20, 10), grey));
+}
+
+TEST_F(Drawing, APictureUnpackedAgainKeepsTheSerialOfTheOneItWasPackedFrom)
+{
+    auto& textures = TextureCache::shared();
+    const std::string file = writePicture("again.png", {4, 4}, {red, green, blue, white});
+    const TexturePtr first = textures.texture(file);
+    const uint64_t serial = first->serial();
+    auto sprite = placed(Sprite::createWithTexture(first), {0, 0});
+    sprite->setScale(3); // drawn from a copy at three times its size from the second frame on
+    director->frame();
+    const Color4B corners[] = {at(1, 11), at(11, 11), at(1, 1), at(11, 1)};
+    scene->removeAllChildren();
+    sprite.reset();
+    director->frame();
+    textures.removeUnused();
+
+    const TexturePtr again = textures.texture(file);
+    EXPECT_EQ(again->serial(), serial) << "the same pixels";
+    EXPECT_NE(textures.texture(writePicture("other.png", {4, 4}, {red, green, blue, white}))->serial(), serial);
+    placed(Sprite::createWithTexture(again), {0, 0})->setScale(3);
+    const Color4B seen[] = {at(1, 11), at(11, 11), at(1, 1), at(11, 1)};
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_TRUE(near(seen[corner], corners[corner])) << "corner " << corner;
+    EXPECT_TRUE(near(seen[0], red));
+    EXPECT_TRUE(near(seen[3], white));
+}
+
 TEST_F(Drawing, APictureGivenToARendererThatEndedIsDecodedAgainForTheNext)
 {
     auto& textures = TextureCache::shared();
