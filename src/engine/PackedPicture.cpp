@@ -147,8 +147,9 @@ std::shared_ptr<const PackedPicture> PackedPicture::pack(const Texture& texture)
     bool opaque = true;
     for (size_t at = 3; opaque && at < pixels.size(); at += 4)
         opaque = pixels[at] == 255;
-    return std::shared_ptr<const PackedPicture>(new PackedPicture(
-        texture.width(), texture.height(), opaque, texture.serial(), packPixels(words, count, size_t(texture.width()))));
+    return std::shared_ptr<const PackedPicture>(new PackedPicture(texture.width(), texture.height(), opaque,
+                                                                  texture.serial(),
+                                                                  packPixels(words, count, size_t(texture.width()))));
 }
 
 TexturePtr PackedPicture::texture(std::string name) const
