@@ -41,13 +41,26 @@ struct Upright {
     bool flipX = false, flipY = false;
 };
 
+/// The whole pixels an upright quad covers, each edge rounded on its own; nullopt for a turned one.
+std::optional<SDL_Rect> coveredPixels(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
+{
+    constexpr float epsilon = 0.01F;
+    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
+        return std::nullopt;
+    const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
+    const float top = std::round(std::min(topLeft.y, bottomLeft.y));
+    const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
+    return SDL_Rect{int(left), int(top), int(right - left), int(bottom - top)};
+}
+
 /// The upright form of a quad whose picture rectangle lies on whole pixels and which is wider and taller than a
 /// sliver; nothing for any other.
 std::optional<Upright> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
 {
     constexpr float epsilon = 0.01F;
     const auto whole = [](float value) { return std::abs(value - std::round(value)) <= epsilon; };
-    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
+    const std::optional<SDL_Rect> covered = coveredPixels(topLeft, topRight, bottomLeft);
+    if (!covered)
         return std::nullopt;
     if (!whole(source.minX()) || !whole(source.minY()) || !whole(source.size.width) || !whole(source.size.height) ||
         source.size.width < 1 || source.size.height < 1)
@@ -59,28 +72,13 @@ std::optional<Upright> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_
     upright.flipY = bottomLeft.y < topLeft.y;
     // The copy takes whole pixels; each edge is rounded on its own, so that quads which share an edge (the slices
     // of a nine-slice) meet without a gap wherever that edge falls.
-    const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
-    const float top = std::round(std::min(topLeft.y, bottomLeft.y));
-    const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
-    upright.to = {left, top, right - left, bottom - top};
+    upright.to = {float(covered->x), float(covered->y), float(covered->w), float(covered->h)};
     // The copy places whole pixels, so slivers (a thin border of a small nine-slice) keep the triangle fill, which
     // shares their pixels out exactly; they cost little either way.
     constexpr float sliver = 4;
     if (upright.to.w < sliver || upright.to.h < sliver)
         return std::nullopt;
     return upright;
-}
-
-/// The whole pixels an upright quad covers, each edge rounded on its own; nullopt for a turned one.
-std::optional<SDL_Rect> uprightFill(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
-{
-    constexpr float epsilon = 0.01F;
-    if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
-        return std::nullopt;
-    const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
-    const float top = std::round(std::min(topLeft.y, bottomLeft.y));
-    const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
-    return SDL_Rect{int(left), int(top), int(right - left), int(bottom - top)};
 }
 
 /// The bytes of pictures kept at their drawn size: the fighters' cards, their shadows and the effects of a battle
@@ -357,7 +355,7 @@ void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color
         const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
         const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
         const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
-        if (const auto upright = uprightFill(a, b, c)) {
+        if (const auto upright = coveredPixels(a, b, c)) {
             flush();
             SDL_SetRenderDrawBlendMode(s.sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(s.sdl, color.r, color.g, color.b, color.a);
