@@ -197,7 +197,7 @@ bool install()
     if (installed)
         return true;
     auto* routed = new Installed;
-    SDL_GetOriginalMemoryFunctions(&routed->malloc, &routed->calloc, &routed->realloc, &routed->free);
+    SDL_GetMemoryFunctions(&routed->malloc, &routed->calloc, &routed->realloc, &routed->free);
     installed = routed;
     SDL_SetMemoryFunctions(takeBlock, takeZeroed, resizeBlock, giveBlock);
     return true;

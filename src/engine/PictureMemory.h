@@ -55,7 +55,7 @@ private:
 namespace picture_memory {
 
 /// Routes SDL's allocations (the pixels of every surface and texture, decoded pictures, sounds) of LARGE bytes and
-/// more through one BlockStore for the process; smaller ones go to SDL's own functions as before. Call it before
+/// more through one BlockStore for the process; smaller ones go to the functions SDL had before. Call it before
 /// the first call into SDL; later calls do nothing. Under the address sanitizer it does nothing and returns false,
 /// leaving every block to the checked allocator.
 bool install();
