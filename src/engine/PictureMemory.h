@@ -55,9 +55,9 @@ private:
 namespace picture_memory {
 
 /// Routes SDL's allocations (the pixels of every surface and texture, decoded pictures, sounds) of LARGE bytes and
-/// more through one BlockStore for the process; smaller ones go to the functions SDL had before. Call it before
-/// the first call into SDL; later calls do nothing. Under the address sanitizer it does nothing and returns false,
-/// leaving every block to the checked allocator.
+/// more through one BlockStore for the process; smaller ones go to the functions SDL had before, as do the blocks
+/// it took before. Call it before other threads call into SDL; later calls do nothing. Under the address
+/// sanitizer it does nothing and returns false, leaving every block to the checked allocator.
 bool install();
 /// What the store holds; all zero before `install`.
 BlockStore::Figures figures();
