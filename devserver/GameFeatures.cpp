@@ -16,6 +16,7 @@ void fileGameFeatures(GameRequests& requests)
     fileAnnouncements(requests);
     fileStageFights(requests);
     fileHeroGrowth(requests);
+    fileHeroTraining(requests);
 }
 
 } // namespace zelt::devserver

@@ -18,6 +18,7 @@ void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
 void fileHeroGrowth(GameRequests& requests);
+void fileHeroTraining(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

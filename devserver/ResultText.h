@@ -19,6 +19,8 @@ inline constexpr int32_t AT_LEVEL_CAP = 95;
 inline constexpr int32_t NOT_ENOUGH_MATERIALS = 300;
 inline constexpr int32_t CANNOT_EVOLVE = 760;
 inline constexpr int32_t SAME_HERO = 815;
+inline constexpr int32_t NOT_ENOUGH_PILLS = 866;
+inline constexpr int32_t NOT_ENOUGH_GEMS = 867;
 inline constexpr int32_t AT_RANK_CAP = 1016;
 inline constexpr int32_t NO_PERFECT_PILL = 1106;
 inline constexpr int32_t NO_PILL = 1107;
@@ -37,6 +39,9 @@ inline constexpr int32_t SWEEP_NOT_ALLOWED = 2105;
 inline constexpr int32_t NOT_A_MATERIAL = 2201;
 inline constexpr int32_t ROSTER_FULL = 2202;
 inline constexpr int32_t NOT_DECOMPOSABLE = 2203;
+inline constexpr int32_t TOO_LOW_TO_TRAIN = 2301;
+inline constexpr int32_t NOTHING_TO_KEEP = 2302;
+inline constexpr int32_t NOT_EXPERIENCE = 2303;
 } // namespace ResultText
 
 } // namespace zelt::devserver
