@@ -15,6 +15,7 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileHeroGrowth(requests);
 }
 
 } // namespace zelt::devserver

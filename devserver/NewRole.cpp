@@ -34,6 +34,8 @@ constexpr int32_t VETERAN_FREE_SWEEPS = 3;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
 
+} // namespace
+
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
 {
     const auto row = world.tables.find<HeroAttrTable>(heroId);
@@ -62,6 +64,8 @@ std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos
             hero.m_skills.add(skill);
     return placed;
 }
+
+namespace {
 
 /// A role starts full: with the action points of its level.
 int32_t startingActionPoints(const GameTables& tables, int16_t level)
@@ -186,6 +190,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         item.m_item.m_count = VETERAN_ITEM_COUNT;
         role.m_commonItems.add(item);
     }
+    stockVeteranGrowth(world, role);
     clearChapters(role, world.tables, 1);
     return role;
 }
