@@ -15,6 +15,10 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileArena(requests);
+    fileChat(requests);
+    fileMail(requests);
+    fileQuests(requests);
 }
 
 } // namespace zelt::devserver

@@ -22,6 +22,10 @@ inline constexpr std::string_view UNDERDOG_USER = "underdog";
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
 /// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
+/// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
+/// the first wearing a piece of equipment in each slot.
+std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
+                                  size_t firstHero);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.
 std::optional<Role> makeUnderdogRole(GameWorld& world);
 
