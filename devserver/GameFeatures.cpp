@@ -16,6 +16,10 @@ void fileGameFeatures(GameRequests& requests)
     fileAnnouncements(requests);
     fileStageFights(requests);
     fileHeroGrowth(requests);
+    fileArena(requests);
+    fileChat(requests);
+    fileMail(requests);
+    fileQuests(requests);
 }
 
 } // namespace zelt::devserver

@@ -24,6 +24,10 @@ inline constexpr int32_t NO_PERFECT_PILL = 1106;
 inline constexpr int32_t NO_PILL = 1107;
 inline constexpr int32_t GIFT_RECEIVED = 204; // with the gift pack's key
 inline constexpr int32_t GIFT_CODE_REFUSED = 206;
+inline constexpr int32_t ARENA_NO_CHALLENGES = 560;
+inline constexpr int32_t CHAT_EMPTY = 577;
+inline constexpr int32_t CHAT_LEVEL = 583;
+inline constexpr int32_t CHAT_TOO_FAST = 585;
 inline constexpr int32_t NO_MORE_PURCHASES = 587;
 inline constexpr int32_t LEVEL_TOO_LOW = 588;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
@@ -37,6 +41,8 @@ inline constexpr int32_t SWEEP_NOT_ALLOWED = 2105;
 inline constexpr int32_t NOT_A_MATERIAL = 2201;
 inline constexpr int32_t ROSTER_FULL = 2202;
 inline constexpr int32_t NOT_DECOMPOSABLE = 2203;
+inline constexpr int32_t ARENA_NO_RIVAL = 2160;
+inline constexpr int32_t QUEST_NOT_DONE = 2161;
 } // namespace ResultText
 
 } // namespace zelt::devserver
