@@ -15,6 +15,8 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileActivities(requests);
+    fileStore(requests);
 }
 
 } // namespace zelt::devserver
