@@ -20,6 +20,8 @@ void fileGameFeatures(GameRequests& requests)
     fileChat(requests);
     fileMail(requests);
     fileQuests(requests);
+    fileActivities(requests);
+    fileStore(requests);
 }
 
 } // namespace zelt::devserver

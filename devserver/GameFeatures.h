@@ -34,6 +34,8 @@ void seedArena(GameWorld& world);
 bool isArenaRival(std::string_view userId);
 /// Tells the quests of a stage that the player won it (the campaign's fights call it).
 void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
+void fileActivities(GameRequests& requests);
+void fileStore(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

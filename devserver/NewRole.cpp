@@ -31,6 +31,8 @@ constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_FREE_SWEEPS = 3;
+/// The veteran once bought the smallest offer of jewels, so its first-recharge award waits to be claimed.
+constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
 
@@ -148,6 +150,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
+    role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
     finishTutorial(role, world.tables);
 
