@@ -78,9 +78,18 @@ def filler(text):
 
 
 def free_port():
-    with socket.socket() as probe:
-        probe.bind((LOOPBACK, 0))
-        return probe.getsockname()[1]
+    """A free port below the range the system hands out for outgoing connections and port 0, so that nothing
+    else running takes it while one of our listeners is between two starts."""
+    with open("/proc/sys/net/ipv4/ip_local_port_range", encoding="ascii") as ports:
+        lowest = int(ports.read().split()[0])
+    while True:
+        port = random.randrange(max(1024, lowest - 12000), lowest)
+        with socket.socket() as probe:
+            try:
+                probe.bind((LOOPBACK, port))
+            except OSError:
+                continue
+        return port
 
 
 class Gate:
@@ -251,18 +260,33 @@ class Journey:
             self.key = key.stdout.strip()
             with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
                 file.write(self.key + "\n")
-        ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
-        log = open(self.server_log, "w" if first else "a", encoding="utf-8")
+        if first:
+            self.game_port, self.http_port = free_port(), free_port()
+        log_mode = "w" if first else "a"
         nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
-        self.server = subprocess.Popen(
-            [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
-             "--clock-ahead", str(self.clock_ahead[run])],
-            stdout=subprocess.PIPE, stderr=log, text=True, preexec_fn=(lambda: os.nice(nice)) if nice else None)
-        log.close()
-        ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
-        line = self.server.stdout.readline() if ready else ""
-        found = re.match(r"listening game=(\d+) http=(\d+)", line)
-        if not found:
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while True:
+            log = open(self.server_log, log_mode, encoding="utf-8")
+            log_mode = "a"
+            self.server = subprocess.Popen(
+                [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
+                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])],
+                stdout=subprocess.PIPE, stderr=log, text=True,
+                preexec_fn=(lambda: os.nice(nice)) if nice else None)
+            log.close()
+            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = self.server.stdout.readline() if ready else ""
+            found = re.match(r"listening game=(\d+) http=(\d+)", line)
+            if found:
+                break
+            # A port can be held for a moment by something else (a connection in its last state, another
+            # journey's probe): the first start moves to other ports, a later one waits for its own.
+            ended = ready and not line
+            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+                if first:
+                    self.game_port, self.http_port = free_port(), free_port()
+                time.sleep(0.1)
+                continue
             self.stop_server()
             fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
