@@ -16,6 +16,12 @@ void fileGameFeatures(GameRequests& requests)
     fileAnnouncements(requests);
     fileStageFights(requests);
     fileHeroGrowth(requests);
+    fileArena(requests);
+    fileChat(requests);
+    fileMail(requests);
+    fileQuests(requests);
+    fileActivities(requests);
+    fileStore(requests);
     fileHeroTraining(requests);
 }
 
