@@ -87,12 +87,19 @@ constexpr StockItem VETERAN_STOCK[] = {
     {HeroTrainingRules::TRAINING_PILL, 160},
 };
 
+constexpr int UNDERDOG_PILLS = 10;
+
 } // namespace
 
 void stockVeteranTraining(GameWorld& world, Role& role)
 {
     for (const StockItem& item : VETERAN_STOCK)
         giveItem(world, role, item.tableId, item.count);
+}
+
+void stockUnderdogTraining(GameWorld& world, Role& role)
+{
+    giveItem(world, role, HeroTrainingRules::TRAINING_PILL, UNDERDOG_PILLS);
 }
 
 void fileHeroTraining(GameRequests& requests)

@@ -5,6 +5,8 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
+#include "screens/hero/HeroTrainPropertyUI.h"
+#include "screens/hero/HeroTrainUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
@@ -39,6 +41,8 @@ ScreenList allScreens()
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
+        heroTrainScreen(),
+        heroTrainPropertyScreen(),
     };
     // clang-format on
 }
