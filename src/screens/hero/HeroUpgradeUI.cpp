@@ -64,6 +64,12 @@ FrameList levelUpFrames()
 
 } // namespace
 
+bool HeroUpgradeUIView::_SortItemExperience(const Unit& a, const Unit& b)
+{
+    // Higher table ids first; a stack's units stay together.
+    return a.tableId > b.tableId;
+}
+
 std::shared_ptr<HeroUpgradeUIView> HeroUpgradeUIView::create()
 {
     auto view = std::make_shared<HeroUpgradeUIView>();
@@ -195,7 +201,7 @@ void HeroUpgradeUIView::onDataUpdate(bool full)
                             row ? row->quality() : 1};
             mExpUnits.insert(mExpUnits.end(), item->GetCount(), unit);
         }
-    std::ranges::stable_sort(mExpUnits, [](const Unit& a, const Unit& b) { return a.tableId > b.tableId; });
+    std::ranges::stable_sort(mExpUnits, _SortItemExperience);
 
     if (mExpUnits.empty())
         return;
