@@ -110,8 +110,13 @@ bool UISystem::CheckMutex(const UI* ui)
             shown[static_cast<size_t>(g)].push_back(other);
     }
     const auto row = findRow<UIMutexTable>(group);
-    if (!row)
-        return false;
+    if (!row) {
+        // A damaged table names no rule: the screen shows in place of the others of its group, so that the game
+        // can still say what is wrong.
+        for (UI* other : shown[static_cast<size_t>(group)])
+            other->Show(0);
+        return true;
+    }
     for (int k = 0; k < UIMutexTable::GROUPS; ++k)
         if (k != group && row->relation(k) == UIMutexTable::REFUSED && !shown[static_cast<size_t>(k)].empty())
             return false;
