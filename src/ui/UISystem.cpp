@@ -25,10 +25,16 @@ void UISystem::Initial(const ScreenList& screens)
     }
     m_currentHandler = nullptr;
     m_lastShown = nullptr;
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->RegisterEventFunctionHandle(GAME_EVENT_MAINPAGE_UPDATA, &UISystem::OnPlayerChanged,
+                                            reinterpret_cast<std::uintptr_t>(this));
 }
 
 void UISystem::Release()
 {
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->UnRegisterEventFunctionHandle(GAME_EVENT_MAINPAGE_UPDATA, &UISystem::OnPlayerChanged,
+                                              reinterpret_cast<std::uintptr_t>(this));
     m_showList.clear();
     m_currentHandler = nullptr;
     m_lastShown = nullptr;
@@ -45,6 +51,17 @@ void UISystem::OnGameEvent(const tGameEventData* event, std::uintptr_t user)
     UI* screen = reinterpret_cast<UI*>(user);
     if (system && system->owns(screen))
         screen->OnGameEvent(event);
+}
+
+void UISystem::OnPlayerChanged(const tGameEventData* event, std::uintptr_t user)
+{
+    UISystem* system = GetSingleton();
+    if (!event || !system || reinterpret_cast<UISystem*>(user) != system)
+        return;
+    for (UI* screen : std::vector(system->m_showList))
+        if (system->owns(screen) && screen->IsShow())
+            if (BaseView* window = screen->GetWindow())
+                window->onPlayerChanged();
 }
 
 bool UISystem::owns(const UI* ui) const
