@@ -178,7 +178,10 @@ Director::Director(const DirectorOptions& options, std::unique_ptr<Device> devic
     };
     // For looking at what each frame draws, and for checking it against the whole frame.
     m_renderer->setOutlineChanges(on("ZELT_OUTLINE_CHANGES"));
-    m_renderer->setCheckChanges(on("ZELT_CHECK_CHANGES"));
+    if (on("ZELT_CHECK_CHANGES")) {
+        m_renderer->setCheckChanges(true);
+        log::warning("each frame drawn from its changes is checked against the whole frame");
+    }
     resize();
 }
 
