@@ -19,8 +19,9 @@ namespace {
 using raster::Box;
 using raster::Point;
 
-/// Output pixels a side of the squares whose changes are tracked.
-constexpr int tile = 32;
+/// Output pixels a side of the squares whose changes are tracked: small enough that a pulsing glow or a flying
+/// bird redraws little around it, large enough that a frame has few of them to compare.
+constexpr int tile = 16;
 constexpr uint64_t emptyTile = 0xcbf29ce484222325ULL;
 
 uint64_t newGeneration()
