@@ -4,6 +4,7 @@
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
+#include "screens/hero/HeroToEvolveUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -35,6 +36,7 @@ ScreenList allScreens()
         placardScreen(),
         giftDetailScreen(),
         heroRosterScreen(),
+        heroEvolveScreen(),
     };
     // clang-format on
 }
