@@ -5,6 +5,7 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
+#include "screens/hero/HeroToJinJieUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -37,6 +38,7 @@ ScreenList allScreens()
         giftDetailScreen(),
         heroRosterScreen(),
         heroEvolveScreen(),
+        heroRankUpScreen(),
     };
     // clang-format on
 }
