@@ -5,6 +5,7 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
+#include "screens/hero/HeroToInheritUI.h"
 #include "screens/hero/HeroToJinJieUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
@@ -39,6 +40,8 @@ ScreenList allScreens()
         heroRosterScreen(),
         heroEvolveScreen(),
         heroRankUpScreen(),
+        heroInheritScreen(),
+        heroInheritListScreen(),
     };
     // clang-format on
 }
