@@ -6,6 +6,9 @@
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
+#include "screens/hero/HeroToEvolveUI.h"
+#include "screens/hero/HeroToInheritUI.h"
+#include "screens/hero/HeroToJinJieUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -39,6 +42,10 @@ ScreenList allScreens()
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
+        heroEvolveScreen(),
+        heroRankUpScreen(),
+        heroInheritScreen(),
+        heroInheritListScreen(),
     };
     // clang-format on
 }
