@@ -5,6 +5,7 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
+#include "screens/social/SocialScreens.h"
 #include "screens/start/StartScreens.h"
 #include "ui/KitScreens.h"
 
@@ -33,6 +34,8 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        chatMessageScreen(),
+        messageScreen(),
     };
     // clang-format on
 }
