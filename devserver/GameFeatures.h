@@ -30,6 +30,8 @@ struct GameWorld;
 struct Role;
 /// Makes the arena ladder and its rivals' roles, once.
 void seedArena(GameWorld& world);
+/// The chat's last lines, for a player who has just come into the game.
+void tellRecentChat(GameSession& session);
 /// Whether the user id is one of the arena's seeded rivals ("arena-rival-1" and on).
 bool isArenaRival(std::string_view userId);
 /// Tells the quests of a stage that the player won it (the campaign's fights call it).

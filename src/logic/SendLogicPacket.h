@@ -105,7 +105,8 @@ public:
     static int ReadMailByIndex(int index);
     static void DeleteMailByIndex(int index);
     static void WriteMail(unsigned long long receiver, const std::string& title, const std::string& content);
-    static void OpenMailAll(EM_TYPE_MAIL_CONTENT type);
+    /// Non-zero when the request was queued.
+    static int OpenMailAll(EM_TYPE_MAIL_CONTENT type);
     static void DelMailAll(EM_TYPE_MAIL_CONTENT type);
 
     // Tasks, achievements, guidance, announcements.

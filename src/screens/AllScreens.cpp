@@ -11,6 +11,7 @@
 #include "screens/hero/HeroToJinJieUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
+#include "screens/social/SocialScreens.h"
 #include "screens/start/StartScreens.h"
 #include "ui/KitScreens.h"
 
@@ -46,6 +47,8 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        chatMessageScreen(),
+        messageScreen(),
     };
     // clang-format on
 }
