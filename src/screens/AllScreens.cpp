@@ -1,5 +1,7 @@
 #include "screens/AllScreens.h"
 
+#include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
@@ -33,6 +35,8 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        rechargeScreen(),
+        achievementScreen(),
     };
     // clang-format on
 }
