@@ -5,6 +5,7 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -35,6 +36,7 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        heroRosterScreen(),
         rechargeScreen(),
         achievementScreen(),
     };

@@ -35,6 +35,8 @@ protected:
     static constexpr const char* GIFT_CODE = "WELCOME";
     /// What the gift pack of the fixture gives, in gold and in stone.
     static constexpr int32_t GIFT_VALUE = 200;
+    /// What the first quest pays in gold.
+    static constexpr int32_t QUEST_GOLD = 300;
 
     GameWorldFixture();
     ~GameWorldFixture() override;
