@@ -1,6 +1,7 @@
 #include "screens/AllScreens.h"
 
 #include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
@@ -37,6 +38,7 @@ ScreenList allScreens()
         placardScreen(),
         giftDetailScreen(),
         heroRosterScreen(),
+        secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
     };

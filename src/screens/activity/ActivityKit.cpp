@@ -5,6 +5,7 @@
 #include "model/GetGoods.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
+#include "model/ShopData.h"
 #include "services/SystemTimer.h"
 #include "ui/GameData.h"
 
@@ -56,6 +57,20 @@ AchievementData* achievements()
 {
     const DataPool* data = pool();
     return data ? data->getAchievementData() : nullptr;
+}
+
+unsigned shopSize()
+{
+    const DataPool* data = pool();
+    const ShopData* shop = data ? data->getShopData() : nullptr;
+    return shop ? shop->GetShopSize(EM_SHOP_NEW) : 0;
+}
+
+Item* shopGood(unsigned index)
+{
+    const DataPool* data = pool();
+    const ShopData* shop = data ? data->getShopData() : nullptr;
+    return shop ? shop->getItem(EM_SHOP_NEW, index) : nullptr;
 }
 
 std::tm serverDate()

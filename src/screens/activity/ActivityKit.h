@@ -17,6 +17,7 @@ class Achieve;
 class AchievementData;
 class DataPool;
 class GetGoods;
+class Item;
 class PlayerData;
 
 /// What the activity centre, the store, the recharge and the achievement screens share: the model's parts they
@@ -26,6 +27,10 @@ namespace activity {
 DataPool* pool();
 PlayerData* player();
 AchievementData* achievements();
+/// The goods of the item shop.
+unsigned shopSize();
+/// Null past the end.
+Item* shopGood(unsigned index);
 /// The server's calendar time, as the client's clock keeps it.
 std::tm serverDate();
 
