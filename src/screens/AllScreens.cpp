@@ -1,5 +1,8 @@
 #include "screens/AllScreens.h"
 
+#include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/SecretStoreUI.h"
+#include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
@@ -49,6 +52,9 @@ ScreenList allScreens()
         heroInheritListScreen(),
         chatMessageScreen(),
         messageScreen(),
+        secretStoreScreen(),
+        rechargeScreen(),
+        achievementScreen(),
     };
     // clang-format on
 }
