@@ -15,6 +15,9 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileEscorts(requests);
+    fileWarTrees(requests);
+    fileBandits(requests);
 }
 
 } // namespace zelt::devserver

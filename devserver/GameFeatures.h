@@ -17,6 +17,9 @@ void fileActionPoints(GameRequests& requests);
 void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
+void fileEscorts(GameRequests& requests);
+void fileWarTrees(GameRequests& requests);
+void fileBandits(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

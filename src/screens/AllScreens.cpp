@@ -1,5 +1,6 @@
 #include "screens/AllScreens.h"
 
+#include "screens/activity/AdventureScreens.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
@@ -33,6 +34,9 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        activityQiYuScreen(),
+        activityQiYuZeiScreen(),
+        warTreeScreen(),
     };
     // clang-format on
 }
