@@ -15,6 +15,13 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileHeroGrowth(requests);
+    fileArena(requests);
+    fileChat(requests);
+    fileMail(requests);
+    fileQuests(requests);
+    fileActivities(requests);
+    fileStore(requests);
     fileEscorts(requests);
     fileWarTrees(requests);
     fileBandits(requests);

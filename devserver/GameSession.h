@@ -22,6 +22,9 @@ public:
     enum class Road { Connected, Listed, Ready, Entered };
 
     GameSession(int descriptor, GameWorld& world, const GameRequests& requests, PacketFactoryManager& factories);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     /// Answers requests until the client leaves, sends what cannot be read, or `stopFd` becomes readable.
     void run(int stopFd);
@@ -78,6 +81,7 @@ private:
     std::optional<Role> m_kept; // as last read from or written to the store
     int16_t m_toldLevel = 0;
     uint64_t m_seenAnnouncement = 0;
+    std::shared_ptr<SessionBus::Inbox> m_inbox;
 };
 
 template <class Request>

@@ -1,3 +1,4 @@
+#include "devserver/ActivityRules.h"
 #include "devserver/GameFeatures.h"
 #include "devserver/GameSession.h"
 #include "devserver/ResultText.h"
@@ -199,7 +200,7 @@ void buyWithWood(GameSession& session, Role& role, CGBuyShopItemPacket& request)
         if (row.itemId() == request.m_itemId && row.itemId() > 0)
             offer = row;
     if (!offer || request.m_itemCount < 1 || request.m_itemCount > Role::ITEM_CONTAINER_SIZE)
-        return session.refuse(ResultText::NOT_ON_SALE);
+        return session.refuse(ResultText::NOT_SOLD_HERE);
     const int64_t cost = int64_t(std::max(offer->price(), 0)) * request.m_itemCount;
     AdventureState& state = role.m_adventure;
     bringUpToDate(world, state, secondsOf(world.now()));

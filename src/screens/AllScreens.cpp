@@ -4,6 +4,7 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -34,6 +35,7 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        heroRosterScreen(),
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),

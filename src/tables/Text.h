@@ -16,6 +16,8 @@ enum class Text : int {
     ArenaGiftJewels = 517,
     ArenaGiftEnd = 518,
     SweepGold = 520,
+    /// The count of a bag row, before its number.
+    BagCount = 523,
     /// A role name that is empty or holds a forbidden word.
     RoleNameRefused = 569,
     /// The battle's round caption, with the round number.
@@ -25,6 +27,9 @@ enum class Text : int {
     Connecting = 589,
     UpdateServerUnreachable = 590,
     SweepPoints = 591,
+    /// The sale confirmation, with the money it brings.
+    SaleTotal = 593,
+    NothingToSell = 594,
     /// After a server's number.
     ServerNumberSuffix = 599,
     ServerFull = 601,
@@ -58,13 +63,38 @@ enum class Text : int {
     RecentServers = 729,
     SystemMailSender = 735,
     CombatReportSender = 736,
+    /// The base lines of equipment, one a stat (attack, defence, HP, MP), each with its value.
+    EquipAttackLine = 743,
+    EquipDefenceLine = 744,
+    EquipHpLine = 745,
+    EquipMpLine = 746,
+    /// The strengthen preview once the piece is at three times the player's level.
+    StrengthenPreviewCapped = 749,
+    /// The strengthen lines, each with the strengthened value and its increase per level.
+    EquipAttackStrengthenLine = 753,
+    EquipDefenceStrengthenLine = 754,
+    EquipHpStrengthenLine = 755,
+    EquipMpStrengthenLine = 756,
+    StrengthenAtLimit = 759,
+    /// The empty texts of the equipment list's compound, sell and strengthen modes.
+    NothingToCompound = 796,
+    NothingToSellListed = 797,
+    NoEquipment = 798,
     /// Inheriting from a hero to itself.
     SameHeroTwice = 815,
+    StrengthenTimesAtLimit = 864,
+    /// The sale warnings about pieces of the two highest grades.
+    SaleWarnsRed = 903,
+    SaleWarnsPurple = 904,
+    SaleWarningStart = 934,
+    SaleWarningAnd = 935,
     /// Opens the line that says what a sweep gave.
     SweepGained = 946,
     TenThousands = 1100,
     HundredMillions = 1101,
     Thousands = 1102,
+    /// The refine bonus of the upgrade preview, in percent.
+    RefineBonus = 1530,
     /// Stands as the sender of system and notice chat lines.
     SystemChatSender = 1548,
     StoryPageThree = 1553,

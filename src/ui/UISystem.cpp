@@ -70,6 +70,7 @@ void UISystem::onUIShowHide(UI* ui, int show)
         return;
     SceneManger* scenes = SceneManger::GetSingleton();
     if (show != 0) {
+        ui->noteShown();
         ui->OnShow();
         m_lastShown = ui;
         if (scenes)

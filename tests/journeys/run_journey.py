@@ -19,8 +19,14 @@ for this runner and never reach the client:
                                 of "{N bytes}" is N letters that do not compress
     #! user ID                  every run of the client logs in as the store platform's user ID
     #! connection drop          (played in order) the game server's connections break; new ones go through
+    #! own-server-row ID NAME STATE   the data folder's overrides/ holds a server table of its own: this journey's,
+                                with this row added
+    #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
+    #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
+    #! no-data-file PATH        ... or does not
 
-ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics.
+ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics; ZELT_JOURNEY_SERVER_NICE=N runs the
+server at that nice level, to show that the journey waits on the server rather than on a guess of time.
 
 The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
 the server reports a sanitizer error.
@@ -161,6 +167,9 @@ class Journey:
         self.server_restarts = set()
         self.clock_ahead = {1: 0}
         self.pending_clock = 0
+        self.own_rows = []
+        self.rebuilds = set()
+        self.data_checks = {}
 
     # The script
 
@@ -220,6 +229,12 @@ class Journey:
             self.update_files.append((len(self.runs), words[1], " ".join(words[2:])))
         elif len(words) >= 4 and words[0] == "update-package":
             self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
+        elif len(words) == 4 and words[0] == "own-server-row":
+            self.own_rows.append(words[1:])
+        elif words == ["rebuild"]:
+            self.rebuilds.add(len(self.runs))
+        elif len(words) == 2 and words[0] in ("data-file", "no-data-file"):
+            self.data_checks.setdefault(len(self.runs), []).append((words[0] == "data-file", words[1]))
         else:
             fail(f"{where}: the runner does not know '#! {' '.join(words)}'")
 
@@ -238,10 +253,11 @@ class Journey:
                 file.write(self.key + "\n")
         ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
         log = open(self.server_log, "w" if first else "a", encoding="utf-8")
+        nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
         self.server = subprocess.Popen(
             [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
              "--clock-ahead", str(self.clock_ahead[run])],
-            stdout=subprocess.PIPE, stderr=log, text=True)
+            stdout=subprocess.PIPE, stderr=log, text=True, preexec_fn=(lambda: os.nice(nice)) if nice else None)
         log.close()
         ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
         line = self.server.stdout.readline() if ready else ""
@@ -335,11 +351,35 @@ class Journey:
             conf.write(f"signing-key = {self.key}\n")
         os.chmod(os.path.join(client_data, "account.conf"), 0o600)
         self.client_data = client_data
+        self.mirror = mirror
+        if self.own_rows:
+            own = os.path.join(client_data, "overrides")
+            os.makedirs(own)
+            with open(os.path.join(content, SERVER_TABLE), encoding="utf-8") as table:
+                text = table.read()
+            with open(os.path.join(own, SERVER_TABLE), "w", encoding="utf-8") as table:
+                table.write(self.server_table(text, self.own_rows))
 
-    def server_table(self, text):
+    def rebuild(self):
+        """Publishes the content anew, as a build that changed nothing but its manifest's time: a new file, since
+        the install's files are links to the build's."""
+        manifest = os.path.join(self.mirror, "manifest.txt")
+        with open(manifest, encoding="utf-8") as file:
+            text = file.read()
+        os.remove(manifest)
+        time.sleep(0.01)
+        with open(manifest, "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def check_data(self, run):
+        for wanted, path in self.data_checks.get(run, []):
+            if os.path.exists(os.path.join(self.client_data, path)) != wanted:
+                fail(f"after run {run} the data folder {'lacks' if wanted else 'holds'} {path}")
+
+    def server_table(self, text, rows=None):
         """Every row's game port and update host point at this journey's server (or where the script says)."""
         lines = text.rstrip("\n").split("\n")
-        for server_id, name, state in self.extra_rows:
+        for server_id, name, state in self.extra_rows + (rows or []):
             lines.append("\t".join([server_id, name, LOOPBACK, "0", "1", "", state]))
         dead = free_port()
         update = self.update_gate.port if self.update_gate else self.http_port
@@ -371,6 +411,8 @@ class Journey:
                 self.stop_server()
                 self.start_server(index)
             self.publish_updates(index)
+            if index in self.rebuilds:
+                self.rebuild()
             script = os.path.join(self.work, f"run-{index}.script")
             with open(script, "w", encoding="utf-8") as file:
                 file.write("\n".join(lines) + "\n")
@@ -397,6 +439,7 @@ class Journey:
             sys.stderr.write(run.stderr)
             if run.returncode != 0:
                 fail(f"run {index} of the client ended with status {run.returncode}")
+            self.check_data(index)
 
     def run(self):
         shutil.rmtree(self.work, ignore_errors=True)

@@ -1,12 +1,19 @@
 #include "hosts/desktop/DesktopStage.h"
 
 #include "engine/BitmapLabel.h"
+#include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "services/EventSystem.h"
+#include "ui/SceneManger.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
+
+#include <fmt/core.h>
+#include <utility>
 
 namespace zelt {
 namespace {
@@ -20,6 +27,28 @@ void forEachShown(const Node& node, Visit&& visit)
     visit(node);
     for (const NodePtr& child : node.children())
         forEachShown(*child, visit);
+}
+
+/// Whether the node or one of its ancestors is a button or menu that is switched off.
+bool disabled(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* item = dynamic_cast<const MenuItem*>(at); item && !item->isEnabled())
+            return true;
+        if (const auto* menu = dynamic_cast<const Menu*>(at); menu && !menu->isEnabled())
+            return true;
+        if (const auto* button = dynamic_cast<const ControlButton*>(at); button && !button->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+bool within(const Node& node, const Node& root)
+{
+    for (const Node* at = &node; at; at = at->parent())
+        if (at == &root)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -49,20 +78,50 @@ void DesktopStage::release(double x, double y)
     pointer(static_cast<int>(InputEvent::Kind::PointerUp), x, y, false);
 }
 
-std::optional<std::pair<double, double>> DesktopStage::centreOf(const std::string& name)
+std::string DesktopStage::inputHeld()
 {
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    if (scenes && scenes->busyOverlayShown())
+        return "the busy overlay holds the input";
+    return {};
+}
+
+script::Stage::Reach DesktopStage::reach(const std::string& name)
+{
+    Reach reach;
     const ScenePtr& scene = m_director.runningScene();
-    if (!scene)
-        return std::nullopt;
-    std::optional<std::pair<double, double>> centre;
+    if (!scene) {
+        reach.blocked = "no scene is running";
+        return reach;
+    }
+    if (reach.blocked = inputHeld(); !reach.blocked.empty())
+        return reach;
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    const NodePtr root = scenes ? scenes->getHandlerUIRoot() : nullptr;
+    // Of the shown nodes of that name, the first that a touch would reach; else why the first does not.
+    std::string firstReason = fmt::format("no shown node is named {}", name);
+    bool seen = false;
     const Size design = m_director.designSize();
     forEachShown(*scene, [&](const Node& node) {
-        if (centre || node.name() != name)
+        if (reach.centre || node.name() != name)
             return;
-        const Vec2 middle = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
-        centre = std::pair{middle.x / design.width, middle.y / design.height};
+        std::string reason;
+        if (!root)
+            reason = "no window takes the input";
+        else if (!within(node, *root))
+            reason = fmt::format("{} is outside the window that takes the input", name);
+        else if (disabled(node))
+            reason = fmt::format("{} is disabled", name);
+        if (reason.empty()) {
+            const Vec2 middle = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
+            reach.centre = std::pair{middle.x / design.width, middle.y / design.height};
+        } else if (!std::exchange(seen, true)) {
+            firstReason = reason;
+        }
     });
-    return centre;
+    if (!reach.centre)
+        reach.blocked = firstReason;
+    return reach;
 }
 
 void DesktopStage::type(const std::string& text)
@@ -115,6 +174,15 @@ std::vector<std::string> DesktopStage::visibleTexts()
             texts.push_back(bitmap->string());
     });
     return texts;
+}
+
+int DesktopStage::timesShown(const std::string& screen)
+{
+    if (const UISystem* screens = UISystem::GetSingleton())
+        for (const auto& shown : screens->screens())
+            if (shown->GetClassName() == screen)
+                return shown->timesShown();
+    return 0;
 }
 
 } // namespace zelt

@@ -1,0 +1,79 @@
+#include "screens/hero/GrowthKit.h"
+
+#include "model/DataPool.h"
+#include "model/Item.h"
+#include "model/ObjectHero.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/SelfBagData.h"
+#include "ui/LoadPvrCczImage.h"
+
+namespace zelt::growthKit {
+
+ObjectSelf* self()
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    return objects ? objects->getSelf() : nullptr;
+}
+
+PlayerData* player()
+{
+    ObjectSelf* me = self();
+    return me ? me->playerData() : nullptr;
+}
+
+SelfBagData* bag()
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    return pool ? pool->getBagData() : nullptr;
+}
+
+std::vector<ObjectHero*> roster()
+{
+    std::vector<ObjectHero*> heroes;
+    const ObjectSelf* me = self();
+    if (!me)
+        return heroes;
+    const unsigned size = me->GetHeroVectorSize(EM_HERO_CONTAINER_ROSTER);
+    for (unsigned i = 0; i < size; ++i)
+        if (ObjectHero* hero = me->getHero(i, EM_HERO_CONTAINER_ROSTER))
+            heroes.push_back(hero);
+    return heroes;
+}
+
+std::vector<Item*> commonItems()
+{
+    std::vector<Item*> items;
+    const SelfBagData* data = bag();
+    if (!data)
+        return items;
+    const unsigned size = data->GetBagSize(EM_ITEM_CONTAINER_COMMON);
+    for (unsigned i = 0; i < size; ++i)
+        if (Item* item = data->getItem(i, EM_ITEM_CONTAINER_COMMON))
+            items.push_back(item);
+    return items;
+}
+
+std::vector<growth::Stack> stacksOf(const std::vector<Item*>& items)
+{
+    std::vector<growth::Stack> stacks;
+    stacks.reserve(items.size());
+    for (const Item* item : items)
+        stacks.push_back({item->GetTableID(), static_cast<int>(item->GetCount())});
+    return stacks;
+}
+
+bool showPicture(Sprite& sprite, std::string_view name)
+{
+    if (sprite.setSpriteFrame(name))
+        return true;
+    const TexturePtr texture = LoadPvrCczImage::GetSingleton()->addImage(name);
+    if (!texture)
+        return false;
+    sprite.setTexture(texture);
+    sprite.setTextureRect({{0, 0}, texture->size()});
+    return true;
+}
+
+} // namespace zelt::growthKit
