@@ -158,9 +158,9 @@ void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
         return;
     GCRequestEscortListPacket list;
     list.m_plunderCount = role.m_adventure.m_plundersLeft;
-    for (const Rival& rival : rivalsOf(session.world())) {
-        if (rival.role.m_guid == role.m_guid || list.m_members.size() == decltype(list.m_members)::CAPACITY)
-            continue;
+    for (const Rival& rival : rivalsOf(session.world(), role.m_guid)) {
+        if (list.m_members.size() == decltype(list.m_members)::CAPACITY)
+            break;
         EscortMember member;
         member.m_player = rival.role.m_guid;
         member.m_name = rival.role.m_name;

@@ -2,40 +2,22 @@
 
 #include "devserver/FightRules.h"
 #include "devserver/FightSimulator.h"
-#include "devserver/NewRole.h"
+#include "devserver/GameFeatures.h"
 
 #include <limits>
 
 namespace zelt::devserver {
 namespace {
 
-struct RivalSeed {
-    const char* userId;
-    const char* name;
-    int16_t level;
-    int32_t hero;
-    int32_t treeLevel;
-};
+/// Plunders and robberies are offered against the weakest of the arena's ladder, rivals and players alike.
+constexpr size_t OFFERED = 5;
 
-/// Each has one hero of level 1 from the starters, so that a player with a line-up of any strength can win.
-constexpr RivalSeed SEEDS[] = {
-    {"rival-marlow", "Quiet Marlow", 18, STARTER_HEROES[0], 3},
-    {"rival-tamsin", "Old Tamsin", 24, STARTER_HEROES[1], 4},
-    {"rival-bryn", "Bryn the Red", 27, STARTER_HEROES[2], 5},
-};
-
-std::optional<Role> seeded(GameWorld& world, const RivalSeed& seed)
+/// The user ids of the arena's ladder, best first.
+std::vector<std::string> ladderOf(GameWorld& world)
 {
-    if (auto stored = world.roles.find(seed.userId))
-        return stored;
-    auto role = makeNewRole(world, seed.name, seed.hero);
-    if (!role)
-        return std::nullopt;
-    role->m_level = seed.level;
-    role->m_adventure.m_treeLevel = seed.treeLevel;
-    if (!world.roles.save(seed.userId, *role))
-        return std::nullopt;
-    return role;
+    seedArena(world);
+    const std::lock_guard lock(world.social.lock);
+    return world.social.ladder;
 }
 
 /// Fighters of a role's line-up, in its places.
@@ -54,20 +36,21 @@ std::vector<Fighter> fightersOf(const GameTables& tables, const Role& role)
 
 } // namespace
 
-std::vector<Rival> rivalsOf(GameWorld& world)
+std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self)
 {
     std::vector<Rival> rivals;
-    for (const RivalSeed& seed : SEEDS)
-        if (auto role = seeded(world, seed))
-            rivals.push_back({seed.userId, std::move(*role)});
+    const std::vector<std::string> ladder = ladderOf(world);
+    for (auto user = ladder.rbegin(); user != ladder.rend() && rivals.size() < OFFERED; ++user)
+        if (auto role = world.roles.find(*user); role && role->m_guid != self)
+            rivals.push_back({*user, std::move(*role)});
     return rivals;
 }
 
 std::optional<Rival> findRival(GameWorld& world, X_GUID guid)
 {
-    for (Rival& rival : rivalsOf(world))
-        if (rival.role.m_guid == guid)
-            return std::move(rival);
+    for (const std::string& user : ladderOf(world))
+        if (auto role = world.roles.find(user); role && role->m_guid == guid)
+            return Rival{user, std::move(*role)};
     return std::nullopt;
 }
 

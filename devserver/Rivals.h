@@ -17,10 +17,11 @@ struct Rival {
     Role role;
 };
 
-/// The roles a player may plunder or rob: every role of the rivals' user ids, made and stored on first need, so
-/// that a player always has someone to fight even alone on the server.
-std::vector<Rival> rivalsOf(GameWorld& world);
-/// The rival whose role has that identifier.
+/// The roles the player `self` may plunder or rob, weakest first: those at the foot of the arena's ladder, which
+/// holds the server's seeded rivals and every player who entered the arena, so that a player always has someone
+/// to fight even alone on the server.
+std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self);
+/// The role of the ladder that has that identifier.
 std::optional<Rival> findRival(GameWorld& world, X_GUID guid);
 
 /// The hero table ids of a role's line-up in its six places, -1 for an empty one.

@@ -80,8 +80,7 @@ void tellWood(GameSession& session)
 /// The rivals that may be robbed, in the order the list shows them: turned by each refresh.
 std::vector<Rival> robbable(GameWorld& world, const Role& role)
 {
-    std::vector<Rival> rivals = rivalsOf(world);
-    std::erase_if(rivals, [&](const Rival& rival) { return rival.role.m_guid == role.m_guid; });
+    std::vector<Rival> rivals = rivalsOf(world, role.m_guid);
     if (!rivals.empty()) {
         const auto shift = static_cast<size_t>(role.m_adventure.m_robListShift) % rivals.size();
         std::rotate(rivals.begin(), rivals.begin() + static_cast<std::ptrdiff_t>(shift), rivals.end());
