@@ -39,6 +39,9 @@ void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
 void fileActivities(GameRequests& requests);
 void fileStore(GameRequests& requests);
 void fileHeroTraining(GameRequests& requests);
+void fileEscorts(GameRequests& requests);
+void fileWarTrees(GameRequests& requests);
+void fileBandits(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

@@ -3,6 +3,7 @@
 #include "screens/activity/AchievementNewUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
+#include "screens/activity/AdventureScreens.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
@@ -55,6 +56,9 @@ ScreenList allScreens()
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
+        activityQiYuScreen(),
+        activityQiYuZeiScreen(),
+        warTreeScreen(),
     };
     // clang-format on
 }
