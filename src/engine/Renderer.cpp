@@ -339,7 +339,7 @@ struct Renderer::State {
         Box best{};
         const int w = from.x1 - from.x0, h = from.y1 - from.y0;
         constexpr int steps = 16;
-        for (int inset = 0; inset < steps / 2 && w >= 8 && h >= 8; ++inset) {
+        for (int inset = 0; inset < steps / 2 && w >= 16 && h >= 16; ++inset) {
             const Box box{from.x0 + w * inset / steps, from.y0 + h * inset / steps, from.x1 - w * inset / steps,
                           from.y1 - h * inset / steps};
             bool opaque = !box.empty();
@@ -353,6 +353,9 @@ struct Renderer::State {
                 break;
             }
         }
+        // Pictures come and go (a label's text each time it changes): what is remembered stays bounded.
+        if (interiors.size() >= 4096)
+            interiors.clear();
         interiors.emplace(key, best);
         return best;
     }
