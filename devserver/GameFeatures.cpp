@@ -22,6 +22,7 @@ void fileGameFeatures(GameRequests& requests)
     fileQuests(requests);
     fileActivities(requests);
     fileStore(requests);
+    fileHeroTraining(requests);
 }
 
 } // namespace zelt::devserver

@@ -36,6 +36,7 @@ bool isArenaRival(std::string_view userId);
 void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
 void fileActivities(GameRequests& requests);
 void fileStore(GameRequests& requests);
+void fileHeroTraining(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

@@ -194,6 +194,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         role.m_commonItems.add(item);
     }
     stockVeteranGrowth(world, role);
+    stockVeteranTraining(world, role);
     clearChapters(role, world.tables, 1);
     return role;
 }

@@ -19,6 +19,8 @@ inline constexpr int32_t AT_LEVEL_CAP = 95;
 inline constexpr int32_t NOT_ENOUGH_MATERIALS = 300;
 inline constexpr int32_t CANNOT_EVOLVE = 760;
 inline constexpr int32_t SAME_HERO = 815;
+inline constexpr int32_t NOT_ENOUGH_PILLS = 866;
+inline constexpr int32_t NOT_ENOUGH_GEMS = 867;
 inline constexpr int32_t AT_RANK_CAP = 1016;
 inline constexpr int32_t NO_PERFECT_PILL = 1106;
 inline constexpr int32_t NO_PILL = 1107;
@@ -43,6 +45,9 @@ inline constexpr int32_t ROSTER_FULL = 2202;
 inline constexpr int32_t NOT_DECOMPOSABLE = 2203;
 inline constexpr int32_t ARENA_NO_RIVAL = 2160;
 inline constexpr int32_t QUEST_NOT_DONE = 2161;
+inline constexpr int32_t TOO_LOW_TO_TRAIN = 2301;
+inline constexpr int32_t NOTHING_TO_KEEP = 2302;
+inline constexpr int32_t NOT_EXPERIENCE = 2303;
 } // namespace ResultText
 
 } // namespace zelt::devserver

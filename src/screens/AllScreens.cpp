@@ -3,7 +3,9 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
+#include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -35,6 +37,8 @@ ScreenList allScreens()
         placardScreen(),
         giftDetailScreen(),
         heroRosterScreen(),
+        heroInfoScreen(),
+        heroUpgradeScreen(),
     };
     // clang-format on
 }

@@ -22,6 +22,9 @@ for this runner and never reach the client:
     #! own-server-row ID NAME STATE   the data folder's overrides/ holds a server table of its own: this journey's,
                                 with this row added
     #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
+    #! damaged-file NAME HOW    before the run it stands in, the data folder's overrides/ holds the built NAME cut to
+                                half its length (HOW = cut) or bytes that are no text (HOW = garbage)
+    #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
     #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
     #! no-data-file PATH        ... or does not
 
@@ -78,9 +81,18 @@ def filler(text):
 
 
 def free_port():
-    with socket.socket() as probe:
-        probe.bind((LOOPBACK, 0))
-        return probe.getsockname()[1]
+    """A free port below the range the system hands out for outgoing connections and port 0, so that nothing
+    else running takes it while one of our listeners is between two starts."""
+    with open("/proc/sys/net/ipv4/ip_local_port_range", encoding="ascii") as ports:
+        lowest = int(ports.read().split()[0])
+    while True:
+        port = random.randrange(max(1024, lowest - 12000), lowest)
+        with socket.socket() as probe:
+            try:
+                probe.bind((LOOPBACK, port))
+            except OSError:
+                continue
+        return port
 
 
 class Gate:
@@ -170,6 +182,8 @@ class Journey:
         self.own_rows = []
         self.rebuilds = set()
         self.data_checks = {}
+        self.damaged = {}
+        self.warnings = {}
 
     # The script
 
@@ -231,6 +245,10 @@ class Journey:
             self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
         elif len(words) == 4 and words[0] == "own-server-row":
             self.own_rows.append(words[1:])
+        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in ("cut", "garbage"):
+            self.damaged.setdefault(len(self.runs), []).append((words[1], words[2]))
+        elif len(words) >= 2 and words[0] == "warns":
+            self.warnings.setdefault(len(self.runs), []).append(" ".join(words[1:]))
         elif words == ["rebuild"]:
             self.rebuilds.add(len(self.runs))
         elif len(words) == 2 and words[0] in ("data-file", "no-data-file"):
@@ -251,18 +269,33 @@ class Journey:
             self.key = key.stdout.strip()
             with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
                 file.write(self.key + "\n")
-        ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
-        log = open(self.server_log, "w" if first else "a", encoding="utf-8")
+        if first:
+            self.game_port, self.http_port = free_port(), free_port()
+        log_mode = "w" if first else "a"
         nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
-        self.server = subprocess.Popen(
-            [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
-             "--clock-ahead", str(self.clock_ahead[run])],
-            stdout=subprocess.PIPE, stderr=log, text=True, preexec_fn=(lambda: os.nice(nice)) if nice else None)
-        log.close()
-        ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
-        line = self.server.stdout.readline() if ready else ""
-        found = re.match(r"listening game=(\d+) http=(\d+)", line)
-        if not found:
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while True:
+            log = open(self.server_log, log_mode, encoding="utf-8")
+            log_mode = "a"
+            self.server = subprocess.Popen(
+                [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
+                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])],
+                stdout=subprocess.PIPE, stderr=log, text=True,
+                preexec_fn=(lambda: os.nice(nice)) if nice else None)
+            log.close()
+            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = self.server.stdout.readline() if ready else ""
+            found = re.match(r"listening game=(\d+) http=(\d+)", line)
+            if found:
+                break
+            # A port can be held for a moment by something else (a connection in its last state, another
+            # journey's probe): the first start moves to other ports, a later one waits for its own.
+            ended = ready and not line
+            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+                if first:
+                    self.game_port, self.http_port = free_port(), free_port()
+                time.sleep(0.1)
+                continue
             self.stop_server()
             fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
@@ -371,6 +404,22 @@ class Journey:
         with open(manifest, "w", encoding="utf-8") as file:
             file.write(text)
 
+    def damage(self, run):
+        own = os.path.join(self.client_data, "overrides")
+        os.makedirs(own, exist_ok=True)
+        for name, how in self.damaged.get(run, []):
+            with open(os.path.join(self.arguments.content, name), "rb") as file:
+                built = file.read()
+            damaged = built[:len(built) // 2] if how == "cut" else bytes(random.randrange(128, 256) for _ in range(64))
+            with open(os.path.join(own, name), "wb") as file:
+                file.write(damaged)
+
+    def check_warnings(self, run, output):
+        for text in self.warnings.get(run, []):
+            lines = [line for line in output.splitlines() if "warning" in line and text in line]
+            if len(lines) != 1:
+                fail(f"run {run} printed {len(lines)} warning lines holding {text!r}, not one")
+
     def check_data(self, run):
         for wanted, path in self.data_checks.get(run, []):
             if os.path.exists(os.path.join(self.client_data, path)) != wanted:
@@ -413,6 +462,7 @@ class Journey:
             self.publish_updates(index)
             if index in self.rebuilds:
                 self.rebuild()
+            self.damage(index)
             script = os.path.join(self.work, f"run-{index}.script")
             with open(script, "w", encoding="utf-8") as file:
                 file.write("\n".join(lines) + "\n")
@@ -440,6 +490,7 @@ class Journey:
             if run.returncode != 0:
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
+            self.check_warnings(index, run.stdout + run.stderr)
 
     def run(self):
         shutil.rmtree(self.work, ignore_errors=True)
