@@ -3,6 +3,8 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
@@ -42,6 +44,8 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        heroSourcesScreen(),
+        heroRecruitScreen(),
     };
     // clang-format on
 }
