@@ -118,6 +118,7 @@ void HeroCardZhaoUIView::countdown(float)
 
 void HeroCardZhaoUIView::zhaoBtn1(Node*)
 {
+
     kit::clickSound();
     if (DataPool* pool = DataPool::GetSingleton())
         pool->SetZmindex(RECORDED_GOLD);
