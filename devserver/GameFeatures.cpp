@@ -16,6 +16,16 @@ void fileGameFeatures(GameRequests& requests)
     fileAnnouncements(requests);
     fileStageFights(requests);
     fileHeroGrowth(requests);
+    fileArena(requests);
+    fileChat(requests);
+    fileMail(requests);
+    fileQuests(requests);
+    fileActivities(requests);
+    fileStore(requests);
+    fileHeroTraining(requests);
+    fileEscorts(requests);
+    fileWarTrees(requests);
+    fileBandits(requests);
 }
 
 } // namespace zelt::devserver

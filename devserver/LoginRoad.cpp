@@ -38,6 +38,9 @@ void tellRole(GameSession& session)
 std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
 {
     const std::lock_guard lock(world.creating);
+    // The arena's rivals are players too; their roles are made with the ladder.
+    if (isArenaRival(userId))
+        seedArena(world);
     if (auto stored = world.roles.find(userId))
         return stored;
     std::optional<Role> made;
@@ -123,6 +126,7 @@ bool askEnterScene(GameSession& session, CGAskEnterScenePacket& request)
     entered.m_guid = session.role()->m_guid;
     session.send(entered);
     session.sendTime();
+    tellRecentChat(session);
     session.seenAnnouncement() = session.world().announcements.last();
     log::debug("game client of {} entered", session.userId());
     return true;

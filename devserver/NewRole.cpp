@@ -21,6 +21,9 @@ constexpr int16_t VETERAN_LEVEL = 30;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
+/// Grown far enough to rob, with wood for the shop and a growth.
+constexpr int32_t VETERAN_TREE_LEVEL = 3;
+constexpr int32_t VETERAN_WOOD = 8000;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
 constexpr uint8_t FULL_STARS = 5;
@@ -31,6 +34,8 @@ constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_FREE_SWEEPS = 3;
+/// The veteran once bought the smallest offer of jewels, so its first-recharge award waits to be claimed.
+constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
 
@@ -148,7 +153,10 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
+    role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
+    role.m_adventure.m_treeLevel = VETERAN_TREE_LEVEL;
+    role.m_adventure.m_wood = VETERAN_WOOD;
     finishTutorial(role, world.tables);
 
     for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
@@ -191,7 +199,49 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         role.m_commonItems.add(item);
     }
     stockVeteranGrowth(world, role);
+    stockVeteranTraining(world, role);
     clearChapters(role, world.tables, 1);
+    return role;
+}
+
+std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
+                                  size_t firstHero)
+{
+    const X_GUID guid = world.roles.newGuid();
+    if (!guid.IsValid())
+        return std::nullopt;
+    Role role = startRole(guid, name, world.tables);
+    role.m_level = level;
+    finishTutorial(role, world.tables);
+    const auto rows = world.tables.rows<HeroAttrTable>();
+    std::vector<int32_t> ids;
+    for (const HeroAttrTable row : rows)
+        ids.push_back(row.id());
+    for (size_t k = 0; k < heroes && !ids.empty(); ++k) {
+        const int32_t id = ids[(firstHero + k) % ids.size()];
+        if (auto hero = makeHero(world, id, int16_t(role.m_heroes.size()), level)) {
+            if (role.m_heroes.size() < role.m_lineUp.size())
+                role.m_lineUp[role.m_heroes.size()] = hero->m_hero.m_guid;
+            role.m_heroes.add(*hero);
+        }
+    }
+    std::array<bool, MAX_EQUIP_NUM_PER_HERO> worn{};
+    for (const EquipTable row : world.tables.rows<EquipTable>()) {
+        const int slot = row.equipPoint() - 1;
+        if (slot < 0 || slot >= int(worn.size()) || worn[size_t(slot)] || role.m_heroes.empty())
+            continue;
+        worn[size_t(slot)] = true;
+        PlacedItem item;
+        item.m_pos = int16_t(role.m_equipment.size());
+        item.m_item.m_tableId = row.id();
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_equip.m_owner = guid;
+        item.m_item.m_equip.m_inUse = 1;
+        PlacedHero first = role.m_heroes[0];
+        first.m_hero.m_equipment[size_t(slot)].m_equip = item.m_item.m_guid;
+        role.m_heroes[0] = first;
+        role.m_equipment.add(item);
+    }
     return role;
 }
 
