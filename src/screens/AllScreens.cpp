@@ -7,6 +7,8 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
@@ -51,6 +53,8 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        heroSourcesScreen(),
+        heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
         secretStoreScreen(),
