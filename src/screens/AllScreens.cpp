@@ -34,6 +34,8 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        rankListScreen(),
+        otherHeroInfoScreen(),
         chatMessageScreen(),
         messageScreen(),
     };
