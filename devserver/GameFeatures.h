@@ -19,6 +19,7 @@ void fileActionPoints(GameRequests& requests);
 void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
+void fileHeroGrowth(GameRequests& requests);
 void fileArena(GameRequests& requests);
 void fileChat(GameRequests& requests);
 void fileMail(GameRequests& requests);
@@ -35,6 +36,12 @@ void tellRecentChat(GameSession& session);
 bool isArenaRival(std::string_view userId);
 /// Tells the quests of a stage that the player won it (the campaign's fights call it).
 void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
+void fileActivities(GameRequests& requests);
+void fileStore(GameRequests& requests);
+void fileHeroTraining(GameRequests& requests);
+void fileEscorts(GameRequests& requests);
+void fileWarTrees(GameRequests& requests);
+void fileBandits(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

@@ -21,6 +21,9 @@ constexpr int16_t VETERAN_LEVEL = 30;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
+/// Grown far enough to rob, with wood for the shop and a growth.
+constexpr int32_t VETERAN_TREE_LEVEL = 3;
+constexpr int32_t VETERAN_WOOD = 8000;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
 constexpr uint8_t FULL_STARS = 5;
@@ -31,8 +34,12 @@ constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_FREE_SWEEPS = 3;
+/// The veteran once bought the smallest offer of jewels, so its first-recharge award waits to be claimed.
+constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
+
+} // namespace
 
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
 {
@@ -62,6 +69,8 @@ std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos
             hero.m_skills.add(skill);
     return placed;
 }
+
+namespace {
 
 /// A role starts full: with the action points of its level.
 int32_t startingActionPoints(const GameTables& tables, int16_t level)
@@ -144,7 +153,10 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
+    role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
+    role.m_adventure.m_treeLevel = VETERAN_TREE_LEVEL;
+    role.m_adventure.m_wood = VETERAN_WOOD;
     finishTutorial(role, world.tables);
 
     for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
@@ -186,6 +198,8 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         item.m_item.m_count = VETERAN_ITEM_COUNT;
         role.m_commonItems.add(item);
     }
+    stockVeteranGrowth(world, role);
+    stockVeteranTraining(world, role);
     clearChapters(role, world.tables, 1);
     return role;
 }

@@ -22,10 +22,18 @@ inline constexpr std::string_view UNDERDOG_USER = "underdog";
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
 /// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
+/// A hero of a table id at a roster position and level, with its table's values; nothing without its row or an
+/// identifier.
+std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
+/// What the veteran needs to evolve, inherit, rank up and decompose at once: heroes of several grades and levels
+/// beside its line-up, materials, pills and soul stones.
+void stockVeteranGrowth(GameWorld& world, Role& role);
 /// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
 /// the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
                                   size_t firstHero);
+/// Experience items and training draughts, to level heroes up and train them.
+void stockVeteranTraining(GameWorld& world, Role& role);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.
 std::optional<Role> makeUnderdogRole(GameWorld& world);
 

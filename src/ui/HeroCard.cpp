@@ -1,6 +1,8 @@
 #include "ui/HeroCard.h"
 
 #include "model/ObjectHero.h"
+#include "services/DataBaseSystem.h"
+#include "tables/rows/HeroColorToCost.h"
 #include "ui/Grades.h"
 #include "ui/Kit.h"
 
@@ -34,7 +36,9 @@ std::shared_ptr<LogicTouchItem> heroCard(const ObjectHero& hero, LogicTouchItem:
                                              hero.GetLevel(), &look, nextGrade);
     if (!card || !withName)
         return card;
-    auto name = kit::label(hero.GetName(), NAME_SIZE, gradeColour(hero.GetColor(), kit::IVORY));
+    // The name wears the colour of the frame, which the grow rate picks.
+    const auto colour = findRow<HeroColorToCostTable>(hero.GetGrowRate());
+    auto name = kit::label(hero.GetName(), NAME_SIZE, gradeColour(colour ? colour->grade() : 0, kit::IVORY));
     name->enableOutline(NAME_RIM, 2);
     const Size size = card->contentSize();
     if (const float wide = name->contentSize().width; wide > size.width * NAME_ROOM)

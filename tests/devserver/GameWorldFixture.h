@@ -58,10 +58,11 @@ protected:
 
     const std::string root;
 
-private:
+    /// Writes a table of the world's content; the server reads it when it next starts.
     void writeTable(const std::string& name, int columns, const std::vector<int>& textColumns,
                     const std::vector<FixtureRow>& rows);
 
+private:
     std::unique_ptr<DevServer> m_server;
     std::thread m_http;
 };
