@@ -47,6 +47,7 @@ ScreenList allScreens()
         rankListScreen(),
         otherHeroInfoScreen(),
         taskInfoScreen(),
+        teamListScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
