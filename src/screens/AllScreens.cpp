@@ -1,6 +1,7 @@
 #include "screens/AllScreens.h"
 
 #include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
@@ -38,6 +39,7 @@ ScreenList allScreens()
         placardScreen(),
         giftDetailScreen(),
         heroRosterScreen(),
+        activityCentreScreen(),
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
