@@ -202,8 +202,8 @@ void CollectionToActivitiesUIView::selectUI(int page)
     case CHEESE: eatCheeseFunc(); break;
     case GIFT_BAGS: rechageFunction(); break;
     case ATHLETICS: thleticsFunction(); break;
-    case RECHARGE_AWARDS:
-    case SPENDING_AWARDS: awardFunction(page); break;
+    case RECHARGE_AWARDS: rechageAwardFunction(); break;
+    case SPENDING_AWARDS: consumeAwardFunction(); break;
     default: break;
     }
 }
@@ -321,9 +321,8 @@ void CollectionToActivitiesUIView::eatCheeseFunc()
                 break;
             default: break;
             }
-            if (post && picture)
-                if (SpritePtr sprite = kit::picture(picture))
-                    post->setSpriteFrame(sprite->spriteFrame());
+            if (picture)
+                activity::showPicture(post, picture);
         }
     }
     if (eatCheeseSprite)
@@ -412,12 +411,12 @@ void CollectionToActivitiesUIView::reckonPeriods()
         m_target = nextStart;
         state = Period::NotStarted;
     }
-    const std::string text = dateText(m_target, state);
+    const std::string text = getDiffDays(m_target, state);
     if (Label* label = timeLabel(); label && !text.empty())
         label->setString(text);
 }
 
-std::string CollectionToActivitiesUIView::dateText(int target, Period state)
+std::string CollectionToActivitiesUIView::getDiffDays(int target, Period state)
 {
     switch (state) {
     case Period::NotStarted: return stampText(target);
@@ -451,7 +450,7 @@ void CollectionToActivitiesUIView::tick(float)
 {
     if (!m_countdown)
         return;
-    const std::string text = dateText(m_target, Period::Running);
+    const std::string text = getDiffDays(m_target, Period::Running);
     if (Label* label = timeLabel(); label && !text.empty())
         label->setString(text);
 }
@@ -484,11 +483,11 @@ TableViewCellPtr CollectionToActivitiesUIView::tableCellAtIndex(TableView& table
     if (!row)
         return cell;
     switch (m_page) {
-    case SIGN_IN: signInCell(*cell, *row); break;
-    case GIFT_BAGS: giftBagCell(*cell, *row); break;
-    case ATHLETICS: athleticsCell(*cell, *row); break;
-    case RECHARGE_AWARDS:
-    case SPENDING_AWARDS: awardCell(*cell, *row); break;
+    case SIGN_IN: awardSignInItem(*cell, *row); break;
+    case GIFT_BAGS: awardRechageItem(*cell, *row); break;
+    case ATHLETICS: awardThleticsItem(*cell, *row); break;
+    case RECHARGE_AWARDS: awardRechageCell(*cell, *row); break;
+    case SPENDING_AWARDS: awardConsumCell(*cell, *row); break;
     default: break;
     }
     return cell;
@@ -515,8 +514,8 @@ void CollectionToActivitiesUIView::rowBase(TableViewCell& cell, const Achieve& r
         cell.addChild(picture, 2);
 }
 
-void CollectionToActivitiesUIView::claimButton(TableViewCell& cell, const Achieve& row, Vec2 c, Menu& menu,
-                                               Period state)
+void CollectionToActivitiesUIView::GetRewardsBtn(TableViewCell& cell, const Achieve& row, Vec2 c, Menu& menu,
+                                                 Period state)
 {
     const Size window = kit::windowSize();
     const float s = m_scale;
@@ -544,7 +543,7 @@ void CollectionToActivitiesUIView::claimButton(TableViewCell& cell, const Achiev
         cell.addChild(image, 6);
 }
 
-void CollectionToActivitiesUIView::activityTexts(TableViewCell& cell, const Achieve& row, Vec2 c, bool withProgress)
+void CollectionToActivitiesUIView::addActivity(TableViewCell& cell, const Achieve& row, Vec2 c, bool withProgress)
 {
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height, s = m_scale;
@@ -567,19 +566,19 @@ void CollectionToActivitiesUIView::activityTexts(TableViewCell& cell, const Achi
     }
 }
 
-void CollectionToActivitiesUIView::signInCell(TableViewCell& cell, const Achieve& row)
+void CollectionToActivitiesUIView::awardSignInItem(TableViewCell& cell, const Achieve& row)
 {
     const Size window = kit::windowSize();
     const Vec2 c{0.49f * window.width, 0.0675f * window.height};
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);
     rowBase(cell, row, c, *menu, true);
-    claimButton(cell, row, c, *menu, Period::Running);
-    activityTexts(cell, row, c, true);
+    GetRewardsBtn(cell, row, c, *menu, Period::Running);
+    addActivity(cell, row, c, true);
     cell.addChild(menu, 1);
 }
 
-void CollectionToActivitiesUIView::giftBagCell(TableViewCell& cell, const Achieve& row)
+void CollectionToActivitiesUIView::awardRechageItem(TableViewCell& cell, const Achieve& row)
 {
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height, s = m_scale;
@@ -637,7 +636,7 @@ void CollectionToActivitiesUIView::giftBagCell(TableViewCell& cell, const Achiev
     cell.addChild(menu, 1);
 }
 
-void CollectionToActivitiesUIView::athleticsCell(TableViewCell& cell, const Achieve& row)
+void CollectionToActivitiesUIView::awardThleticsItem(TableViewCell& cell, const Achieve& row)
 {
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height, s = m_scale;
@@ -645,7 +644,7 @@ void CollectionToActivitiesUIView::athleticsCell(TableViewCell& cell, const Achi
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);
     rowBase(cell, row, c, *menu, false);
-    claimButton(cell, row, c, *menu, stateOf(row));
+    GetRewardsBtn(cell, row, c, *menu, stateOf(row));
     if (SpritePtr frame = activity::pictureAt("QV_wupinkuang.png", c + Vec2{-0.38f * W, 0}, s))
         cell.addChild(frame, 1);
     if (SpritePtr icon = activity::pictureAt(row.getIcon(), c + Vec2{-0.38f * W, 0}, s))
@@ -657,19 +656,19 @@ void CollectionToActivitiesUIView::athleticsCell(TableViewCell& cell, const Achi
                                           kit::BOLD_FONT),
                       1);
     }
-    activityTexts(cell, row, c, false);
+    addActivity(cell, row, c, false);
     cell.addChild(menu, 1);
 }
 
-void CollectionToActivitiesUIView::awardCell(TableViewCell& cell, const Achieve& row)
+void CollectionToActivitiesUIView::awardRechageCell(TableViewCell& cell, const Achieve& row)
 {
     const Size window = kit::windowSize();
     const Vec2 c{0.49f * window.width, 0.0675f * window.height};
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);
     rowBase(cell, row, c, *menu, true);
-    claimButton(cell, row, c, *menu, stateOf(row));
-    activityTexts(cell, row, c, false);
+    GetRewardsBtn(cell, row, c, *menu, stateOf(row));
+    addActivity(cell, row, c, false);
     cell.addChild(menu, 1);
 }
 

@@ -17,13 +17,16 @@
 namespace zelt {
 
 class Achieve;
+struct AchieveGroupTable;
+/// A row of the achievement groups, which are the pages' lists.
+using stDBC_FILE_ACHIEVE_GROUP = AchieveGroupTable;
 
 /// The activity centre: one page at a time, as its opener chose: the daily sign-in awards, the feasts' cheese, the
 /// VIP gift bags, and the athletics, recharge and spending awards that are open for a period. The server owns
 /// every state; the page is rebuilt whenever it says that something changed.
 class CollectionToActivitiesUIView : public ScreenView, public TableViewExDelegate, public ModalDialogDelegate {
 public:
-    enum Page : int {
+    enum mACTIVITY_ENUM : int {
         SIGN_IN = 0,
         CHEESE = 1,
         GIFT_BAGS = 2,
@@ -36,6 +39,10 @@ public:
     static constexpr int TITLE_TAG = 1089;
     /// The countdown's target before any period set it: an hour long past.
     static constexpr int FIRST_TARGET = 2014030620;
+    /// Where a timed row's period stands.
+    using mPROCESS_ENUM = award_rules::Period;
+    /// Whole hours from one hour stamp to another; 0 when the second is not later.
+    static long long GetDiffDays(int from, int to) { return award_rules::hoursBetween(from, to); }
 
     static std::shared_ptr<CollectionToActivitiesUIView> create();
     bool init();
@@ -78,19 +85,22 @@ private:
     void eatCheeseFunc();
     void rechageFunction();
     void thleticsFunction();
+    void rechageAwardFunction() { awardFunction(RECHARGE_AWARDS); }
+    void consumeAwardFunction() { awardFunction(SPENDING_AWARDS); }
     void awardFunction(int page);
     /// Where the timed rows stand: the period of them all, and what the time label counts to.
     void reckonPeriods();
-    std::string dateText(int target, award_rules::Period state);
+    std::string getDiffDays(int target, award_rules::Period state);
     Label* timeLabel() const;
 
     void rowBase(TableViewCell& cell, const Achieve& row, Vec2 c, Menu& menu, bool giftIcon);
-    void claimButton(TableViewCell& cell, const Achieve& row, Vec2 c, Menu& menu, award_rules::Period state);
-    void activityTexts(TableViewCell& cell, const Achieve& row, Vec2 c, bool withProgress);
-    void signInCell(TableViewCell& cell, const Achieve& row);
-    void giftBagCell(TableViewCell& cell, const Achieve& row);
-    void athleticsCell(TableViewCell& cell, const Achieve& row);
-    void awardCell(TableViewCell& cell, const Achieve& row);
+    void GetRewardsBtn(TableViewCell& cell, const Achieve& row, Vec2 c, Menu& menu, award_rules::Period state);
+    void addActivity(TableViewCell& cell, const Achieve& row, Vec2 c, bool withProgress);
+    void awardSignInItem(TableViewCell& cell, const Achieve& row);
+    void awardRechageItem(TableViewCell& cell, const Achieve& row);
+    void awardThleticsItem(TableViewCell& cell, const Achieve& row);
+    void awardRechageCell(TableViewCell& cell, const Achieve& row);
+    void awardConsumCell(TableViewCell& cell, const Achieve& row) { awardRechageCell(cell, row); }
     award_rules::Period stateOf(const Achieve& row) const;
 
     int m_page = -1;
@@ -114,6 +124,8 @@ private:
     std::shared_ptr<Sprite> eatCheeseSprite, eatChessePostOne, eatChessePostTwo;
     std::shared_ptr<MenuItem> drawAwardBtn;
 };
+
+using CollectionToActivitiesUIViewLoader = ViewLoader<CollectionToActivitiesUIView>;
 
 /// The activity centre's screen object: its events, and the reward popup while it takes input.
 class CollectionToActivitiesUI : public Screen<CollectionToActivitiesUIView> {
