@@ -75,6 +75,8 @@ size_t placeOf(GameWorld& world, const std::string& userId)
     if (found != ladder.end())
         return size_t(found - ladder.begin());
     ladder.push_back(userId);
+    // A place on the ladder earns the day's reward at once.
+    mailArenaReward(world, userId, true);
     return ladder.size() - 1;
 }
 

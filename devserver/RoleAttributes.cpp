@@ -23,6 +23,9 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
     attributes.m_exp = role->m_exp;
     attributes.m_stone = role->m_stone;
     attributes.m_gold = role->m_gold;
+    attributes.m_wood = role->m_adventure.m_wood;
+    attributes.m_escortCount = role->m_adventure.m_escortsLeft;
+    attributes.m_plunderCount = role->m_adventure.m_plundersLeft;
     attributes.m_actionPoint = role->m_actionPoint;
     attributes.m_fightHeroes = role->m_lineUp;
     attributes.m_maxCopySceneGroupId = role->m_maxChapter;

@@ -19,8 +19,9 @@ namespace {
 using raster::Box;
 using raster::Point;
 
-/// Output pixels a side of the squares whose changes are tracked.
-constexpr int tile = 32;
+/// Output pixels a side of the squares whose changes are tracked: small enough that a pulsing glow or a flying
+/// bird redraws little around it, large enough that a frame has few of them to compare.
+constexpr int tile = 16;
 constexpr uint64_t emptyTile = 0xcbf29ce484222325ULL;
 
 uint64_t newGeneration()
@@ -291,18 +292,21 @@ struct Renderer::State {
         }
     }
 
-    void outlineTiles()
+    /// Outlines the tiles whose drawing changed, and redraws them at the next frame to take the outlines away.
+    void outlineTiles(bool everyTile)
     {
         const Color4B pink{255, 0, 200, 255};
-        for (const Box& box : changed) {
-            for (int y = box.y0; y < box.y1; y += tile) {
-                for (int x = box.x0; x < box.x1; x += tile) {
-                    const Box t{x, y, std::min(box.x1, x + tile), std::min(box.y1, y + tile)};
-                    for (const Box& edge : {Box{t.x0, t.y0, t.x1, t.y0 + 1}, Box{t.x0, t.y1 - 1, t.x1, t.y1},
-                                            Box{t.x0, t.y0, t.x0 + 1, t.y1}, Box{t.x1 - 1, t.y0, t.x1, t.y1}})
-                        raster::fillBox(frame, edge, pink, *kernels);
-                    forced[size_t(y / tile) * size_t(columns) + size_t(x / tile)] = 1;
-                }
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const size_t at = size_t(r) * size_t(columns) + size_t(c);
+                if (!everyTile && tiles[at] == lastTiles[at])
+                    continue;
+                const Box t{c * tile, r * tile, std::min(frame.width, (c + 1) * tile),
+                            std::min(frame.height, (r + 1) * tile)};
+                for (const Box& edge : {Box{t.x0, t.y0, t.x1, t.y0 + 1}, Box{t.x0, t.y1 - 1, t.x1, t.y1},
+                                        Box{t.x0, t.y0, t.x0 + 1, t.y1}, Box{t.x1 - 1, t.y0, t.x1, t.y1}})
+                    raster::fillBox(frame, edge, pink, *kernels);
+                forced[at] = 1;
             }
         }
     }
@@ -507,6 +511,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     s.markTiles();
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
+    const bool wasWhole = s.whole;
     s.whole = false;
     s.covering.clear();
     for (size_t k = 0; k < s.commands.size(); ++k) {
@@ -518,7 +523,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     if (s.check && !s.changed.empty())
         s.checkWhole();
     if (s.outline)
-        s.outlineTiles();
+        s.outlineTiles(wasWhole);
     std::swap(s.tiles, s.lastTiles);
     // The pictures may go once the frame is drawn.
     s.commands.clear();
@@ -625,6 +630,14 @@ int Renderer::mismatchedFrames() const
 uint64_t Renderer::pixelsDrawn() const
 {
     return m_state->drawn;
+}
+
+uint64_t Renderer::pixelsChanged() const
+{
+    uint64_t area = 0;
+    for (const Box& box : m_state->changed)
+        area += uint64_t(box.x1 - box.x0) * uint64_t(box.y1 - box.y0);
+    return area;
 }
 
 } // namespace zelt

@@ -15,6 +15,7 @@ constexpr const char* TIP_BUY = "QV_Txt_tipBuy.png";
 constexpr const char* TOTAL = "QV_Txt_buyTotal.png";
 constexpr const char* GOLD = "QV_Gold.png";
 constexpr const char* GEM = "QV_Gem.png";
+constexpr const char* WOOD = "QV_wood_icon.png";
 constexpr const char* QUANTITY_BOX = "QV_BuyNum_bg.png";
 constexpr const char* SUB = "QV_SUB_N.png";
 constexpr const char* SUB_PRESSED = "QV_SUB_S.png";
@@ -41,6 +42,7 @@ std::shared_ptr<DialogBuyView> DialogBuyView::createDialog(const ItemLook& item,
 {
     m_Buytype = type;
     auto dialog = std::make_shared<DialogBuyView>();
+    dialog->m_type = type;
     dialog->m_item = item;
     dialog->setDelegateAndModel(delegate, DIALOG_CONFIRM_BACK, {});
     dialog->initDialog();
@@ -93,7 +95,7 @@ void DialogBuyView::initDialog()
         total->setPosition(w.width * 0.47f, priceY);
         addChild(total, 1);
     }
-    if (auto money = kit::picture(m_Buytype == 0 ? GOLD : GEM)) {
+    if (auto money = kit::picture(m_Buytype == SHOP_MONEY_GOLD ? GOLD : m_Buytype == SHOP_MONEY_WOOD ? WOOD : GEM)) {
         money->setScale(g);
         money->setPosition(w.width * 0.5f, priceY);
         addChild(money, 0);
@@ -146,9 +148,13 @@ void DialogBuyView::refreshLabels()
 
 void DialogBuyView::addCallBack(Node*)
 {
-    const unsigned long long gems = GameData::shared().playerGems();
-    if (gems < static_cast<unsigned long long>(m_item.price) * static_cast<unsigned long long>(m_quantity)) {
-        kit::showTip(TOO_FEW_GEMS_TEXT);
+    // One more is offered only while the currency the item sells for covers the quantity so far.
+    const GameData& data = GameData::shared();
+    const bool gold = m_type == SHOP_MONEY_GOLD;
+    const bool wood = m_type == SHOP_MONEY_WOOD;
+    const unsigned long long money = gold ? data.playerGold() : wood ? data.playerWood() : data.playerGems();
+    if (money < static_cast<unsigned long long>(m_item.price) * static_cast<unsigned long long>(m_quantity)) {
+        kit::showTip(gold ? TOO_LITTLE_GOLD_TEXT : wood ? TOO_LITTLE_WOOD_TEXT : TOO_FEW_GEMS_TEXT);
         return;
     }
     ++m_quantity;
