@@ -2,6 +2,7 @@
 
 #include "screens/activity/AchievementNewUI.h"
 #include "screens/activity/AdventureScreens.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
@@ -61,6 +62,7 @@ ScreenList allScreens()
         heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
+        activityCentreScreen(),
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
