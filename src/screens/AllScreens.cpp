@@ -1,18 +1,18 @@
 #include "screens/AllScreens.h"
 
 #include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/AdventureScreens.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
-#include "screens/activity/AdventureScreens.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
-#include "screens/hero/HeroUpgradeUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
 #include "screens/hero/HeroToJinJieUI.h"
+#include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/social/SocialScreens.h"
@@ -59,6 +59,7 @@ ScreenList allScreens()
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),
+        convoyScreen(),
     };
     // clang-format on
 }
