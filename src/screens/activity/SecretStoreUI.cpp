@@ -524,7 +524,7 @@ void SecretStoreUIView::dialogDidClick(int, ModalDialogView* dialog)
         if (player->GetGem() < total)
             askForGems(SECOND_DIALOG_Z);
         else
-            SendLogicPacket::BuyItem(ITEM_SHOP, item, buy->getMatNum());
+            SendLogicPacket::BuyItem(EM_SHOP_NEW, item, buy->getMatNum());
         break;
     }
     case GEMS_DIALOG: kit::pushEvent(GAME_EVENT_RECHARGE_SHOW); break;

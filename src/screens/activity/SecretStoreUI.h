@@ -41,7 +41,6 @@ public:
     static constexpr int RECRUIT_PAGE = 0;
     static constexpr int SHOP_PAGE = 1;
     static constexpr int BOX_PAGE = 2;
-    static constexpr int ITEM_SHOP = 1;
     static constexpr int BUY_DIALOG = 3000;
     static constexpr int GEMS_DIALOG = 3001;
     static constexpr int RESULT_DIALOG = 66;
