@@ -69,6 +69,7 @@ ScreenList allScreens()
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),
+        convoyScreen(),
     };
     // clang-format on
 }
