@@ -34,8 +34,6 @@ void stockVeteranTraining(GameWorld& world, Role& role);
 /// the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
                                   size_t firstHero);
-/// Experience items and training draughts, to level heroes up and train them.
-void stockVeteranTraining(GameWorld& world, Role& role);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.
 std::optional<Role> makeUnderdogRole(GameWorld& world);
 

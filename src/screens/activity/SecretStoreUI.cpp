@@ -528,7 +528,6 @@ void SecretStoreUIView::dialogDidClick(int, ModalDialogView* dialog)
             askForGems(SECOND_DIALOG_Z);
         else
             SendLogicPacket::BuyItem(EM_SHOP_NEW, item, buy->getMatNum());
-            SendLogicPacket::BuyItem(static_cast<EM_SHOP_IDTYPE>(ITEM_SHOP), item, buy->getMatNum());
         break;
     }
     case GEMS_DIALOG: kit::pushEvent(GAME_EVENT_RECHARGE_SHOW); break;
