@@ -14,7 +14,9 @@
 #include "engine/Raster.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TextCache.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "game/Game.h"
 #include "screens/AllScreens.h"
 #include "services/EventSystem.h"
@@ -460,9 +462,12 @@ void BM_MainPageMemory(benchmark::State& state)
     printRow("resident on the main page after 1,000 changes", afterwards, RESIDENT_AFTER_FLOOR_MB, "MB");
     printRow("growth over 1,000 screen changes", afterwards - resident, 0, "MB");
     printRow("trend through the changes", trend, 0, "MB");
-    std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse, %zu mapped, %zu reused)\n",
+    std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse of which %.1f MB resident, %zu mapped, "
+                "%zu reused; %.1f MB of purged pictures packed, %.1f MB of text)\n",
                 double(pictures.liveBytes) / megabyte, pictures.liveBlocks, double(pictures.keptBytes) / megabyte,
-                pictures.mapped, pictures.reused);
+                double(pictures.keptResidentBytes) / megabyte, pictures.mapped, pictures.reused,
+                double(TextureCache::shared().purgedBytes()) / megabyte,
+                double(TextCache::shared().bytes()) / megabyte);
 }
 BENCHMARK(BM_MainPageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
