@@ -1,12 +1,20 @@
 // The screens in the release build, headless: process start to the logo's first frame (floor 300 ms), opening a
-// screen a second time (floor 22 ms, one frame at 45 frames a second), a main-page frame (floor 11 ms), and the
-// memory resident on the main page (floor 100 MB) with its growth over 1,000 screen changes (floor: none).
+// screen a second time (floor 22 ms, one frame at 45 frames a second), a main-page frame (floor 11 ms), the main
+// page left idle on the system clock (floor 1 % of a core; with ZELT_BENCH_WINDOW=1 in a real window, floor 3 %),
+// a main-page frame drawn whole against one opaque full-frame copy (floor 8 times), a main-page frame in which one
+// label changes (floor 0.3 ms), and the memory resident on the main page (floor 65 MB) with its growth over 1,000
+// screen changes (floor: none).
+#include "engine/Blend.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Label.h"
 #include "engine/PictureMemory.h"
+#include "engine/Raster.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 #include "game/Game.h"
 #include "screens/AllScreens.h"
 #include "services/EventSystem.h"
@@ -17,8 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +48,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double START_FLOOR_MS = 300;
 constexpr double OPEN_FLOOR_MS = 22;
 constexpr double FRAME_FLOOR_MS = 11;
-constexpr double RESIDENT_FLOOR_MB = 100;
+constexpr double RESIDENT_FLOOR_MB = 65;
+constexpr double RESIDENT_AFTER_FLOOR_MB = 100;
+constexpr double IDLE_FLOOR_PERCENT = 1;
+constexpr double IDLE_WINDOW_FLOOR_PERCENT = 3;
+constexpr double WHOLE_FRAME_FLOOR_RATIO = 8;
+constexpr double LABEL_FRAME_FLOOR_MS = 0.3;
 constexpr int SCREEN_CHANGES = 1000;
 
 double millisecondsSince(Clock::time_point start)
@@ -60,6 +76,24 @@ public:
     {
         static Game640 game;
         return game;
+    }
+
+    static bool windowed()
+    {
+        const char* window = std::getenv("ZELT_BENCH_WINDOW");
+        return window && *window == '1';
+    }
+
+    Director& director() { return *m_director; }
+    const std::shared_ptr<VirtualClock>& virtualClock() const { return m_clock; }
+
+    /// The main page, shown and settled.
+    void mainPage()
+    {
+        hideAll();
+        raise(GAME_EVENT_MAINPAGE_SHOW);
+        for (int settle = 0; settle < 60; ++settle)
+            frame();
     }
 
     void frame()
@@ -132,8 +166,9 @@ private:
         Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
         DirectorOptions display;
         display.frameSize = {640, 960};
-        display.headless = true;
-        display.clock = std::make_shared<VirtualClock>();
+        display.headless = !windowed();
+        display.windowSize = display.frameSize;
+        display.clock = m_clock;
         m_director = Director::create(display);
         m_director->runScene(Scene::create());
         m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
@@ -147,6 +182,7 @@ private:
     }
 
     fs::path m_data;
+    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
     std::unique_ptr<Director> m_director;
     std::unique_ptr<KeyValueStore> m_settings;
     std::unique_ptr<CredentialStore> m_secrets;
@@ -229,18 +265,140 @@ void BM_MainPageFrame(benchmark::State& state)
     game.raise(GAME_EVENT_MAINPAGE_SHOW);
     for (int warm = 0; warm < 60; ++warm)
         game.frame();
-    double total = 0;
+    double total = 0, drawn = 0, changed = 0;
     int count = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         game.frame();
         total += millisecondsSince(start);
+        drawn += double(game.director().renderer().pixelsDrawn());
+        changed += double(game.director().renderer().pixelsChanged());
         ++count;
     }
+    state.counters["pixels_changed"] = count ? changed / count : 0;
     state.SetLabel("floor 11 ms");
+    state.counters["pixels_drawn"] = count ? drawn / count : 0;
     printRow("a main-page frame (mean)", count ? total / count : 0, FRAME_FLOOR_MS, "ms");
 }
 BENCHMARK(BM_MainPageFrame)->Unit(benchmark::kMillisecond);
+
+double processCpuSeconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
+}
+
+/// The main page left alone for three seconds on the system clock, frames capped at the director's rate: the share
+/// of one core the whole process takes.
+void BM_IdleMainPage(benchmark::State& state)
+{
+    Game640& game = Game640::shared();
+    game.mainPage();
+    game.director().setClock(std::make_shared<SystemClock>());
+    double share = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpu = processCpuSeconds();
+        while (millisecondsSince(start) < 3000)
+            game.frame();
+        share = (processCpuSeconds() - cpu) / (millisecondsSince(start) / 1000) * 100;
+    }
+    game.director().setClock(game.virtualClock());
+    const bool window = Game640::windowed();
+    state.counters["cpu_percent"] = share;
+    state.SetLabel(window ? "floor 3 % of a core" : "floor 1 % of a core");
+    printRow(window ? "idle main page in a window, share of a core" : "idle main page headless, share of a core", share,
+             window ? IDLE_WINDOW_FLOOR_PERCENT : IDLE_FLOOR_PERCENT, "%");
+}
+BENCHMARK(BM_IdleMainPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+/// A main-page frame drawn whole, against one opaque picture of the frame's size copied onto it, taking turns.
+void BM_WholeFrameAgainstOneCopy(benchmark::State& state)
+{
+    Game640& game = Game640::shared();
+    game.mainPage();
+    Renderer& renderer = game.director().renderer();
+    SDL_Surface* surface = renderer.frame();
+    raster::Pixels frame{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    std::vector<uint8_t> rgba(size_t(frame.width) * size_t(frame.height) * 4);
+    for (size_t at = 0; at < rgba.size(); ++at)
+        rgba[at] = at % 4 == 3 ? 255 : uint8_t(at * 7);
+    const TexturePtr backdrop = Texture::fromPixels(frame.width, frame.height, rgba.data(), "backdrop");
+    const raster::Picture picture = backdrop->picture();
+    const raster::Box all{0, 0, frame.width, frame.height};
+    double whole = 0, copy = 0;
+    for (auto _ : state) {
+        std::vector<double> wholes, copies;
+        for (int round = 0; round < 200; ++round) {
+            renderer.invalidate();
+            auto start = Clock::now();
+            game.director().frame();
+            wholes.push_back(millisecondsSince(start));
+            start = Clock::now();
+            raster::drawUpright(frame, all, picture, all, all, false, false, {255, 255, 255, 255}, blend::best());
+            copies.push_back(millisecondsSince(start));
+        }
+        whole = median(wholes);
+        copy = median(copies);
+    }
+    renderer.invalidate();
+    state.counters["ratio"] = whole / copy;
+    state.SetLabel("floor 8 times");
+    printRow("whole main-page frame / one opaque frame copy", whole / copy, WHOLE_FRAME_FLOOR_RATIO, "times");
+    std::printf("(%.3f ms against %.3f ms, loops: %s)\n", whole, copy, blend::best().name);
+}
+BENCHMARK(BM_WholeFrameAgainstOneCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first label shown on the main page.
+Label* shownLabel(Node& node)
+{
+    if (!node.isVisible())
+        return nullptr;
+    if (auto* label = dynamic_cast<Label*>(&node); label && !label->string().empty())
+        return label;
+    for (const NodePtr& child : node.children()) {
+        if (Label* found = shownLabel(*child))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Main-page frames in which one label's text changes every frame: what the game and the engine do in a frame, the
+/// label's drawing among it.
+void BM_OneLabelChangeFrame(benchmark::State& state)
+{
+    Game640& game = Game640::shared();
+    game.mainPage();
+    Label* label = shownLabel(*game.director().runningScene());
+    if (!label) {
+        state.SkipWithError("no label shown on the main page");
+        return;
+    }
+    const std::string text = label->string();
+    double mean = 0;
+    for (auto _ : state) {
+        double total = 0;
+        constexpr int frames = 300;
+        for (int k = 0; k < frames; ++k) {
+            label->setString(text + (k % 2 ? "1" : "2"));
+            const auto start = Clock::now();
+            game.frame();
+            total += millisecondsSince(start);
+        }
+        mean = total / frames;
+    }
+    label->setString(text);
+    state.SetLabel("floor 0.3 ms");
+    printRow("a main-page frame with one label changing (mean)", mean, LABEL_FRAME_FLOOR_MS, "ms");
+}
+BENCHMARK(BM_OneLabelChangeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Megabytes per change of the least-squares line through `samples`, taken one a change.
 double trendPerChange(const std::vector<double>& samples)
@@ -297,9 +455,9 @@ void BM_MainPageMemory(benchmark::State& state)
     state.counters["resident_after_MB"] = afterwards;
     state.counters["growth_MB"] = afterwards - resident;
     state.counters["trend_MB"] = trend;
-    state.SetLabel("floor 100 MB, no growth");
+    state.SetLabel("floor 65 MB, no growth");
     printRow("resident on the main page", resident, RESIDENT_FLOOR_MB, "MB");
-    printRow("resident on the main page after 1,000 changes", afterwards, RESIDENT_FLOOR_MB, "MB");
+    printRow("resident on the main page after 1,000 changes", afterwards, RESIDENT_AFTER_FLOOR_MB, "MB");
     printRow("growth over 1,000 screen changes", afterwards - resident, 0, "MB");
     printRow("trend through the changes", trend, 0, "MB");
     std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse, %zu mapped, %zu reused)\n",

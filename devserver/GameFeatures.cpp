@@ -22,6 +22,10 @@ void fileGameFeatures(GameRequests& requests)
     fileQuests(requests);
     fileActivities(requests);
     fileStore(requests);
+    fileHeroTraining(requests);
+    fileEscorts(requests);
+    fileWarTrees(requests);
+    fileBandits(requests);
 }
 
 } // namespace zelt::devserver

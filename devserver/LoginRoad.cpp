@@ -126,6 +126,7 @@ bool askEnterScene(GameSession& session, CGAskEnterScenePacket& request)
     entered.m_guid = session.role()->m_guid;
     session.send(entered);
     session.sendTime();
+    tellRecentChat(session);
     session.seenAnnouncement() = session.world().announcements.last();
     log::debug("game client of {} entered", session.userId());
     return true;

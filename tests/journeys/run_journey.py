@@ -27,6 +27,8 @@ for this runner and never reach the client:
     #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
     #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
     #! no-data-file PATH        ... or does not
+    #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
+                                stand in, by a second client of its own logging in as USER; both must pass
 
 ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics; ZELT_JOURNEY_SERVER_NICE=N runs the
 server at that nice level, to show that the journey waits on the server rather than on a guess of time.
@@ -81,9 +83,18 @@ def filler(text):
 
 
 def free_port():
-    with socket.socket() as probe:
-        probe.bind((LOOPBACK, 0))
-        return probe.getsockname()[1]
+    """A free port below the range the system hands out for outgoing connections and port 0, so that nothing
+    else running takes it while one of our listeners is between two starts."""
+    with open("/proc/sys/net/ipv4/ip_local_port_range", encoding="ascii") as ports:
+        lowest = int(ports.read().split()[0])
+    while True:
+        port = random.randrange(max(1024, lowest - 12000), lowest)
+        with socket.socket() as probe:
+            try:
+                probe.bind((LOOPBACK, port))
+            except OSError:
+                continue
+        return port
 
 
 class Gate:
@@ -166,6 +177,9 @@ class Journey:
         self.signals = {}
         self.user = None
         self.game_gate = None
+        # The second client's lines by the run they play beside, and its user; None outside such a block.
+        self.second = {}
+        self.second_lines = None
         # The runs before which the server starts again, and how far ahead its clock runs from each start.
         self.server_restarts = set()
         self.clock_ahead = {1: 0}
@@ -183,12 +197,15 @@ class Journey:
             for number, line in enumerate(script, 1):
                 stripped = line.strip()
                 if not stripped.startswith("#!"):
-                    self.runs[-1].append(line.rstrip("\n"))
+                    target = self.second_lines if self.second_lines is not None else self.runs[-1]
+                    target.append(line.rstrip("\n"))
                     continue
                 words = stripped[2:].split()
                 self.directive(number, words)
         if self.pending_clock:
             fail(f"{self.arguments.script}: 'server-clock' without a '#! restart both' after it")
+        if self.second_lines is not None:
+            fail(f"{self.arguments.script}: 'second-client' without '#! end second-client'")
 
     def directive(self, number, words):
         where = f"{self.arguments.script}:{number}"
@@ -225,6 +242,13 @@ class Journey:
             self.runs[-1].append(f"screenshot {signal}")
         elif len(words) == 2 and words[0] == "user":
             self.user = words[1]
+        elif len(words) == 2 and words[0] == "second-client" and self.second_lines is None:
+            if len(self.runs) in self.second:
+                fail(f"{where}: one second client a run")
+            self.second_lines = []
+            self.second[len(self.runs)] = (words[1], self.second_lines)
+        elif words == ["end", "second-client"] and self.second_lines is not None:
+            self.second_lines = None
         elif words == ["connection", "drop"]:
             self.game_gate = True
             signal = f"signal-{len(self.signals) + 1}.png"
@@ -260,18 +284,33 @@ class Journey:
             self.key = key.stdout.strip()
             with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
                 file.write(self.key + "\n")
-        ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
-        log = open(self.server_log, "w" if first else "a", encoding="utf-8")
+        if first:
+            self.game_port, self.http_port = free_port(), free_port()
+        log_mode = "w" if first else "a"
         nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
-        self.server = subprocess.Popen(
-            [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
-             "--clock-ahead", str(self.clock_ahead[run])],
-            stdout=subprocess.PIPE, stderr=log, text=True, preexec_fn=(lambda: os.nice(nice)) if nice else None)
-        log.close()
-        ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
-        line = self.server.stdout.readline() if ready else ""
-        found = re.match(r"listening game=(\d+) http=(\d+)", line)
-        if not found:
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while True:
+            log = open(self.server_log, log_mode, encoding="utf-8")
+            log_mode = "a"
+            self.server = subprocess.Popen(
+                [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
+                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])],
+                stdout=subprocess.PIPE, stderr=log, text=True,
+                preexec_fn=(lambda: os.nice(nice)) if nice else None)
+            log.close()
+            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = self.server.stdout.readline() if ready else ""
+            found = re.match(r"listening game=(\d+) http=(\d+)", line)
+            if found:
+                break
+            # A port can be held for a moment by something else (a connection in its last state, another
+            # journey's probe): the first start moves to other ports, a later one waits for its own.
+            ended = ready and not line
+            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+                if first:
+                    self.game_port, self.http_port = free_port(), free_port()
+                time.sleep(0.1)
+                continue
             self.stop_server()
             fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
@@ -368,6 +407,9 @@ class Journey:
                 text = table.read()
             with open(os.path.join(own, SERVER_TABLE), "w", encoding="utf-8") as table:
                 table.write(self.server_table(text, self.own_rows))
+        if self.second:
+            self.second_data = os.path.join(self.work, "client-2")
+            shutil.copytree(client_data, self.second_data)
 
     def rebuild(self):
         """Publishes the content anew, as a build that changed nothing but its manifest's time: a new file, since
@@ -453,6 +495,7 @@ class Journey:
                 command += ["--user", self.user]
             if os.environ.get("ZELT_JOURNEY_VERBOSE"):
                 command.append("--verbose")
+            second = self.start_second(index)
             try:
                 run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
                                      timeout=CLIENT_RUN_SECONDS)
@@ -464,9 +507,39 @@ class Journey:
             sys.stdout.write(run.stdout)
             sys.stderr.write(run.stderr)
             if run.returncode != 0:
+                if second:
+                    second.kill()
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
+            self.finish_second(index, second)
+
+    def start_second(self, index):
+        """The second client of this run, started before the first so that both are in the game together."""
+        if index not in self.second:
+            return None
+        user, lines = self.second[index]
+        script = os.path.join(self.work, f"run-{index}-second.script")
+        with open(script, "w", encoding="utf-8") as file:
+            file.write("\n".join(lines) + "\n")
+        command = [self.client, "--headless", "--fast", "--strict", "--script", script, "--data-dir",
+                   self.second_data, "--user", user]
+        if self.size:
+            command += ["--size", self.size]
+        return subprocess.Popen(command, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def finish_second(self, index, second):
+        if not second:
+            return
+        try:
+            out, err = second.communicate(timeout=CLIENT_RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            fail(f"the second client of run {index} did not end within {CLIENT_RUN_SECONDS} s")
+        sys.stdout.write(out)
+        sys.stderr.write(err)
+        if second.returncode != 0:
+            fail(f"the second client of run {index} ended with status {second.returncode}")
 
     def run(self):
         shutil.rmtree(self.work, ignore_errors=True)
