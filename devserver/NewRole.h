@@ -30,6 +30,8 @@ std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos
 void stockVeteranGrowth(GameWorld& world, Role& role);
 /// Experience items and training draughts, to level heroes up and train them.
 void stockVeteranTraining(GameWorld& world, Role& role);
+/// A few training draughts, enough to try training its hero of level 1.
+void stockUnderdogTraining(GameWorld& world, Role& role);
 /// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
 /// the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
