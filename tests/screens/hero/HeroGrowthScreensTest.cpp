@@ -110,6 +110,28 @@ TEST_F(HeroGrowthScreens, TheRosterPagesSixCardsAndFiltersByGrade)
     EXPECT_EQ(view->qualityFilter(), 0) << "a tab resets the filter";
 }
 
+TEST_F(HeroGrowthScreens, AFlickTurnsTheRosterPage)
+{
+    for (int k = 0; k < 13; ++k)
+        add(TOBIN, 1 + k);
+    HeroToAllOperateUIView* view = roster(HeroToAllOperateUIView::ALL_HEROES);
+    ASSERT_NE(view, nullptr);
+    game.frames(60);
+    ScrollViewPage* pages = view->pages();
+    ASSERT_NE(pages, nullptr);
+    const Size window = kit::windowSize();
+    const Vec2 from = pages->convertToWorldSpace({0.8f * pages->viewSize().width, 0.45f * pages->viewSize().height});
+    auto& touches = TouchDispatcher::shared();
+    touches.began(1, from);
+    for (int step = 1; step <= 8; ++step) {
+        touches.moved(1, from - Vec2{0.6f * window.width * float(step) / 8, 0});
+        game.frames(1);
+    }
+    touches.ended(1, from - Vec2{0.6f * window.width, 0});
+    game.frames(60);
+    EXPECT_EQ(pages->currentPage(), 1);
+}
+
 TEST_F(HeroGrowthScreens, OnlyUntouchedHeroesOfLevelOneOutsideTheLineUpMayBeDecomposed)
 {
     ObjectHero* fighting = add(TOBIN, 1);
