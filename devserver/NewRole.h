@@ -26,7 +26,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world);
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
 /// What the veteran needs to evolve, inherit, rank up and decompose at once: heroes of several grades and levels
-/// beside its line-up, materials, pills and soul stones.
+/// beside its line-up, materials, pills and soul stones, with the wait for its next free recruit running.
 void stockVeteranGrowth(GameWorld& world, Role& role);
 /// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
 /// the first wearing a piece of equipment in each slot.
