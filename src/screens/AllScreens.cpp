@@ -2,6 +2,7 @@
 
 #include "screens/activity/AchievementNewUI.h"
 #include "screens/activity/AdventureScreens.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
@@ -46,6 +47,10 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        rankListScreen(),
+        otherHeroInfoScreen(),
+        taskInfoScreen(),
+        teamListScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
@@ -57,12 +62,14 @@ ScreenList allScreens()
         heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
+        activityCentreScreen(),
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),
+        convoyScreen(),
     };
     // clang-format on
 }
