@@ -26,7 +26,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world);
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
 /// What the veteran needs to evolve, inherit, rank up and decompose at once: heroes of several grades and levels
-/// beside its line-up, materials, pills and soul stones.
+/// beside its line-up, materials, pills and soul stones, with the wait for its next free recruit running.
 void stockVeteranGrowth(GameWorld& world, Role& role);
 /// Experience items and training draughts, to level heroes up and train them.
 void stockVeteranTraining(GameWorld& world, Role& role);
