@@ -48,6 +48,7 @@ ScreenList allScreens()
         otherHeroInfoScreen(),
         taskInfoScreen(),
         teamListScreen(),
+        userUpgradeScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
