@@ -49,6 +49,7 @@ ScreenList allScreens()
         taskInfoScreen(),
         teamListScreen(),
         userUpgradeScreen(),
+        vipPrivilegeScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
