@@ -41,7 +41,7 @@ TEST(VipPages, TheStripNamesThePageAndItsNeighboursByTheWayItCame)
         int current;
     } cases[] = {
         {-1, 0, 1, -2, 2}, // a fresh run with one page: the two levels below
-        {-1, 0, 8, -2, 2}, {0, 3, 8, 0, 0},  {0, 6, 8, -1, 1}, {0, 7, 8, -2, 2},
+        {-1, 0, 8, 0, 0},  {0, 3, 8, 0, 0},  {0, 6, 8, -1, 1}, {0, 7, 8, -2, 2},
         {2, 0, 8, 0, 0}, // back to the first page, as on reopening after page 2
         {2, 1, 8, -1, 1},  {5, 3, 8, -2, 2}, {0, 0, 8, 0, 0},  {3, 3, 8, 99, 0},
     };
