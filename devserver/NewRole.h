@@ -20,8 +20,13 @@ inline constexpr std::string_view UNDERDOG_USER = "underdog";
 /// A new role with its chosen hero in the line-up; nothing when the hero is no starter the tables know, or when no
 /// identifier can be had.
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
+/// The user id whose role is the veteran's one win short of level 10, where the level-up opens a feature.
+inline constexpr std::string_view CLIMBER_USER = "climber";
+
 /// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
+/// The veteran's role at level 9 with the experience of that level all but full.
+std::optional<Role> makeClimberRole(GameWorld& world);
 /// A hero of a table id at a roster position and level, with its table's values; nothing without its row or an
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);

@@ -53,6 +53,8 @@ ScreenList allScreens()
         otherHeroInfoScreen(),
         taskInfoScreen(),
         teamListScreen(),
+        userUpgradeScreen(),
+        vipPrivilegeScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
