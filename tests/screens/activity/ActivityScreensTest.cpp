@@ -145,7 +145,7 @@ TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsTheP
     open(GAME_EVENT_SECRETSTORE_SHOW, "chests");
     SecretStoreUIView::isten = true;
     auto goods = std::make_unique<GetGoods>();
-    Item* tonic = pool->getObjectManager()->FindFakeItem(12041001, ObjectManager::FAKE_COMMON);
+    Item* tonic = pool->getObjectManager()->FindFakeItem(12021001, ObjectManager::FAKE_COMMON);
     ASSERT_TRUE(tonic);
     goods->addResolveItem(tonic, 12, EM_ITEM_CONTAINER_COMMON);
     pool->setGetGoods(std::move(goods));
