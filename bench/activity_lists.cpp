@@ -11,6 +11,7 @@
 #include "model/DataPool.h"
 #include "protocol/packets/Activity.h"
 #include "screens/AllScreens.h"
+#include "screens/activity/ActivityKit.h"
 #include "services/EventSystem.h"
 #include "services/SettingData.h"
 #include "ui/SceneManger.h"
@@ -40,6 +41,7 @@ constexpr int GOODS = 100;
 constexpr int ACHIEVEMENTS = 200;
 constexpr int FIRST_FEAT = 5001;
 constexpr int NORMAL_FEATS = 5;
+constexpr int NORMAL_GROUP = 5;
 
 /// The game with a store of 100 goods and 200 normal feats, all of them reported reached by the server.
 class GrownLists {
@@ -105,6 +107,9 @@ private:
             pool->getAchievementData()->AddData(&record);
         }
         pool->getAchievementData()->Sort();
+        const auto* feats = pool->getAchievementData()->getAchievesWithGroup(NORMAL_GROUP);
+        const size_t goods = UISystem::GetSingleton() ? activity::shopSize() : 0;
+        std::printf("%zu feats in the list, %zu goods in the store\n", feats ? feats->size() : size_t{0}, goods);
         pool->setShopShowUI(static_cast<mShopShowUIType>(1));
         frame();
     }
@@ -135,7 +140,7 @@ private:
             const int id = std::atoi(row.c_str());
             if (id >= FIRST_FEAT && id < FIRST_FEAT + NORMAL_FEATS)
                 normal.push_back(row.substr(row.find('\t')));
-            else if (!row.empty())
+            if (!row.empty() && (id < FIRST_FEAT || id >= FIRST_FEAT + ACHIEVEMENTS))
                 grownFeats << row << '\n';
         }
         for (int k = 0; k < ACHIEVEMENTS && !normal.empty(); ++k)
