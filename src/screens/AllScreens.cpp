@@ -8,6 +8,8 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
@@ -45,6 +47,10 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        rankListScreen(),
+        otherHeroInfoScreen(),
+        taskInfoScreen(),
+        teamListScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
@@ -52,6 +58,8 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        heroSourcesScreen(),
+        heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
         activityCentreScreen(),
@@ -61,6 +69,7 @@ ScreenList allScreens()
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),
+        convoyScreen(),
     };
     // clang-format on
 }
