@@ -4,6 +4,9 @@
 
 #include "protocol/packets/Human.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace zelt::devserver {
 
 void tellAttributes(GameSession& session, std::initializer_list<int> bits)
@@ -34,6 +37,9 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
     attributes.m_maxCopySceneGroupId = role->m_maxChapter;
     attributes.m_freshGuideGroup = role->m_freshGuideGroup;
     attributes.m_buyActionPointCount = role->m_buyActionPointCount;
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(session.world().now().time_since_epoch());
+    attributes.m_recruitRefreshLeftTimeSeconds =
+        static_cast<int32_t>(std::max<int64_t>(role->m_freeRecruitAt - now.count(), 0));
     if (attributes.m_mask.isSetBit(AttributeBit::LEVEL))
         session.toldLevel() = role->m_level;
     session.send(attributes);
@@ -42,9 +48,9 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
 void tellAllAttributes(GameSession& session)
 {
     using namespace AttributeBit;
-    tellAttributes(session,
-                   {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP, ESCORT_COUNT,
-                    PLUNDER_COUNT, MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT, FREE_SWEEPS});
+    tellAttributes(session, {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP,
+                             ESCORT_COUNT, PLUNDER_COUNT, MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT,
+                             FREE_SWEEPS, FREE_RECRUIT_SECONDS});
 }
 
 } // namespace zelt::devserver

@@ -2,11 +2,14 @@
 
 #include "screens/activity/AchievementNewUI.h"
 #include "screens/activity/AdventureScreens.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
@@ -44,6 +47,10 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        rankListScreen(),
+        otherHeroInfoScreen(),
+        taskInfoScreen(),
+        teamListScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
@@ -51,8 +58,11 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        heroSourcesScreen(),
+        heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
+        activityCentreScreen(),
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),

@@ -54,6 +54,7 @@ void DialogBuyView::initDialog()
     LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
+    kit::shadeBehind(*this);
     const Vec2 centre{w.width / 2, w.height / 2};
     const Size panelSize{w.width * 0.85f, w.width * 0.85f * 0.76f};
     if (auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS)) {

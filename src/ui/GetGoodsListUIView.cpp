@@ -40,7 +40,7 @@ constexpr const char* CURRENCY_FRAME = "QV_wupinkuang.png";
 constexpr const char* GOLD_ICON = "QV_chengjiujinbibiao.png";
 constexpr const char* GEMS_ICON = "QV_charge_gembiao_60.png";
 constexpr const char* EXP_ICON = "QV_Exp_Icon.png";
-constexpr uint8_t SHADE = 128;
+constexpr uint8_t SHADE = kit::DIALOG_SHADE;
 constexpr float TEXT_SIZE = 24;
 constexpr float ICON_SCALE = 0.85f;
 constexpr Color3B COUNT_COLOUR{166, 196, 23};

@@ -67,10 +67,7 @@ const KeyKind& kind()
 
 void setPicture(Sprite* sprite, const char* name)
 {
-    if (!sprite)
-        return;
-    if (SpritePtr picture = kit::picture(name))
-        sprite->setSpriteFrame(picture->spriteFrame());
+    activity::showPicture(sprite, name);
 }
 
 int storePage()
@@ -130,14 +127,8 @@ void SecretStoreUI::OnGameEvent(const tGameEventData* event)
         if (shown)
             shown->UpdateStates(true);
         return;
-    case GAME_EVENT_ITEM_BOX_TIPS:
-        if (shown)
-            shown->OnTip();
-        return;
-    case GAME_EVENT_ITEM_BOX_TIP:
-        if (shown)
-            shown->Ontip();
-        return;
+    case GAME_EVENT_ITEM_BOX_TIPS: return Tips();
+    case GAME_EVENT_ITEM_BOX_TIP: return Tip();
     case GAME_EVNET_GUIDE_SHOW:
         if (!event->arguments.empty() && event->arguments[0] == GetName() && tutorialStep() == 17)
             setStorePage(SecretStoreUIView::RECRUIT_PAGE);
@@ -145,6 +136,18 @@ void SecretStoreUI::OnGameEvent(const tGameEventData* event)
     default: break;
     }
     Screen::OnGameEvent(event);
+}
+
+void SecretStoreUI::Tips()
+{
+    if (SecretStoreUIView* shown = IsShow() ? view() : nullptr)
+        shown->OnTip();
+}
+
+void SecretStoreUI::Tip()
+{
+    if (SecretStoreUIView* shown = IsShow() ? view() : nullptr)
+        shown->Ontip();
 }
 
 ScreenFactory secretStoreScreen()
@@ -630,8 +633,8 @@ void SecretStoreUIView::updata(float)
     if (m_opening && ++second >= 2) {
         if (itembox) {
             itembox->stopAllActions();
-            if (SpritePtr open = kit::picture(kind().open)) {
-                itembox->setSpriteFrame(open->spriteFrame());
+            if (kit::picture(kind().open)) {
+                setPicture(itembox.get(), kind().open);
                 playClick(CLICK_OPENED);
             }
             if (auto effect = EffectAnimation::createWith("levelup", 10, 2.2f, 0.03f, true, false, 0)) {

@@ -135,6 +135,8 @@ private:
     std::weak_ptr<Node> m_result;
 };
 
+using SecretStoreUIViewLoader = ViewLoader<SecretStoreUIView>;
+
 /// The store's screen object: its events, the tutorial step that turns it to the recruit page, and the chest's
 /// two events while it is shown.
 class SecretStoreUI : public Screen<SecretStoreUIView> {
@@ -144,6 +146,10 @@ public:
     SecretStoreUI() : Screen(DESCRIPTION) {}
     void CareEvent() override;
     void OnGameEvent(const tGameEventData* event) override;
+    /// The chest's contents fly out, while the store is shown.
+    void Tips();
+    /// The chest shakes, while the store is shown.
+    void Tip();
 };
 
 ScreenFactory secretStoreScreen();
