@@ -75,6 +75,8 @@ size_t placeOf(GameWorld& world, const std::string& userId)
     if (found != ladder.end())
         return size_t(found - ladder.begin());
     ladder.push_back(userId);
+    // A place on the ladder earns the day's reward at once.
+    mailArenaReward(world, userId, true);
     return ladder.size() - 1;
 }
 
@@ -121,7 +123,8 @@ void tellArena(GameSession& session)
     arena.m_giftId = arenaGiftOf(place);
     const auto sinceMidnight =
         std::chrono::duration_cast<std::chrono::milliseconds>(world.now().time_since_epoch()).count() % DAY_MS;
-    arena.m_welfareCd = static_cast<int32_t>(DAY_MS - sinceMidnight);
+    // In seconds, to the next day's reward.
+    arena.m_welfareCd = static_cast<int32_t>((DAY_MS - sinceMidnight) / 1000);
     arena.m_challengesRemaining = std::max(0, CHALLENGES_A_DAY - record.challengesUsed);
     arena.m_challengeMoney = EXTRA_CHALLENGE_GEMS;
     arena.m_fightCd = 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr int32_t WORLD_CHAT = 1;
 constexpr int16_t CHAT_LEVEL = 3;
 constexpr auto CHAT_PAUSE = std::chrono::seconds(3);
+/// Lines a player coming into the game is told of.
+constexpr size_t RECENT_LINES = 20;
 
 /// The line as others may read it: whole characters only (broken bytes dropped), no control characters,
 /// and every word of the filter table starred out.
@@ -45,6 +47,11 @@ void chat(GameSession& session, Role& role, CGChatPacket& request)
     const std::string text = cleanLine(world.tables, request.m_line.m_content.view());
     if (text.find_first_not_of(' ') == std::string::npos)
         return session.refuse(ResultText::CHAT_EMPTY);
+    GCChatPacket line;
+    line.m_line.m_chatType = WORLD_CHAT;
+    line.m_line.m_content.set(text);
+    line.m_line.m_guid = role.m_guid;
+    line.m_sourceName = role.m_name;
     {
         const std::lock_guard lock(world.social.lock);
         auto& last = world.social.records[session.userId()].lastChat;
@@ -52,12 +59,11 @@ void chat(GameSession& session, Role& role, CGChatPacket& request)
         if (now - last < CHAT_PAUSE)
             return session.refuse(ResultText::CHAT_TOO_FAST);
         last = now;
+        auto& recent = world.social.recentChat;
+        recent.push_back(line);
+        if (recent.size() > RECENT_LINES)
+            recent.pop_front();
     }
-    GCChatPacket line;
-    line.m_line.m_chatType = WORLD_CHAT;
-    line.m_line.m_content.set(text);
-    line.m_line.m_guid = role.m_guid;
-    line.m_sourceName = role.m_name;
     // Every player in the game hears it, the speaker too; each session tells its own client.
     world.sessions.postAll([line](GameSession& other) mutable {
         if (other.playing())
@@ -66,6 +72,17 @@ void chat(GameSession& session, Role& role, CGChatPacket& request)
 }
 
 } // namespace
+
+void tellRecentChat(GameSession& session)
+{
+    std::deque<GCChatPacket> recent;
+    {
+        const std::lock_guard lock(session.world().social.lock);
+        recent = session.world().social.recentChat;
+    }
+    for (GCChatPacket& line : recent)
+        session.send(line);
+}
 
 void fileChat(GameRequests& requests)
 {

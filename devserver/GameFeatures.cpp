@@ -23,6 +23,9 @@ void fileGameFeatures(GameRequests& requests)
     fileActivities(requests);
     fileStore(requests);
     fileHeroTraining(requests);
+    fileEscorts(requests);
+    fileWarTrees(requests);
+    fileBandits(requests);
 }
 
 } // namespace zelt::devserver

@@ -30,6 +30,8 @@ struct GameWorld;
 struct Role;
 /// Makes the arena ladder and its rivals' roles, once.
 void seedArena(GameWorld& world);
+/// The chat's last lines, for a player who has just come into the game.
+void tellRecentChat(GameSession& session);
 /// Whether the user id is one of the arena's seeded rivals ("arena-rival-1" and on).
 bool isArenaRival(std::string_view userId);
 /// Tells the quests of a stage that the player won it (the campaign's fights call it).
@@ -37,6 +39,9 @@ void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
 void fileActivities(GameRequests& requests);
 void fileStore(GameRequests& requests);
 void fileHeroTraining(GameRequests& requests);
+void fileEscorts(GameRequests& requests);
+void fileWarTrees(GameRequests& requests);
+void fileBandits(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

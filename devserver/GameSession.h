@@ -97,4 +97,22 @@ void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> 
     });
 }
 
+template <class Request>
+void GameRequests::onPlayingWhen(std::function<bool(const Request&)> mine,
+                                 std::function<void(GameSession&, Role&, Request&)> answer)
+{
+    Answer earlier = m_answers[Request::ID];
+    onPlaying<Request>(std::move(answer));
+    Answer own = std::move(m_answers[Request::ID]);
+    m_answers[Request::ID] = [mine = std::move(mine), own = std::move(own),
+                              earlier = std::move(earlier)](GameSession& session, Packet& packet) {
+        if (mine(static_cast<const Request&>(packet)))
+            return own(session, packet);
+        if (earlier)
+            return earlier(session, packet);
+        session.sendTime();
+        return true;
+    };
+}
+
 } // namespace zelt::devserver

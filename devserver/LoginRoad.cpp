@@ -48,6 +48,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeVeteranRole(world);
     else if (userId == UNDERDOG_USER)
         made = makeUnderdogRole(world);
+    else if (userId == CLIMBER_USER)
+        made = makeClimberRole(world);
     if (!made || !world.roles.save(userId, *made))
         return std::nullopt;
     return made;
@@ -126,6 +128,7 @@ bool askEnterScene(GameSession& session, CGAskEnterScenePacket& request)
     entered.m_guid = session.role()->m_guid;
     session.send(entered);
     session.sendTime();
+    tellRecentChat(session);
     session.seenAnnouncement() = session.world().announcements.last();
     log::debug("game client of {} entered", session.userId());
     return true;

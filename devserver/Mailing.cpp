@@ -8,6 +8,7 @@
 #include "devserver/StageRules.h"
 
 #include "tables/rows/CommonItem.h"
+#include "tables/rows/GiftPack.h"
 
 #include <algorithm>
 #include <ctime>
@@ -21,12 +22,8 @@ constexpr int32_t UNREAD = 0;
 constexpr int32_t OPENED = 1;
 constexpr int32_t WELCOME_ITEMS = 5;
 constexpr int32_t WELCOME_GOLD_ITEMS = 2;
-/// The arena's daily reward, for rank r of n: this much gold for the last and more for each place above it.
-constexpr int32_t REWARD_GOLD_BASE = 1000;
-constexpr int32_t REWARD_GOLD_PER_PLACE = 100;
-constexpr int32_t REWARD_GEMS_TOP = 50;
-constexpr int32_t REWARD_GEMS = 10;
-constexpr size_t TOP_PLACES = 10;
+/// The arena's daily reward when its gift pack is missing from the tables.
+constexpr int32_t REWARD_GOLD = 1000;
 
 // The attachment block's second and third values: gold or the first item's table id, and that item's count.
 int32_t firstValue(const Mail& mail)
@@ -113,7 +110,7 @@ void readMails(GameSession& session, Role& role, Mailbox& box, std::vector<Mail*
 }
 
 /// The mail the server sends of its own accord: a welcome with a gift, once, and the arena's reward of the day to a
-/// player on the ladder.
+/// player on the ladder (also mailed when the player joins it).
 void sendServerMail(GameWorld& world, const std::string& userId, Mailbox& box)
 {
     if (!box.welcomed) {
@@ -130,19 +127,7 @@ void sendServerMail(GameWorld& world, const std::string& userId, Mailbox& box)
         }
         fileMail(world, userId, welcome);
     }
-    const int64_t today = StageRules::dayOf(world.now());
-    const auto& ladder = world.social.ladder;
-    const auto place = std::ranges::find(ladder, userId);
-    if (place == ladder.end() || box.rewardedDay == today)
-        return;
-    box.rewardedDay = today;
-    const auto rank = static_cast<int32_t>(place - ladder.begin());
-    Mail reward = systemMail(MAIL_ARENA_REWARD, "Arena reward",
-                             "Your place on the arena ladder earned this today. Keep it, or climb higher.");
-    reward.m_extraKind = KIND_MONEY;
-    setFirst(reward, REWARD_GOLD_BASE + REWARD_GOLD_PER_PLACE * (static_cast<int32_t>(ladder.size()) - rank), 0);
-    reward.m_extra[2] = size_t(rank) < TOP_PLACES ? REWARD_GEMS_TOP : REWARD_GEMS;
-    fileMail(world, userId, reward);
+    mailArenaReward(world, userId, false);
 }
 
 Mailbox& boxOf(GameSession& session)
@@ -205,6 +190,27 @@ void deleteAll(GameSession& session, Role&, CGMailDelAllPacket& request)
 }
 
 } // namespace
+
+void mailArenaReward(GameWorld& world, const std::string& userId, bool push)
+{
+    Mailbox& box = world.social.mailboxes[userId];
+    const int64_t today = StageRules::dayOf(world.now());
+    const auto& ladder = world.social.ladder;
+    const auto place = std::ranges::find(ladder, userId);
+    if (place == ladder.end() || box.rewardedDay == today)
+        return;
+    box.rewardedDay = today;
+    const auto rank = static_cast<size_t>(place - ladder.begin());
+    Mail reward = systemMail(MAIL_ARENA_REWARD, "Arena reward",
+                             "Your place on the arena ladder earned this today. Keep it, or climb higher.");
+    const auto gift = world.tables.find<GiftPackTable>(arenaGiftOf(rank));
+    reward.m_attackerHigh = static_cast<uint32_t>(gift ? gift->prizeGold() : REWARD_GOLD);
+    reward.m_extra[2] = gift ? gift->gems() : 0;
+    if (push)
+        deliverMail(world, userId, reward);
+    else
+        fileMail(world, userId, reward);
+}
 
 Mail systemMail(int32_t subType, std::string_view title, std::string_view text)
 {

@@ -18,9 +18,13 @@ constexpr int32_t NEW_STONE = 100;
 constexpr int32_t DEFAULT_ACTION_POINTS = 40;
 
 constexpr int16_t VETERAN_LEVEL = 30;
+constexpr int16_t CLIMBER_LEVEL = 9;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
+/// Grown far enough to rob, with wood for the shop and a growth.
+constexpr int32_t VETERAN_TREE_LEVEL = 3;
+constexpr int32_t VETERAN_WOOD = 8000;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
 constexpr uint8_t FULL_STARS = 5;
@@ -152,6 +156,8 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_stone = VETERAN_STONE;
     role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
+    role.m_adventure.m_treeLevel = VETERAN_TREE_LEVEL;
+    role.m_adventure.m_wood = VETERAN_WOOD;
     finishTutorial(role, world.tables);
 
     for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
@@ -196,6 +202,19 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     stockVeteranGrowth(world, role);
     stockVeteranTraining(world, role);
     clearChapters(role, world.tables, 1);
+    return role;
+}
+
+std::optional<Role> makeClimberRole(GameWorld& world)
+{
+    auto role = makeVeteranRole(world);
+    if (!role)
+        return std::nullopt;
+    role->m_name.setWhole("Climber");
+    role->m_level = CLIMBER_LEVEL;
+    const auto level = world.tables.find<HumanLevelTable>(CLIMBER_LEVEL);
+    role->m_exp = level ? std::max(0, level->exp() - 1) : 0;
+    role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
     return role;
 }
 

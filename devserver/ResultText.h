@@ -9,6 +9,10 @@ namespace zelt::devserver {
 /// pack of 204's parameter, and answers 206 with its own word that the code is not valid.
 namespace ResultText {
 inline constexpr int32_t NOT_ENOUGH_STONE = 2;
+inline constexpr int32_t NOT_ENOUGH_WOOD = 13;
+inline constexpr int32_t TREE_CANNOT_GROW = 129;
+inline constexpr int32_t ROB_RESTING = 134;
+inline constexpr int32_t TREE_TOO_LOW_TO_ROB = 527;
 inline constexpr int32_t ROLE_NAME_INVALID = 51;
 inline constexpr int32_t ROLE_NAME_TAKEN = 52;
 inline constexpr int32_t ROLE_EXISTS = 53;
@@ -32,6 +36,8 @@ inline constexpr int32_t CHAT_LEVEL = 583;
 inline constexpr int32_t CHAT_TOO_FAST = 585;
 inline constexpr int32_t NO_MORE_PURCHASES = 587;
 inline constexpr int32_t LEVEL_TOO_LOW = 588;
+inline constexpr int32_t NO_PLUNDERS_LEFT = 958;
+inline constexpr int32_t DIFFICULTY_LOCKED = 1532;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
 inline constexpr int32_t LINE_UP_INVALID = 2006;
 inline constexpr int32_t BAG_FULL = 2007;
@@ -48,6 +54,10 @@ inline constexpr int32_t QUEST_NOT_DONE = 2161;
 inline constexpr int32_t TOO_LOW_TO_TRAIN = 2301;
 inline constexpr int32_t NOTHING_TO_KEEP = 2302;
 inline constexpr int32_t NOT_EXPERIENCE = 2303;
+inline constexpr int32_t ESCORT_RUNNING = 2401;
+inline constexpr int32_t NO_ESCORTS_LEFT = 2402;
+inline constexpr int32_t ESCORT_NOT_DONE = 2403;
+inline constexpr int32_t NO_SUCH_RIVAL = 2404;
 } // namespace ResultText
 
 } // namespace zelt::devserver

@@ -20,6 +20,9 @@ Mailbox& fileMail(GameWorld& world, const std::string& userId, Mail mail);
 /// Files `mail` in the user's box and sends the new box to the user's sessions in the game.
 /// The caller holds `world.social.lock`.
 void deliverMail(GameWorld& world, const std::string& userId, Mail mail);
+/// Mails the arena's reward of the day for the user's ladder place, once a day; `push` sends the new box to the
+/// user's sessions. The caller holds `world.social.lock`.
+void mailArenaReward(GameWorld& world, const std::string& userId, bool push);
 /// A system mail of the server with its words.
 Mail systemMail(int32_t subType, std::string_view title, std::string_view text);
 /// Sends the user's box to `session`. The caller holds `world.social.lock`.

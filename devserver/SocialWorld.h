@@ -1,8 +1,10 @@
 #pragma once
 
+#include "protocol/packets/Human.h"
 #include "protocol/packets/Mail.h"
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -38,6 +40,8 @@ struct SocialWorld {
     std::vector<std::string> ladder;
     std::map<std::string, Mailbox> mailboxes;
     std::map<std::string, SocialRecord> records;
+    /// The chat's last lines, oldest first, for players who come later.
+    std::deque<GCChatPacket> recentChat;
 };
 
 } // namespace zelt::devserver

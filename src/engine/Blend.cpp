@@ -85,9 +85,19 @@ void sse2OverT(uint32_t* dst, const uint32_t* src, int count, Factors tint)
     const __m128i zero = _mm_setzero_si128();
     const __m128i factors = _mm_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a),
                                           short(tint.r), short(tint.g), short(tint.b));
+    const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Clear pixels leave the frame as it is; untinted opaque ones replace it.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xFFFF)
+            continue;
+        if constexpr (!Tinted) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+                continue;
+            }
+        }
         __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
         if constexpr (Tinted) {
             sLow = div255x8(_mm_mullo_epi16(sLow, factors));
@@ -155,9 +165,20 @@ ZELT_AVX2 void avx2OverT(uint32_t* dst, const uint32_t* src, int count, Factors 
         _mm256_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a), short(tint.r),
                          short(tint.g), short(tint.b), short(tint.a), short(tint.r), short(tint.g), short(tint.b),
                          short(tint.a), short(tint.r), short(tint.g), short(tint.b));
+    const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        // Clear pixels leave the frame as it is; untinted opaque ones replace it.
+        if (_mm256_testz_si256(s, s))
+            continue;
+        if constexpr (!Tinted) {
+            const __m256i alphas = _mm256_and_si256(s, alphaMask);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaMask)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+                continue;
+            }
+        }
         __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
         if constexpr (Tinted) {
             sLow = div255x16(_mm256_mullo_epi16(sLow, factors));

@@ -142,6 +142,10 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
             return nullptr;
         }
         device->videoStarted = true;
+        // The frame reaches an X display by shared memory; a texture in between would cost a whole upload and a
+        // draw of the window each time.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && SDL_strcmp(driver, "x11") == 0)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         int w = int(options.windowSize.width), h = int(options.windowSize.height);
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, frameW, frameH};
@@ -174,7 +178,10 @@ Director::Director(const DirectorOptions& options, std::unique_ptr<Device> devic
     };
     // For looking at what each frame draws, and for checking it against the whole frame.
     m_renderer->setOutlineChanges(on("ZELT_OUTLINE_CHANGES"));
-    m_renderer->setCheckChanges(on("ZELT_CHECK_CHANGES"));
+    if (on("ZELT_CHECK_CHANGES")) {
+        m_renderer->setCheckChanges(true);
+        log::warning("each frame drawn from its changes is checked against the whole frame");
+    }
     resize();
 }
 

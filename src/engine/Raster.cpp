@@ -107,30 +107,41 @@ void drawUpright(Pixels& frame, const Box& clip, const Picture& picture, const B
     // An opaque picture untinted covers what lies under it.
     const bool copy = picture.opaque && factors.plain();
     const int count = area.x1 - area.x0;
-    uint32_t* gathered = direct ? nullptr : scratch(count);
+    // The picture's column for each drawn column, worked out once for every row.
+    thread_local std::vector<int> columns;
+    if (!direct) {
+        if (columns.size() < size_t(count))
+            columns.resize(size_t(count) + 256);
+        for (int x = area.x0; x < area.x1; ++x) {
+            int sx = int((int64_t(x - to.x0) * stepX + stepX / 2) >> 16);
+            if (flipX)
+                sx = fromW - 1 - sx;
+            columns[size_t(x - area.x0)] = std::clamp(from.x0 + sx, inside.x0, inside.x1 - 1);
+        }
+    }
+    uint32_t* gathered = direct || copy ? nullptr : scratch(count);
+    const int* column = columns.data();
     for (int y = area.y0; y < area.y1; ++y) {
         int sy = int((int64_t(y - to.y0) * stepY + stepY / 2) >> 16);
         if (flipY)
             sy = fromH - 1 - sy;
         sy = std::clamp(from.y0 + sy, inside.y0, inside.y1 - 1);
         const uint32_t* row = picture.pixels + std::ptrdiff_t(sy) * picture.pitch;
-        const uint32_t* source = nullptr;
-        if (direct) {
-            source = row + from.x0 + (area.x0 - to.x0);
-        } else {
-            for (int x = area.x0; x < area.x1; ++x) {
-                int sx = int((int64_t(x - to.x0) * stepX + stepX / 2) >> 16);
-                if (flipX)
-                    sx = fromW - 1 - sx;
-                gathered[x - area.x0] = row[std::clamp(from.x0 + sx, inside.x0, inside.x1 - 1)];
-            }
-            source = gathered;
-        }
         uint32_t* out = frame.pixels + std::ptrdiff_t(y) * frame.pitch + area.x0;
-        if (copy)
-            std::memcpy(out, source, size_t(count) * 4);
-        else
-            kernels.over(out, source, count, factors);
+        if (direct) {
+            const uint32_t* source = row + from.x0 + (area.x0 - to.x0);
+            if (copy)
+                std::memcpy(out, source, size_t(count) * 4);
+            else
+                kernels.over(out, source, count, factors);
+        } else if (copy) {
+            for (int i = 0; i < count; ++i)
+                out[i] = row[column[i]];
+        } else {
+            for (int i = 0; i < count; ++i)
+                gathered[i] = row[column[i]];
+            kernels.over(out, gathered, count, factors);
+        }
     }
 }
 

@@ -83,6 +83,8 @@ public:
     int mismatchedFrames() const;
     /// Pixels drawn by the last frame, over all its commands.
     uint64_t pixelsDrawn() const;
+    /// Pixels of the frame the last frame redrew.
+    uint64_t pixelsChanged() const;
     /// Tells this renderer apart from earlier ones at the same address.
     uint64_t generation() const;
 

@@ -127,7 +127,8 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
 }
 
 std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string name, bool opaque,
-                                           std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs)
+                                           std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs,
+                                           bool premultiplied)
 {
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 || !fill)
         return nullptr;
@@ -136,6 +137,7 @@ std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string na
     texture->m_height = height;
     texture->m_opaque = opaque;
     texture->m_fill = std::move(fill);
+    texture->m_fillPremultiplied = premultiplied;
     if (sameAs != 0)
         texture->m_serial = sameAs;
     return texture;
@@ -176,14 +178,26 @@ bool Texture::prepare()
             SDL_FreeSurface(surface);
             return false;
         }
+        // What the fill held (a packed copy) goes now.
         m_fill = nullptr;
         m_surface = surface;
+        if (m_fillPremultiplied) {
+            m_prepared = true;
+            return true;
+        }
     }
     if (!m_surface || SDL_MUSTLOCK(m_surface))
         return false;
     m_opaque = toFrameOrder(m_surface);
     m_prepared = true;
     return true;
+}
+
+std::span<const uint32_t> Texture::drawnPixels() const
+{
+    if (!m_prepared || m_target || !m_surface || m_surface->pitch != m_width * 4)
+        return {};
+    return {static_cast<const uint32_t*>(m_surface->pixels), size_t(m_width) * size_t(m_height)};
 }
 
 raster::Picture Texture::picture()

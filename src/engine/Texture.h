@@ -32,8 +32,10 @@ public:
     /// never drawn is never filled. Not drawn when `fill` returns false. `opaque` tells whether every pixel it
     /// fills is fully opaque. `sameAs`, when not 0, is the serial of a picture of the very same pixels, which
     /// this one takes over.
+    /// With `premultiplied`, `fill` writes the premultiplied 0xAARRGGBB words a drawn picture holds instead.
     static std::shared_ptr<Texture> deferred(int width, int height, std::string name, bool opaque,
-                                             std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs = 0);
+                                             std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs = 0,
+                                             bool premultiplied = false);
     /// A texture to draw into, clear; null when it cannot be made.
     static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
 
@@ -61,6 +63,9 @@ public:
 
     /// The premultiplied pixels to draw from, prepared on first use; no pixels when it cannot be drawn.
     raster::Picture picture();
+    /// The premultiplied words of a picture that has been drawn, `width` a row; empty for one not drawn yet and
+    /// for a drawing target.
+    std::span<const uint32_t> drawnPixels() const;
     /// A drawing target's pixels to draw into; no pixels for any other picture.
     raster::Pixels canvas();
     /// A drawing target has been drawn into.
@@ -76,6 +81,7 @@ private:
     /// Straight-alpha RGBA until prepared, premultiplied 0xAARRGGBB words after.
     SDL_Surface* m_surface = nullptr;
     bool m_prepared = false;
+    bool m_fillPremultiplied = false;
     uint64_t m_serial = 0;
     uint64_t m_version = 0;
     bool m_opaque = false;

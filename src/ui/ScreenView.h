@@ -51,6 +51,8 @@ public:
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
     void refreshBars();
+    /// The status bar shows the player's new figures.
+    void onPlayerChanged() override { refreshBars(); }
     /// Lets the navigation bar take touches, or not (screens that stand over the bar's own places).
     void setNavigationTouch(bool enabled);
     /// The left panel flies in from the left, the right one from the right; either may be null.

@@ -19,7 +19,7 @@ std::shared_ptr<ScrollList> ScrollList::create(Size viewSize, float contentHeigh
     list->setDirection(ScrollDirection::Vertical);
     list->m_menu = MenuEx::create(ROW_PRIORITY);
     list->m_menu->setPosition({0, 0});
-    content->addChild(list->m_menu);
+    content->addChild(list->m_menu, MENU_Z);
     list->showTop();
     return list;
 }

@@ -14,6 +14,8 @@ class ScrollList : public ScrollViewEx {
 public:
     /// Rows' menus take touches after the list, which claims a drag first.
     static constexpr int ROW_PRIORITY = 9;
+    /// The menu draws above the rows' pictures and below their captions.
+    static constexpr int MENU_Z = 5;
 
     /// `contentHeight` below the window's height is raised to it; the list opens at its top.
     static std::shared_ptr<ScrollList> create(Size viewSize, float contentHeight);

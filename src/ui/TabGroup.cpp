@@ -2,12 +2,12 @@
 
 namespace zelt {
 
-int TabGroup::add(const std::shared_ptr<MenuItem>& button)
+int TabGroup::add(const std::shared_ptr<MenuItem>& button, bool ownTaps)
 {
     const int index = size();
     m_tabs.push_back(button);
-    if (button)
-        button->setCallback([this, index](MenuItem&) { tapped(index); });
+    if (button && ownTaps)
+        button->setCallback([this, index](MenuItem&) { tap(index); });
     if (m_current < 0)
         select(index);
     else if (button)
@@ -30,7 +30,7 @@ MenuItem* TabGroup::tab(int index) const
     return index >= 0 && index < size() ? m_tabs[size_t(index)].lock().get() : nullptr;
 }
 
-void TabGroup::tapped(int tab)
+void TabGroup::tap(int tab)
 {
     if (m_locked || tab == m_current)
         return;

@@ -14,8 +14,11 @@ class TabGroup {
 public:
     using Changed = std::function<void(int tab)>;
 
-    /// Adds a tab; its index is its place in order. The group sets the button's callback.
-    int add(const std::shared_ptr<MenuItem>& button);
+    /// Adds a tab; its index is its place in order. The group sets the button's callback unless `ownTaps` is
+    /// false, when whoever answers the button calls `tap`.
+    int add(const std::shared_ptr<MenuItem>& button, bool ownTaps = true);
+    /// A tap on `tab`: it becomes current and the owner is told, unless it already is or the group is locked.
+    void tap(int tab);
     /// Makes `tab` current without telling the owner; outside the tabs, nothing.
     void select(int tab);
     int current() const { return m_current; }
@@ -27,8 +30,6 @@ public:
     Changed onChanged;
 
 private:
-    void tapped(int tab);
-
     std::vector<std::weak_ptr<MenuItem>> m_tabs;
     int m_current = -1;
     bool m_locked = false;

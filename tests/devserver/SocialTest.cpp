@@ -59,6 +59,10 @@ TEST_F(Social, ANewcomerJoinsTheLadderAtItsFootAndTakesARivalsPlaceByBeatingIt)
     EXPECT_GE(start, 20) << "behind the seeded rivals";
     EXPECT_EQ(arena->m_challengesRemaining, 5);
     EXPECT_GT(arena->m_welfareCd, 0);
+    const auto reward = client->take<GCMailOpenPacket>();
+    ASSERT_TRUE(reward) << "a place on the ladder is mailed the day's reward";
+    ASSERT_EQ(reward->m_mailBox.m_mails.size(), 1u);
+    EXPECT_EQ(reward->m_mailBox.m_mails[0].m_extraKind, 1);
     // The rival just above: the weakest of those above.
     const auto above = std::ranges::max_element(arena->m_members, {}, &ArenaMember::m_rank);
     ASSERT_EQ(above->m_rank, start - 1);
@@ -118,6 +122,11 @@ TEST_F(Social, AChatLineReachesEveryPlayerOnlineCleanedAndAtItsPace)
         EXPECT_EQ(heard->m_sourceName.view(), "Veteran");
         EXPECT_EQ(heard->m_line.m_chatType, 1);
     }
+    // One who comes later is told the last lines on entering.
+    auto late = loggedIn("10002");
+    const auto told = late->take<GCChatPacket>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->m_line.m_content.view(), "hi ***** !");
     struct Case {
         GameClient* who;
         std::string text;
@@ -157,9 +166,8 @@ TEST_F(Social, TheWelcomeMailGivesItsItemsOnceAndMailIsDeletedOneOrAllByCategory
         EXPECT_EQ(box->m_mailBox.m_mails[0].m_status, 1);
     }
 
-    // Entering the arena puts the player on the ladder, which earns the day's reward mail at the next look.
+    // Entering the arena puts the player on the ladder, which earns the day's reward mail at once.
     ASSERT_TRUE(enterArena(*client));
-    client->send(open);
     box = client->take<GCMailOpenPacket>();
     ASSERT_TRUE(box);
     ASSERT_EQ(box->m_mailBox.m_mails.size(), 2u);

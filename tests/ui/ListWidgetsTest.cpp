@@ -77,8 +77,11 @@ TEST_F(ListWidgetsTest, AScrollListIgnoresTheButtonReleaseThatEndsADrag)
 
     tap({320, 200});
     EXPECT_EQ(taps, 1);
-    drag({320, 100}, {320, 160});
+    drag({320, 200}, {320, 260});
     EXPECT_EQ(taps, 1);
+    frames(30);
+    tap({320, 200});
+    EXPECT_EQ(taps, 2) << "a tap after a drag counts";
     list->showAt(1800, 200);
     EXPECT_EQ(list->contentOffset().y, 200 - 1800);
 }

@@ -84,6 +84,10 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         reason = fmt::format("{} takes a screen and seconds", name);
     } else if (name == "wait-text" && parts.size() > 1) {
         return WaitText{rest(line, name), DEFAULT_WAIT_SECONDS};
+    } else if (name == "wait-text-for" && parts.size() > 2) {
+        if (const auto seconds = number(parts[1]); seconds && *seconds >= 0)
+            return WaitText{rest(rest(line, name), parts[1]), *seconds};
+        reason = "wait-text-for takes seconds and a text";
     } else if (name == "tap") {
         if (const auto values = numbers(parts, 2, reason);
             values && isFraction((*values)[0]) && isFraction((*values)[1]))

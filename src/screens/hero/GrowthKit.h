@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "model/HeroGrowth.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,10 @@ std::vector<growth::Stack> stacksOf(const std::vector<Item*>& items);
 
 /// Shows the picture `name` on `sprite`, from a sheet frame or a file; leaves it unchanged when there is none.
 bool showPicture(Sprite& sprite, std::string_view name);
+
+/// The overlay of a success: a dark veil that keeps the touches from the screen, `title` over a turning glow with
+/// six twinkling stars about it, and the hero's card on a turning ring (in its next grade's frame when asked).
+std::shared_ptr<Node> celebration(std::string_view title, const ObjectHero& hero, bool nextGrade);
 
 /// Pictures these screens share.
 inline constexpr const char* CHECK_MARK = "QV_DuiHaoBg.png";

@@ -365,7 +365,7 @@ void HeroToAllOperateUIView::scrollViewInitPage(Node& page, int p)
                           window.height * (0.3f - static_cast<float>(row) * 0.2f));
         card->setScale(mScale);
         card->setUserData(k);
-        card->setName("hero-card-" + std::to_string(k));
+        card->setName("hero-" + std::to_string(hero.GetTableID()));
         page.addChild(card, 0);
         mHeroItems[static_cast<size_t>(k)] = card;
         if (k == 1 && owner && owner->getTipId() == PICK_STEP)

@@ -23,9 +23,10 @@ TEST(Script, ReadsEveryKindOfLine)
                               "key return\n"
                               "event 51\n"
                               "screenshot main.png\n"
-                              "dump\n");
+                              "dump\n"
+                              "wait-text-for 60 Aldric: hi 3\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 13u);
+    ASSERT_EQ(parsed.lines.size(), 14u);
     EXPECT_EQ(parsed.lines[0].number, 2);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
@@ -37,12 +38,15 @@ TEST(Script, ReadsEveryKindOfLine)
     EXPECT_EQ(std::get<Type>(parsed.lines[8].command).text, "Brave Rowan");
     EXPECT_EQ(std::get<Event>(parsed.lines[10].command).id, 51);
     EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[12].command));
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).text, "Aldric: hi 3");
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).seconds, 60);
 }
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
 {
-    for (const char* line : {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x",
-                             "drag 0 0 1", "dump now", "wait-screen", "wait-screen-anew A soon"}) {
+    for (const char* line :
+         {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
+          "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
