@@ -154,9 +154,9 @@ void HeroInfoUIView::bind(LayoutBinder& layout)
         layout.member(SLOT_MEMBERS[i], mEquipmentPos[static_cast<size_t>(i)]);
     layout.member("mSkillText1", mSkillText1);
     layout.member("mSkillText2", mSkillText2);
-    constexpr const char* TIANFU_MEMBERS[TIANFU_LABELS] = {
-        "m_pTianfu0", "m_pTianfu1", "m_pTianfu2", "m_pTianfu3", "m_pTianfu4",  "m_pTianfu5",
-        "m_pTianfu6", "m_pTianfu7", "m_pTianfu8", "m_pTianfu9", "m_pTianfu10", "m_pTianfu11"};
+    constexpr const char* TIANFU_MEMBERS[TIANFU_LABELS] = {"m_pTianfu0", "m_pTianfu1", "m_pTianfu2",  "m_pTianfu3",
+                                                           "m_pTianfu4", "m_pTianfu5", "m_pTianfu6",  "m_pTianfu7",
+                                                           "m_pTianfu8", "m_pTianfu9", "m_pTianfu10", "m_pTianfu11"};
     for (int i = 0; i < TIANFU_LABELS; ++i)
         layout.member(TIANFU_MEMBERS[i], m_pTianfu[static_cast<size_t>(i)]);
     layout.member("mHeroDesc", mHeroDesc);
@@ -495,7 +495,9 @@ void HeroInfoUIView::buildSlots(ObjectHero& hero)
         const EquipTable* row = item->getTableData();
         auto equip = EquipBtn::createInst(row ? row->quality() : 1, item->GetIcon(), item->GetCompletionLvl());
         if (equip) {
-            equip->addStrengLevel(item->GetStart());
+            // An item never strengthened shows no badge rather than a long line over its neighbours.
+            if (item->GetStart() > 0)
+                equip->addStrengLevel(item->GetStart());
             equip->setPosition(button->position() + corner);
             equip->setTag(button->tag());
             equip->setName("slot-equip" + std::to_string(i + 1));
