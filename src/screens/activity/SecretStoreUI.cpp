@@ -466,6 +466,7 @@ void SecretStoreUIView::shopRow(TableViewCell& cell, Item& item)
         cell.addChild(icon, 2);
 
     auto name = activity::leftLabel(item.GetName(), TEXT_SIZE, qualityColour(quality), c + Vec2{-0.28f * W, 0.03f * H});
+    name->setScale(s);
     cell.addChild(name, 2);
     auto description = activity::leftLabel(item.GetInfo(), TEXT_SIZE, WHITE, c + Vec2{-0.28f * W, -0.025f * H});
     description->setDimensions({0.45f * W / s, 0.05f * H / s});
@@ -474,9 +475,10 @@ void SecretStoreUIView::shopRow(TableViewCell& cell, Item& item)
     cell.addChild(description, 2);
     if (SpritePtr gem = activity::pictureAt("QV_charge_gem_60.png", c + Vec2{0.03f * W, 0.03f * H}, 0.6f))
         cell.addChild(gem, 2);
-    cell.addChild(activity::leftLabel(formatText(kit::text(PRICE_TEXT), item.GetPrice()), TEXT_SIZE, WHITE,
-                                      c + Vec2{0.07f * W, 0.032f * H}),
-                  2);
+    auto price = activity::leftLabel(formatText(kit::text(PRICE_TEXT), item.GetPrice()), TEXT_SIZE, WHITE,
+                                     c + Vec2{0.07f * W, 0.032f * H});
+    price->setScale(s);
+    cell.addChild(price, 2);
 
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);
