@@ -15,6 +15,7 @@ void fileGameFeatures(GameRequests& requests)
     fileGiftCodes(requests);
     fileAnnouncements(requests);
     fileStageFights(requests);
+    fileEquipment(requests);
 }
 
 } // namespace zelt::devserver

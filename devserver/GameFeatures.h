@@ -17,6 +17,7 @@ void fileActionPoints(GameRequests& requests);
 void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
+void fileEquipment(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

@@ -18,6 +18,7 @@ inline constexpr int32_t GIFT_RECEIVED = 204; // with the gift pack's key
 inline constexpr int32_t GIFT_CODE_REFUSED = 206;
 inline constexpr int32_t NO_MORE_PURCHASES = 587;
 inline constexpr int32_t LEVEL_TOO_LOW = 588;
+inline constexpr int32_t STRENGTHEN_AT_LIMIT = 759;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
 inline constexpr int32_t LINE_UP_INVALID = 2006;
 inline constexpr int32_t BAG_FULL = 2007;
@@ -26,6 +27,12 @@ inline constexpr int32_t NOT_ENOUGH_ACTION_POINTS = 2102;
 inline constexpr int32_t NO_CHALLENGES_LEFT = 2103;
 inline constexpr int32_t NOT_ENOUGH_GOLD = 2104;
 inline constexpr int32_t SWEEP_NOT_ALLOWED = 2105;
+inline constexpr int32_t EQUIPMENT_NOT_WEARABLE = 2201;
+inline constexpr int32_t NOT_SELLABLE = 2202;
+inline constexpr int32_t NOTHING_TO_FEED = 2203;
+inline constexpr int32_t REFINED_TO_THE_TOP = 2204;
+inline constexpr int32_t ITEM_NOT_USABLE = 2205;
+inline constexpr int32_t ROSTER_FULL = 2206;
 } // namespace ResultText
 
 } // namespace zelt::devserver

@@ -3,6 +3,7 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
 #include "screens/start/StartScreens.h"
@@ -33,6 +34,12 @@ ScreenList allScreens()
         accountScreen(),
         placardScreen(),
         giftDetailScreen(),
+        equipmentListScreen(),
+        equipmentUpgradeScreen(),
+        equipmentStrengthenScreen(),
+        equipmentPickerScreen(),
+        equipmentInfoScreen(),
+        bagScreen(),
     };
     // clang-format on
 }

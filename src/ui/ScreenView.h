@@ -50,7 +50,9 @@ public:
     void bindBars(LayoutBinder& layout);
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
-    void refreshBars();
+    void refreshBars() { refreshBars(true); }
+    /// The same, with the navigation bar taking touches or ignoring them.
+    void refreshBars(bool navigationTakesTouches);
     /// The left panel flies in from the left, the right one from the right; either may be null.
     static void slideIn(Node* left, Node* right);
 
