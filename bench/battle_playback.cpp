@@ -1,6 +1,6 @@
 // The battle playback, headless in the release build, with the published game folder: a six-against-six fight of
-// beams, projectiles, area hits and buffs. Floors: 99 frames in 100 within 11 ms, as drawn, since a frame is what
-// the player sees; from the record's arrival to the first battle frame within 100 ms; at most 150 MB resident and no
+// beams, projectiles, area hits and buffs. Floors: 99 frames in 100 within 6 ms, as drawn, since a frame is what
+// the player sees; from the record's arrival to the first battle frame within 100 ms; at most 80 MB resident and no
 // growth over 200 battles.
 //
 // ZELT_BATTLE_SIZE=WxH plays at another frame size; ZELT_BATTLE_SHOTS=FOLDER saves a frame every half second of
@@ -353,12 +353,14 @@ void playFights(benchmark::State& state, bool draw)
     state.counters["p50 ms"] = at(0.5);
     state.counters["p99 ms"] = at(0.99);
     state.counters["max ms"] = times.back();
+    if (draw)
+        std::printf("%-46s %10.2f %10.2f ms\n", "battle frame p99, drawn headless", at(0.99), 6.0);
 }
 
 void BM_SixAgainstSixFramesRasterised(benchmark::State& state)
 {
     playFights(state, true);
-    state.SetLabel("floor: p99 at most 11 ms a drawn frame");
+    state.SetLabel("floor: p99 at most 6 ms a drawn frame");
 }
 BENCHMARK(BM_SixAgainstSixFramesRasterised)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -414,8 +416,9 @@ void BM_TwoHundredBattlesResident(benchmark::State& state)
         state.counters["resident MB"] = static_cast<double>(end) / 1024;
         state.counters["growth MB after 10"] = static_cast<double>(end - afterTen) / 1024;
         state.counters["growth MB after 100"] = static_cast<double>(end - afterHundred) / 1024;
+        std::printf("%-46s %10.2f %10.2f MB\n", "resident after 200 battles", static_cast<double>(end) / 1024, 80.0);
     }
-    state.SetLabel("floor: at most 150 MB resident, no growth over 200 battles");
+    state.SetLabel("floor: at most 80 MB resident, no growth over 200 battles");
 }
 BENCHMARK(BM_TwoHundredBattlesResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,7 +3,9 @@
 #include "engine/ActionFlow.h"
 #include "engine/ActionTween.h"
 #include "engine/Animation.h"
+#include "engine/Blend.h"
 #include "engine/Director.h"
+#include "engine/Raster.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -111,60 +113,48 @@ struct Stage {
     }
 };
 
-/// The same quads drawn by plain SDL calls: the sprites' own turning and picture changes, one batch.
+/// The same quads drawn straight with the blend loops, as plain calls: the sprites' own turning and picture
+/// changes, each blended over the frame (as the engine draws every turned picture, opaque or not), the frame
+/// cleared first.
 struct BareLoop {
     struct Quad {
-        float x, y, angle;
+        float x, y;
         int frame;
     };
     std::vector<Quad> quads;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Renderer* renderer;
-    SDL_Texture* texture;
+    raster::Pixels pixels;
+    raster::Picture picture;
+    const blend::Kernels& kernels = blend::best();
     float time = 0;
 
-    BareLoop(Stage& stage, int count)
-        : renderer(stage.director->renderer().handle()),
-          texture(stage.atlas->handleFor(renderer, stage.director->renderer().generation()))
+    BareLoop(Stage& stage, int count) : picture(stage.atlas->picture())
     {
+        SDL_Surface* surface = stage.director->renderer().frame();
+        pixels = {static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(0, 640), y(0, 960);
         for (int i = 0; i < count; ++i) {
             const float qx = x(random);
-            quads.push_back({qx, y(random), 0, i % frames});
+            quads.push_back({qx, y(random), i % frames});
         }
-        vertices.resize(quads.size() * 4);
-        indices.resize(quads.size() * 6);
     }
 
     void frame()
     {
         time += frameTime;
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        raster::fillBox(pixels, {0, 0, pixels.width, pixels.height}, {0, 0, 0, 255}, kernels);
         const float turn = time * 3.14159265f;
         const int step = int(time / 0.05f);
-        for (size_t i = 0; i < quads.size(); ++i) {
-            const Quad& q = quads[i];
+        const raster::Box clip{0, 0, pixels.width, pixels.height};
+        const Color4B white{255, 255, 255, 255};
+        for (const Quad& q : quads) {
             const int f = (q.frame + step) % frames;
-            const float u0 = float(f % 4) / 4, v0 = float(f / 4) / 4, u1 = u0 + 0.25f, v1 = v0 + 0.25f;
+            const Rect source(float(f % 4 * cell), float(f / 4 * cell), cell, cell);
             const float c = std::cos(turn) * cell / 2, s = std::sin(turn) * cell / 2;
             const float cx = q.x, cy = 960 - q.y;
-            const SDL_Color white{255, 255, 255, 255};
-            SDL_Vertex* v = &vertices[i * 4];
-            v[0] = {{cx - c - s, cy + s - c}, white, {u0, v0}};
-            v[1] = {{cx + c - s, cy - s - c}, white, {u1, v0}};
-            v[2] = {{cx - c + s, cy + s + c}, white, {u0, v1}};
-            v[3] = {{cx + c + s, cy - s + c}, white, {u1, v1}};
-            const int base = int(i * 4);
-            int* index = &indices[i * 6];
-            index[0] = base, index[1] = base + 1, index[2] = base + 2;
-            index[3] = base + 2, index[4] = base + 1, index[5] = base + 3;
+            raster::drawTurned(pixels, clip, picture, source, {cx - c - s, cy + s - c}, {cx + c - s, cy - s - c},
+                               {cx - c + s, cy + s + c}, white, kernels);
         }
-        SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
-        SDL_RenderPresent(renderer);
     }
 };
 
@@ -209,13 +199,13 @@ void BM_EngineFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BareSdlFrame(benchmark::State& state)
+void BM_BareFrame(benchmark::State& state)
 {
     BareLoop bare(stage(), 1000);
     for (auto _ : state)
         bare.frame();
 }
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
 
 /// Every figure beside its floor, measured in one run: medians of many frames, the engine and the bare loop taking
 /// turns so that both see the same machine.
@@ -259,8 +249,8 @@ void BM_Floors(benchmark::State& state)
     state.counters["allocs_per_frame"] = double(allocated) / 100;
     std::printf("\n%-42s %10s %10s\n", "1,000 animated sprites", "figure", "floor");
     std::printf("%-42s %10.3f %10s\n", "engine's own work, ms a frame", work, "<= 0.5");
-    std::printf("%-42s %10.3f %10s  (%.3f ms against %.3f ms)\n", "whole frame / bare SDL loop", frame / bare, "<= 1.2",
-                frame, bare);
+    std::printf("%-42s %10.3f %10s  (%.3f ms against %.3f ms)\n", "whole frame / bare blend loop", frame / bare,
+                "<= 1.2", frame, bare);
     std::printf("%-42s %10.2f %10s\n", "heap allocations a steady frame", double(allocated) / 100, "0");
     std::printf("%-42s %10.2f %10s  (%.3f ms)\n", "10,000 sprites' work / 1,000 sprites'", work10 / work, "<= 12",
                 work10);

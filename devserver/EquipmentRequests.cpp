@@ -279,7 +279,7 @@ void useCommon(GameSession& session, Role& role, CGUseItemPacket& request)
 
 void useItem(GameSession& session, Role& role, CGUseItemPacket& request)
 {
-    if (request.m_containerType == Role::Equipment || request.m_targetGuid.IsValid())
+    if (request.m_containerType == Role::Equipment)
         return wear(session, role, request);
     useCommon(session, role, request);
 }
@@ -408,7 +408,15 @@ void compound(GameSession& session, Role& role, CGEquipCompoundPacket& request)
 
 void fileEquipment(GameRequests& requests)
 {
+    // Feeding a hero from the common bag is the hero training's: that answer keeps those requests.
+    const GameRequests::Answer* earlier = requests.find(CGUseItemPacket::ID);
+    const GameRequests::Answer feedHero = earlier ? *earlier : GameRequests::Answer{};
     requests.onPlaying<CGUseItemPacket>(useItem);
+    const GameRequests::Answer ours = *requests.find(CGUseItemPacket::ID);
+    requests.on<CGUseItemPacket>([feedHero, ours](GameSession& session, CGUseItemPacket& request) {
+        const bool feeding = request.m_containerType == Role::CommonItems && request.m_targetGuid.IsValid();
+        return feeding && feedHero ? feedHero(session, request) : ours(session, request);
+    });
     requests.onPlaying<CGSellItemPacket>(sell);
     requests.onPlaying<CGEquipStrenPacket>(strengthen);
     requests.onPlaying<CGEquipCompoundPacket>(compound);

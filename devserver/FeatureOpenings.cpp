@@ -2,9 +2,7 @@
 #include "devserver/GameSession.h"
 
 #include "protocol/packets/Activity.h"
-#include "protocol/packets/Arena.h"
 #include "protocol/packets/Journey.h"
-#include "protocol/packets/Mail.h"
 #include "protocol/packets/WarTree.h"
 #include "tables/rows/Achieve.h"
 
@@ -16,7 +14,6 @@
 namespace zelt::devserver {
 namespace {
 
-constexpr int32_t ARENA_CHALLENGES = 5;
 constexpr int32_t WAR_TREE_LEVEL = 1;
 constexpr int HOURS_MINUTES = 100;
 
@@ -29,13 +26,6 @@ void tellAchievements(GameSession& session, Role&, CGAskAchievementPacket&)
     session.send(list);
 }
 
-void tellMailBox(GameSession& session, Role& role, CGMailAskOpenPacket&)
-{
-    GCMailOpenPacket box;
-    box.m_mailBox.m_guid = role.m_guid;
-    session.send(box);
-}
-
 void tellJourney(GameSession& session, Role&, CGAskQuJingDataPacket&)
 {
     GCRetQuJingDataPacket journey;
@@ -43,15 +33,6 @@ void tellJourney(GameSession& session, Role&, CGAskQuJingDataPacket&)
     for (const int bit : {Bit::CurrentHuSong, Bit::HuSongTimes, Bit::RobTimes, Bit::RobCdTime})
         journey.m_mask.setBit(bit);
     session.send(journey);
-}
-
-void tellArena(GameSession& session, Role&, CGArenaAskEnterPacket&)
-{
-    GCArenaAskEnterRetPacket arena;
-    arena.m_challengesRemaining = ARENA_CHALLENGES;
-    arena.m_challengeMoney = 0;
-    arena.m_fightCd = 0;
-    session.send(arena);
 }
 
 void tellActivities(GameSession& session, Role&, CGAskHuoDongListPacket&)
@@ -82,9 +63,7 @@ void tellWarTree(GameSession& session, Role& role, CGWoodAskPacket& request)
 void fileFeatureOpenings(GameRequests& requests)
 {
     requests.onPlaying<CGAskAchievementPacket>(tellAchievements);
-    requests.onPlaying<CGMailAskOpenPacket>(tellMailBox);
     requests.onPlaying<CGAskQuJingDataPacket>(tellJourney);
-    requests.onPlaying<CGArenaAskEnterPacket>(tellArena);
     requests.onPlaying<CGAskHuoDongListPacket>(tellActivities);
     requests.onPlaying<CGWoodAskPacket>(tellWarTree);
 }

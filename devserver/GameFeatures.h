@@ -2,6 +2,8 @@
 
 #include "devserver/GameRequests.h"
 
+#include <string_view>
+
 namespace zelt::devserver {
 
 // Each feature of the game server is a file that files the answers to its own requests; `fileGameFeatures` calls
@@ -17,6 +19,29 @@ void fileActionPoints(GameRequests& requests);
 void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
+void fileHeroGrowth(GameRequests& requests);
+void fileArena(GameRequests& requests);
+void fileChat(GameRequests& requests);
+void fileMail(GameRequests& requests);
+void fileQuests(GameRequests& requests);
+
+class GameSession;
+struct GameWorld;
+struct Role;
+/// Makes the arena ladder and its rivals' roles, once.
+void seedArena(GameWorld& world);
+/// The chat's last lines, for a player who has just come into the game.
+void tellRecentChat(GameSession& session);
+/// Whether the user id is one of the arena's seeded rivals ("arena-rival-1" and on).
+bool isArenaRival(std::string_view userId);
+/// Tells the quests of a stage that the player won it (the campaign's fights call it).
+void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
+void fileActivities(GameRequests& requests);
+void fileStore(GameRequests& requests);
+void fileHeroTraining(GameRequests& requests);
+void fileEscorts(GameRequests& requests);
+void fileWarTrees(GameRequests& requests);
+void fileBandits(GameRequests& requests);
 void fileEquipment(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.

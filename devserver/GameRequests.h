@@ -32,6 +32,13 @@ public:
     template <class Request>
     void onPlaying(std::function<void(GameSession&, Role&, Request&)> answer);
 
+    /// Files an answer like `onPlaying` for the requests that `mine` picks, and leaves the others to the answer
+    /// filed before (or to the server's time), so that features sharing one request, such as two shops, each answer
+    /// their own.
+    template <class Request>
+    void onPlayingWhen(std::function<bool(const Request&)> mine,
+                       std::function<void(GameSession&, Role&, Request&)> answer);
+
     /// Null for an id that has no answer of its own.
     const Answer* find(int16_t id) const
     {

@@ -19,12 +19,13 @@ constexpr int INPUT_MAXIMUM = 1 << 20;
 constexpr int OUTPUT_INITIAL = 64 * 1024;
 constexpr int OUTPUT_MAXIMUM = 16 << 20;
 
-/// Waits until the socket can be read (or written) or the server stops; false for the stop or a failure.
-bool waitFor(int socket, short events, int stopFd)
+/// Waits until the socket can be read (or written), tasks wait in the inbox, or the server stops; false for the
+/// stop or a failure.
+bool waitFor(int socket, short events, int stopFd, int inboxFd = -1)
 {
     for (;;) {
-        pollfd waited[2] = {{socket, events, 0}, {stopFd, POLLIN, 0}};
-        if (poll(waited, 2, -1) < 0) {
+        pollfd waited[3] = {{socket, events, 0}, {stopFd, POLLIN, 0}, {inboxFd, POLLIN, 0}};
+        if (poll(waited, inboxFd >= 0 ? 3 : 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return false;
@@ -42,11 +43,20 @@ GameSession::GameSession(int descriptor, GameWorld& world, const GameRequests& r
     m_socket.SetNonBlocking(true);
     m_socket.SetNonDelay(true);
     m_stream.Init(&m_socket, INPUT_INITIAL, INPUT_MAXIMUM, OUTPUT_INITIAL, OUTPUT_MAXIMUM);
+    m_inbox = m_world.sessions.join();
+}
+
+GameSession::~GameSession()
+{
+    m_world.sessions.leave(m_inbox);
 }
 
 void GameSession::run(int stopFd)
 {
-    while (waitFor(m_socket.GetSocket(), POLLIN, stopFd)) {
+    while (waitFor(m_socket.GetSocket(), POLLIN, stopFd, m_inbox->descriptor())) {
+        // What other sessions asked this one to tell its client (chat lines, new mail).
+        for (const SessionBus::Task& task : m_inbox->take())
+            task(*this);
         if (m_stream.Reveive() < 0)
             return;
         const bool understood = answerWaiting();

@@ -22,6 +22,9 @@ public:
     enum class Road { Connected, Listed, Ready, Entered };
 
     GameSession(int descriptor, GameWorld& world, const GameRequests& requests, PacketFactoryManager& factories);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     /// Answers requests until the client leaves, sends what cannot be read, or `stopFd` becomes readable.
     void run(int stopFd);
@@ -78,6 +81,7 @@ private:
     std::optional<Role> m_kept; // as last read from or written to the store
     int16_t m_toldLevel = 0;
     uint64_t m_seenAnnouncement = 0;
+    std::shared_ptr<SessionBus::Inbox> m_inbox;
 };
 
 template <class Request>
@@ -91,6 +95,24 @@ void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> 
         answer(session, *session.role(), request);
         return true;
     });
+}
+
+template <class Request>
+void GameRequests::onPlayingWhen(std::function<bool(const Request&)> mine,
+                                 std::function<void(GameSession&, Role&, Request&)> answer)
+{
+    Answer earlier = m_answers[Request::ID];
+    onPlaying<Request>(std::move(answer));
+    Answer own = std::move(m_answers[Request::ID]);
+    m_answers[Request::ID] = [mine = std::move(mine), own = std::move(own),
+                              earlier = std::move(earlier)](GameSession& session, Packet& packet) {
+        if (mine(static_cast<const Request&>(packet)))
+            return own(session, packet);
+        if (earlier)
+            return earlier(session, packet);
+        session.sendTime();
+        return true;
+    };
 }
 
 } // namespace zelt::devserver

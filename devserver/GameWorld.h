@@ -3,6 +3,8 @@
 #include "devserver/AnnouncementBoard.h"
 #include "devserver/GameTables.h"
 #include "devserver/RoleStore.h"
+#include "devserver/SessionBus.h"
+#include "devserver/SocialWorld.h"
 
 #include <chrono>
 #include <map>
@@ -36,6 +38,10 @@ struct GameWorld {
     /// Each code with the key of the gift pack it gives.
     std::map<std::string, int, std::less<>> giftCodes;
     AnnouncementBoard announcements;
+    /// Every connected session, for telling other players.
+    SessionBus sessions;
+    /// The arena ladder, the mailboxes, the quests' progress and the chat of late.
+    SocialWorld social;
     /// Held while a role is made, so that two connections cannot make one name or one user's role twice.
     std::mutex creating;
     /// Held while a request changes a role. One user may be logged in on two connections: each answer starts from

@@ -38,6 +38,9 @@ void tellRole(GameSession& session)
 std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
 {
     const std::lock_guard lock(world.creating);
+    // The arena's rivals are players too; their roles are made with the ladder.
+    if (isArenaRival(userId))
+        seedArena(world);
     if (auto stored = world.roles.find(userId))
         return stored;
     std::optional<Role> made;
@@ -45,6 +48,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeVeteranRole(world);
     else if (userId == UNDERDOG_USER)
         made = makeUnderdogRole(world);
+    else if (userId == CLIMBER_USER)
+        made = makeClimberRole(world);
     if (!made || !world.roles.save(userId, *made))
         return std::nullopt;
     return made;
@@ -123,6 +128,7 @@ bool askEnterScene(GameSession& session, CGAskEnterScenePacket& request)
     entered.m_guid = session.role()->m_guid;
     session.send(entered);
     session.sendTime();
+    tellRecentChat(session);
     session.seenAnnouncement() = session.world().announcements.last();
     log::debug("game client of {} entered", session.userId());
     return true;

@@ -18,16 +18,20 @@ constexpr int32_t NEW_STONE = 100;
 constexpr int32_t DEFAULT_ACTION_POINTS = 40;
 
 constexpr int16_t VETERAN_LEVEL = 30;
+constexpr int16_t CLIMBER_LEVEL = 9;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
+/// Grown far enough to rob, with wood for the shop and a growth.
+constexpr int32_t VETERAN_TREE_LEVEL = 3;
+constexpr int32_t VETERAN_WOOD = 8000;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
 /// The extra pieces of the lowest grade, to feed to others.
 constexpr int VETERAN_FODDER = 2;
-/// Items the bag can use: a hero card, gift bags, a stack of potions, and a card and a key for the other tabs.
-constexpr std::pair<int32_t, uint8_t> VETERAN_USABLE_ITEMS[] = {{12051030, 1}, {12051040, 3}, {12051050, 10},
-                                                                {12021001, 5}, {12051018, 5}, {12041001, 5}};
+/// Items the bag can use: a hero card, gift bags, a stack of potions, keys and tonics.
+constexpr std::pair<int32_t, uint8_t> VETERAN_USABLE_ITEMS[] = {
+    {12051030, 1}, {12051040, 3}, {12051050, 10}, {12051018, 5}, {12041001, 5}};
 constexpr uint8_t FULL_STARS = 5;
 /// A stage whose status is this is open to play.
 constexpr uint8_t STAGE_OPEN = 1;
@@ -36,8 +40,12 @@ constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_FREE_SWEEPS = 3;
+/// The veteran once bought the smallest offer of jewels, so its first-recharge award waits to be claimed.
+constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
+
+} // namespace
 
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level)
 {
@@ -67,6 +75,8 @@ std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos
             hero.m_skills.add(skill);
     return placed;
 }
+
+namespace {
 
 /// A role starts full: with the action points of its level.
 int32_t startingActionPoints(const GameTables& tables, int16_t level)
@@ -149,7 +159,10 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     role.m_freeSweeps = VETERAN_FREE_SWEEPS;
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
+    role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;
     role.m_actionPoint = startingActionPoints(world.tables, role.m_level);
+    role.m_adventure.m_treeLevel = VETERAN_TREE_LEVEL;
+    role.m_adventure.m_wood = VETERAN_WOOD;
     finishTutorial(role, world.tables);
 
     for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
@@ -195,6 +208,8 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         item.m_item.m_count = VETERAN_ITEM_COUNT;
         role.m_commonItems.add(item);
     }
+    stockVeteranGrowth(world, role);
+    stockVeteranTraining(world, role);
     for (const auto& [id, count] : VETERAN_USABLE_ITEMS) {
         if (!world.tables.find<CommonItemTable>(id))
             continue;
@@ -206,6 +221,60 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         role.m_commonItems.add(item);
     }
     clearChapters(role, world.tables, 1);
+    return role;
+}
+
+std::optional<Role> makeClimberRole(GameWorld& world)
+{
+    auto role = makeVeteranRole(world);
+    if (!role)
+        return std::nullopt;
+    role->m_name.setWhole("Climber");
+    role->m_level = CLIMBER_LEVEL;
+    const auto level = world.tables.find<HumanLevelTable>(CLIMBER_LEVEL);
+    role->m_exp = level ? std::max(0, level->exp() - 1) : 0;
+    role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
+    return role;
+}
+
+std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
+                                  size_t firstHero)
+{
+    const X_GUID guid = world.roles.newGuid();
+    if (!guid.IsValid())
+        return std::nullopt;
+    Role role = startRole(guid, name, world.tables);
+    role.m_level = level;
+    finishTutorial(role, world.tables);
+    const auto rows = world.tables.rows<HeroAttrTable>();
+    std::vector<int32_t> ids;
+    for (const HeroAttrTable row : rows)
+        ids.push_back(row.id());
+    for (size_t k = 0; k < heroes && !ids.empty(); ++k) {
+        const int32_t id = ids[(firstHero + k) % ids.size()];
+        if (auto hero = makeHero(world, id, int16_t(role.m_heroes.size()), level)) {
+            if (role.m_heroes.size() < role.m_lineUp.size())
+                role.m_lineUp[role.m_heroes.size()] = hero->m_hero.m_guid;
+            role.m_heroes.add(*hero);
+        }
+    }
+    std::array<bool, MAX_EQUIP_NUM_PER_HERO> worn{};
+    for (const EquipTable row : world.tables.rows<EquipTable>()) {
+        const int slot = row.equipPoint() - 1;
+        if (slot < 0 || slot >= int(worn.size()) || worn[size_t(slot)] || role.m_heroes.empty())
+            continue;
+        worn[size_t(slot)] = true;
+        PlacedItem item;
+        item.m_pos = int16_t(role.m_equipment.size());
+        item.m_item.m_tableId = row.id();
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_equip.m_owner = guid;
+        item.m_item.m_equip.m_inUse = 1;
+        PlacedHero first = role.m_heroes[0];
+        first.m_hero.m_equipment[size_t(slot)].m_equip = item.m_item.m_guid;
+        role.m_heroes[0] = first;
+        role.m_equipment.add(item);
+    }
     return role;
 }
 
@@ -223,6 +292,7 @@ std::optional<Role> makeUnderdogRole(GameWorld& world)
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     clearChapters(role, world.tables, UNDERDOG_CHAPTERS);
+    stockUnderdogTraining(world, role);
     return role;
 }
 

@@ -110,6 +110,8 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
         tellStage(session, role, openedChapter, opened, nullptr, 0);
     using namespace AttributeBit;
     tellAttributes(session, {LEVEL, EXP, GOLD, ACTION_POINT, MAX_CHAPTER});
+    if (won)
+        noteStageWin(session, role, stageId);
 }
 
 void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)

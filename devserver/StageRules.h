@@ -65,11 +65,12 @@ public:
 
     /// The chapter that holds a stage, or -1.
     int32_t chapterOf(int32_t stageId) const;
+    /// Adds experience and the levels it makes; true when a level was gained.
+    bool gainExp(Role& role, int32_t exp) const;
 
 private:
     Reward rewards(Role& role, int32_t stageId, const Random& random, const NewGuid& newGuid) const;
     void openAfter(Role& role, int32_t stageId, Reward& reward) const;
-    bool gainExp(Role& role, int32_t exp) const;
 
     const GameTables& m_tables;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zelt {
 namespace {
@@ -43,16 +44,14 @@ Key keyOf(SDL_Keycode code)
 
 struct Director::Device {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    /// What the frame is drawn into: the headless picture, or a frame of the window's size copied to its surface.
+    SDL_Surface* frame = nullptr;
     bool videoStarted = false;
 
     ~Device()
     {
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-        if (surface)
-            SDL_FreeSurface(surface);
+        if (frame)
+            SDL_FreeSurface(frame);
         if (window)
             SDL_DestroyWindow(window);
         // All of it: video alone leaves the desktop bus connection behind.
@@ -60,12 +59,7 @@ struct Director::Device {
             SDL_Quit();
     }
 
-    Size outputPixels() const
-    {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        return {float(w), float(h)};
-    }
+    Size outputPixels() const { return frame ? Size{float(frame->w), float(frame->h)} : Size{}; }
 
     /// Output pixels per window point (more than 1 on a dense display).
     Vec2 density() const
@@ -77,6 +71,53 @@ struct Director::Device {
         const Size pixels = outputPixels();
         return {w > 0 ? pixels.width / float(w) : 1, h > 0 ? pixels.height / float(h) : 1};
     }
+
+    /// A frame of the window surface's size; false when the window has no surface.
+    bool fitFrame()
+    {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown)
+            return false;
+        if (frame && frame->w == shown->w && frame->h == shown->h)
+            return true;
+        if (frame)
+            SDL_FreeSurface(frame);
+        frame = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (frame)
+            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        return frame != nullptr;
+    }
+
+    /// Copies the changed boxes of the frame to the window and shows them.
+    void present(const std::vector<raster::Box>& changed)
+    {
+        if (!window || !frame || changed.empty())
+            return;
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown || shown->w != frame->w || shown->h != frame->h)
+            return;
+        const bool sameWords = shown->format->BytesPerPixel == 4 && shown->format->Rmask == 0x00FF0000u &&
+                               shown->format->Gmask == 0x0000FF00u && shown->format->Bmask == 0x000000FFu;
+        rects.clear();
+        for (const raster::Box& box : changed) {
+            SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+            rects.push_back(rect);
+            if (sameWords && !SDL_MUSTLOCK(shown)) {
+                for (int y = box.y0; y < box.y1; ++y) {
+                    std::memcpy(static_cast<uint8_t*>(shown->pixels) + std::ptrdiff_t(y) * shown->pitch + box.x0 * 4,
+                                static_cast<const uint8_t*>(frame->pixels) + std::ptrdiff_t(y) * frame->pitch +
+                                    box.x0 * 4,
+                                size_t(rect.w) * 4);
+                }
+            } else {
+                SDL_Rect to = rect;
+                SDL_BlitSurface(frame, &rect, shown, &to);
+            }
+        }
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+    }
+
+    std::vector<SDL_Rect> rects;
 };
 
 std::unique_ptr<Director> Director::create(const DirectorOptions& options)
@@ -90,14 +131,21 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
     const int frameW = std::max(1, int(options.frameSize.width));
     const int frameH = std::max(1, int(options.frameSize.height));
     if (options.headless) {
-        device->surface = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, SDL_PIXELFORMAT_ARGB8888);
-        device->renderer = device->surface ? SDL_CreateSoftwareRenderer(device->surface) : nullptr;
+        device->frame = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!device->frame) {
+            log::error("no frame: {}", SDL_GetError());
+            return nullptr;
+        }
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             log::error("no display: {}", SDL_GetError());
             return nullptr;
         }
         device->videoStarted = true;
+        // The frame reaches an X display by shared memory; a texture in between would cost a whole upload and a
+        // draw of the window each time.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && SDL_strcmp(driver, "x11") == 0)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         int w = int(options.windowSize.width), h = int(options.windowSize.height);
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, frameW, frameH};
@@ -111,24 +159,29 @@ std::unique_ptr<Director> Director::create(const DirectorOptions& options)
             log::error("no window: {}", SDL_GetError());
             return nullptr;
         }
-        device->renderer =
-            SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!device->renderer)
-            device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!device->fitFrame()) {
+            log::error("no window surface: {}", SDL_GetError());
+            return nullptr;
+        }
     }
-    if (!device->renderer) {
-        log::error("no renderer: {}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<Director>(new Director(options, std::move(device)));
 }
 
 Director::Director(const DirectorOptions& options, std::unique_ptr<Device> device)
-    : m_device(std::move(device)), m_renderer(std::make_unique<Renderer>(m_device->renderer, m_device->surface)),
+    : m_device(std::move(device)), m_renderer(std::make_unique<Renderer>(m_device->frame)),
       m_clock(options.clock ? options.clock : std::make_shared<SystemClock>()), m_frameSize(options.frameSize),
       m_designSize(options.frameSize), m_headless(options.headless), m_frameInterval(options.frameInterval)
 {
+    const auto on = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value && *value != '0';
+    };
+    // For looking at what each frame draws, and for checking it against the whole frame.
+    m_renderer->setOutlineChanges(on("ZELT_OUTLINE_CHANGES"));
+    if (on("ZELT_CHECK_CHANGES")) {
+        m_renderer->setCheckChanges(true);
+        log::warning("each frame drawn from its changes is checked against the whole frame");
+    }
     resize();
 }
 
@@ -191,7 +244,7 @@ void Director::frame()
     if (m_animating && !m_ended) {
         scheduler().update(static_cast<float>(dt));
         draw();
-        SDL_RenderPresent(m_device->renderer);
+        m_device->present(m_changed);
     }
     m_clock->sleepUntil(now + m_frameInterval);
 }
@@ -202,10 +255,13 @@ void Director::draw()
     if (m_running)
         m_running->visit(*m_renderer, Transform{}, {255, 255, 255, 255});
     m_renderer->flush();
+    m_changed = m_renderer->finishFrame();
 }
 
 void Director::resize()
 {
+    if (m_device->window && m_device->fitFrame() && m_renderer->frame() != m_device->frame)
+        m_renderer->setFrame(m_device->frame);
     const Size pixels = m_device->outputPixels();
     m_renderer->setOutput(m_designSize, pixels);
     Label::setDefaultPixelScale(m_renderer->pixelScale());
@@ -312,6 +368,8 @@ void Director::pollDevice()
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 resize();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                SDL_UpdateWindowSurface(m_device->window);
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
                 m_minimised = true;
                 if (m_onBackground)
@@ -375,6 +433,7 @@ void Director::pollDevice()
 bool Director::screenshot(const std::string& path)
 {
     draw();
+    m_device->present(m_changed);
     const Rect view = m_renderer->viewport();
     std::vector<uint8_t> pixels = m_renderer->readPixels(view);
     const int w = int(view.size.width), h = int(view.size.height);

@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/Raster.h"
 #include "engine/Scene.h"
 
 #include <deque>
@@ -116,6 +117,8 @@ private:
     std::deque<std::function<void()>> m_frameHooks;
     std::function<void()> m_onBackground;
     std::function<void()> m_onForeground;
+    /// What the last frame drew, in output pixels.
+    std::vector<raster::Box> m_changed;
 };
 
 } // namespace zelt

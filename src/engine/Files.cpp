@@ -48,6 +48,13 @@ void Files::setSearchPaths(std::vector<fs::path> folders)
     m_found.clear();
 }
 
+void Files::setFirstFolder(const fs::path& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_firstFolder = folder;
+    m_found.clear();
+}
+
 std::vector<fs::path> Files::searchPaths() const
 {
     const std::lock_guard lock(m_mutex);
@@ -73,6 +80,9 @@ std::string Files::find(std::string_view name) const
     const fs::path relative(name);
     if (relative.is_absolute())
         return isRegularFile(relative) ? relative.string() : std::string();
+    if (!m_firstFolder.empty())
+        if (const fs::path candidate = m_firstFolder / relative; isRegularFile(candidate))
+            return candidate.string();
     for (const fs::path& folder : m_searchPaths) {
         const fs::path candidate = folder / relative;
         if (isRegularFile(candidate))

@@ -20,6 +20,9 @@ public:
     void addSearchPath(const std::filesystem::path& folder);
     void setSearchPaths(std::vector<std::filesystem::path> folders);
     std::vector<std::filesystem::path> searchPaths() const;
+    /// A folder searched before all the search folders, whatever they become: the player's own files, which stand
+    /// in for the game's own of the same name. Empty for none.
+    void setFirstFolder(const std::filesystem::path& folder);
 
     /// The path of the first file of that name, or "" when no search folder holds one. An absolute name is its own
     /// path when the file exists.
@@ -41,6 +44,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<std::filesystem::path> m_searchPaths;
+    std::filesystem::path m_firstFolder;
     std::filesystem::path m_writablePath;
     mutable std::unordered_map<std::string, std::string> m_found;
 };

@@ -139,15 +139,21 @@ bool unpackPixels(std::span<const unsigned char> packed, uint32_t* pixels, size_
 std::shared_ptr<const PackedPicture> PackedPicture::pack(const Texture& texture)
 {
     const std::span<const uint8_t> pixels = texture.pixels();
-    if (pixels.empty())
-        return nullptr;
+    if (pixels.empty()) {
+        const std::span<const uint32_t> drawn = texture.drawnPixels();
+        if (drawn.empty())
+            return nullptr;
+        return std::shared_ptr<const PackedPicture>(
+            new PackedPicture(texture.width(), texture.height(), texture.opaque(), true, texture.serial(),
+                              packPixels(drawn.data(), drawn.size(), size_t(texture.width()))));
+    }
     // Pixels are read as whole words; a surface's rows are allocated with at least that alignment.
     const auto* words = reinterpret_cast<const uint32_t*>(pixels.data());
     const size_t count = pixels.size() / 4;
     bool opaque = true;
     for (size_t at = 3; opaque && at < pixels.size(); at += 4)
         opaque = pixels[at] == 255;
-    return std::shared_ptr<const PackedPicture>(new PackedPicture(texture.width(), texture.height(), opaque,
+    return std::shared_ptr<const PackedPicture>(new PackedPicture(texture.width(), texture.height(), opaque, false,
                                                                   texture.serial(),
                                                                   packPixels(words, count, size_t(texture.width()))));
 }
@@ -156,7 +162,8 @@ TexturePtr PackedPicture::texture(std::string name) const
 {
     return Texture::deferred(
         m_width, m_height, std::move(name), m_opaque,
-        [packed = shared_from_this()](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); }, m_serial);
+        [packed = shared_from_this()](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); }, m_serial,
+        m_premultiplied);
 }
 
 bool PackedPicture::unpackInto(std::span<uint8_t> pixels) const

@@ -40,7 +40,8 @@ size_t wholePages(size_t bytes)
 
 } // namespace
 
-BlockStore::BlockStore(size_t keptBytes) : m_keptBound(keptBytes) {}
+BlockStore::BlockStore(size_t keptBytes, size_t residentBytes) : m_keptBound(keptBytes), m_residentBound(residentBytes)
+{}
 
 BlockStore::~BlockStore()
 {
@@ -67,12 +68,15 @@ void* BlockStore::take(size_t bytes, bool zeroed)
         const Kept reused = *best;
         m_kept.erase(best);
         m_figures.keptBytes -= reused.bytes;
+        if (reused.resident)
+            m_figures.keptResidentBytes -= reused.bytes;
         --m_figures.keptBlocks;
         ++m_figures.reused;
         m_live.emplace(reused.block, reused.bytes);
         m_figures.liveBytes += reused.bytes;
         ++m_figures.liveBlocks;
-        if (zeroed)
+        // Pages given back come again cleared.
+        if (zeroed && reused.resident)
             std::memset(reused.block, 0, reused.bytes);
         return reused.block;
     }
@@ -98,6 +102,7 @@ bool BlockStore::give(void* block)
     --m_figures.liveBlocks;
     m_kept.push_back({block, bytes});
     m_figures.keptBytes += bytes;
+    m_figures.keptResidentBytes += bytes;
     ++m_figures.keptBlocks;
     trim();
     return true;
@@ -122,21 +127,34 @@ void BlockStore::trim()
     while (m_figures.keptBytes > m_keptBound && first < m_kept.size()) {
         munmap(m_kept[first].block, m_kept[first].bytes);
         m_figures.keptBytes -= m_kept[first].bytes;
+        if (m_kept[first].resident)
+            m_figures.keptResidentBytes -= m_kept[first].bytes;
         --m_figures.keptBlocks;
         ++first;
     }
     m_kept.erase(m_kept.begin(), m_kept.begin() + static_cast<std::ptrdiff_t>(first));
+    // The pages of the least recently freed go back beyond the resident bound; the blocks stay for reuse. Given
+    // back at once rather than lazily, so that what the process holds is what it shows.
+    for (size_t at = 0; m_figures.keptResidentBytes > m_residentBound && at < m_kept.size(); ++at) {
+        Kept& kept = m_kept[at];
+        if (!kept.resident || madvise(kept.block, kept.bytes, MADV_DONTNEED) != 0)
+            continue;
+        kept.resident = false;
+        m_figures.keptResidentBytes -= kept.bytes;
+    }
 }
 
 namespace picture_memory {
 
 namespace {
 
-/// About what one screen's pictures take, so that the next screen reuses them with their pages in.
+/// About what one screen's pictures take, so that the next screen reuses their blocks; the pages of all but the
+/// last megabyte go back to the system, as faulting them in again costs a screen a few milliseconds at most.
 constexpr size_t KEPT_BYTES = 16u << 20;
+constexpr size_t KEPT_RESIDENT_BYTES = 1u << 20;
 
 struct Installed {
-    BlockStore store{KEPT_BYTES};
+    BlockStore store{KEPT_BYTES, KEPT_RESIDENT_BYTES};
     SDL_malloc_func malloc = nullptr;
     SDL_calloc_func calloc = nullptr;
     SDL_realloc_func realloc = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +18,9 @@ public:
     /// Blocks of at least this many bytes are mapped on their own.
     static constexpr size_t LARGE = 64u << 10;
 
-    /// Keeps at most `keptBytes` of freed blocks, the least recently freed going first.
-    explicit BlockStore(size_t keptBytes);
+    /// Keeps at most `keptBytes` of freed blocks, the least recently freed going first, and the pages of at most
+    /// `residentBytes` of them: the pages of older ones go back to the system, their blocks staying mapped.
+    explicit BlockStore(size_t keptBytes, size_t residentBytes = SIZE_MAX);
     ~BlockStore();
     BlockStore(const BlockStore&) = delete;
     BlockStore& operator=(const BlockStore&) = delete;
@@ -34,6 +36,8 @@ public:
     struct Figures {
         size_t liveBlocks = 0, liveBytes = 0;
         size_t keptBlocks = 0, keptBytes = 0;
+        /// Of the kept bytes, those whose pages are still in.
+        size_t keptResidentBytes = 0;
         size_t mapped = 0, reused = 0;
     };
     Figures figures() const;
@@ -42,10 +46,12 @@ private:
     struct Kept {
         void* block;
         size_t bytes;
+        bool resident = true;
     };
     void trim();
 
     const size_t m_keptBound;
+    const size_t m_residentBound;
     mutable std::mutex m_mutex;
     std::unordered_map<const void*, size_t> m_live;
     std::vector<Kept> m_kept; // least recently freed first

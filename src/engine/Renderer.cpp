@@ -1,26 +1,32 @@
 #include "engine/Renderer.h"
 
-#include "engine/RendererCopies.h"
-#include "engine/RendererFill.h"
+#include "base/Log.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zelt {
 namespace {
 
-constexpr size_t batchQuads = 2048;
+using raster::Box;
+using raster::Point;
 
-/// The generations of the renderers alive. Plain storage with nothing to destroy, so that textures released as the
-/// process ends can still ask.
-constexpr size_t liveSlots = 16;
-uint64_t liveRenderers[liveSlots] = {};
+/// Output pixels a side of the squares whose changes are tracked: small enough that a pulsing glow or a flying
+/// bird redraws little around it, large enough that a frame has few of them to compare.
+constexpr int tile = 16;
+constexpr uint64_t emptyTile = 0xcbf29ce484222325ULL;
 
 uint64_t newGeneration()
 {
@@ -28,21 +34,25 @@ uint64_t newGeneration()
     return ++counter;
 }
 
-SDL_Color sdlColor(Color4B c)
+inline uint64_t mix(uint64_t hash, uint64_t value)
 {
-    return {c.r, c.g, c.b, c.a};
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0x100000001b3ULL;
 }
 
-/// A quad that is neither turned nor sheared: its picture rectangle and its pixel rectangle, and whether the
-/// picture is mirrored across either axis.
-struct Upright {
-    SDL_Rect from;
-    SDL_FRect to;
-    bool flipX = false, flipY = false;
-};
+inline uint64_t bits(float value)
+{
+    return std::bit_cast<uint32_t>(value);
+}
 
-/// The whole pixels an upright quad covers, each edge rounded on its own; nullopt for a turned one.
-std::optional<SDL_Rect> coveredPixels(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
+inline uint64_t boxBits(const Box& box)
+{
+    return uint64_t(uint16_t(box.x0)) | uint64_t(uint16_t(box.y0)) << 16 | uint64_t(uint16_t(box.x1)) << 32 |
+           uint64_t(uint16_t(box.y1)) << 48;
+}
+
+/// The whole pixels an upright quad covers, each edge rounded on its own; nothing for a turned one.
+std::optional<Box> coveredPixels(Point topLeft, Point topRight, Point bottomLeft)
 {
     constexpr float epsilon = 0.01F;
     if (std::abs(topLeft.y - topRight.y) > epsilon || std::abs(topLeft.x - bottomLeft.x) > epsilon)
@@ -50,46 +60,34 @@ std::optional<SDL_Rect> coveredPixels(SDL_FPoint topLeft, SDL_FPoint topRight, S
     const float left = std::round(std::min(topLeft.x, topRight.x)), right = std::round(std::max(topLeft.x, topRight.x));
     const float top = std::round(std::min(topLeft.y, bottomLeft.y));
     const float bottom = std::round(std::max(topLeft.y, bottomLeft.y));
-    return SDL_Rect{int(left), int(top), int(right - left), int(bottom - top)};
+    constexpr float far = 1 << 20;
+    if (!(std::abs(left) < far && std::abs(right) < far && std::abs(top) < far && std::abs(bottom) < far))
+        return std::nullopt;
+    return Box{int(left), int(top), int(right), int(bottom)};
 }
 
-/// The upright form of a quad whose picture rectangle lies on whole pixels and which is wider and taller than a
-/// sliver; nothing for any other.
-std::optional<Upright> uprightRects(const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft)
-{
-    constexpr float epsilon = 0.01F;
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) <= epsilon; };
-    const std::optional<SDL_Rect> covered = coveredPixels(topLeft, topRight, bottomLeft);
-    if (!covered)
-        return std::nullopt;
-    if (!whole(source.minX()) || !whole(source.minY()) || !whole(source.size.width) || !whole(source.size.height) ||
-        source.size.width < 1 || source.size.height < 1)
-        return std::nullopt;
-    Upright upright;
-    upright.from = {static_cast<int>(std::round(source.minX())), static_cast<int>(std::round(source.minY())),
-                    static_cast<int>(std::round(source.size.width)), static_cast<int>(std::round(source.size.height))};
-    upright.flipX = topRight.x < topLeft.x;
-    upright.flipY = bottomLeft.y < topLeft.y;
-    // The copy takes whole pixels; each edge is rounded on its own, so that quads which share an edge (the slices
-    // of a nine-slice) meet without a gap wherever that edge falls.
-    upright.to = {float(covered->x), float(covered->y), float(covered->w), float(covered->h)};
-    // The copy places whole pixels, so slivers (a thin border of a small nine-slice) keep the triangle fill, which
-    // shares their pixels out exactly; they cost little either way.
-    constexpr float sliver = 4;
-    if (upright.to.w < sliver || upright.to.h < sliver)
-        return std::nullopt;
-    return upright;
-}
-
-/// The bytes of pictures kept at their drawn size: the fighters' cards, their shadows and the effects of a battle
-/// take about a tenth of it.
-constexpr size_t copiesBudget = size_t(12) << 20;
+/// What one frame draws, in order.
+struct Command {
+    enum class Kind : uint8_t { Upright, Turned, Fill, FillTurned };
+    Kind kind = Kind::Fill;
+    bool flipX = false, flipY = false;
+    Color4B color;
+    std::shared_ptr<Texture> texture;
+    raster::Picture picture;
+    Box from, to;
+    Rect source;
+    Point a, b, c;
+    /// The clip in force, the pixels it may touch within it, and those it leaves opaque.
+    Box clip, bounds, cover;
+    uint64_t hash = 0;
+};
 
 } // namespace
 
 struct Renderer::State {
-    SDL_Renderer* sdl = nullptr;
     uint64_t generation = 0;
+    SDL_Surface* surface = nullptr;
+    raster::Pixels frame;
 
     // Design points to output pixels.
     Size design;
@@ -97,146 +95,336 @@ struct Renderer::State {
     float scale = 1;
     Vec2 offset;
 
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Texture* batchTexture = nullptr;
     bool dry = false;
-    /// The software renderer fills triangles pixel by pixel but blits upright rectangles with its fast copy loops.
-    bool software = false;
-    /// The surface of a software renderer, when drawing straight onto it is possible.
-    SDL_Surface* frame = nullptr;
+    const blend::Kernels* kernels = &blend::best();
 
-    RendererCopies copies{copiesBudget};
-
-    /// Pixel rectangles; the first is the design area.
-    std::vector<SDL_Rect> clips;
+    /// Pixel boxes; the first is the design area.
+    std::vector<Box> clips;
 
     struct Target {
-        SDL_Texture* previous;
+        Texture* texture;
         Size design, pixels;
         float scale;
         Vec2 offset;
-        std::vector<SDL_Rect> clips;
+        std::vector<Box> clips;
     };
     std::vector<Target> targets;
+    raster::Pixels canvas;
 
-    SDL_FPoint toPixels(Vec2 p) const { return {offset.x + scale * p.x, offset.y + scale * (design.height - p.y)}; }
+    // The frame being gathered and what the last one left in each tile.
+    std::vector<Command> commands;
+    std::vector<size_t> covering;
+    /// For each tile, one more than the command from which it is drawn (the topmost covering it whole), or 0 when
+    /// it is cleared and drawn from the first; and the same for each changed box.
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> boxStarts;
+    std::vector<size_t> coversHere;
+    /// The opaque box inside each part of a picture drawn upright, from its top-left, by the part's place in the
+    /// picture; empty where there is none.
+    struct PartKey {
+        uint64_t serial;
+        Box from;
+        bool operator==(const PartKey&) const = default;
+    };
+    struct PartHash {
+        size_t operator()(const PartKey& key) const { return size_t(mix(key.serial, boxBits(key.from))); }
+    };
+    std::unordered_map<PartKey, Box, PartHash> interiors;
+    int columns = 0, rows = 0;
+    std::vector<uint64_t> tiles, lastTiles;
+    std::vector<uint8_t> forced;
+    bool whole = true;
+    std::vector<Box> changed;
 
-    SDL_Rect pixelRect(const Rect& r) const
+    bool outline = false;
+    bool check = false;
+    int mismatches = 0;
+    std::vector<uint32_t> aside;
+    uint64_t drawn = 0;
+
+    Point toPixels(Vec2 p) const { return {offset.x + scale * p.x, offset.y + scale * (design.height - p.y)}; }
+
+    Box pixelBox(const Rect& r) const
     {
         const float x0 = std::floor(offset.x + scale * r.minX());
         const float y0 = std::floor(offset.y + scale * (design.height - r.maxY()));
         const float x1 = std::ceil(offset.x + scale * r.maxX());
         const float y1 = std::ceil(offset.y + scale * (design.height - r.minY()));
-        return {int(x0), int(y0), std::max(0, int(x1 - x0)), std::max(0, int(y1 - y0))};
+        constexpr float far = 1 << 20;
+        return {int(std::clamp(x0, -far, far)), int(std::clamp(y0, -far, far)), int(std::clamp(x1, -far, far)),
+                int(std::clamp(y1, -far, far))};
     }
 
-    void applyClip() const
+    void useFrame(SDL_Surface* to)
     {
-        if (clips.empty())
-            SDL_RenderSetClipRect(sdl, nullptr);
-        else
-            SDL_RenderSetClipRect(sdl, &clips.back());
-    }
-
-    /// Draws an upright quad with the copy loops: pictures drawn at another size or mirrored from a copy made at
-    /// that size, opaque pictures without blending. False when it must be filled as triangles instead.
-    bool copy(Texture& texture, SDL_Texture* handle, const Upright& upright, Color4B color)
-    {
-        // The rectangle lies on whole pixels.
-        const int width = static_cast<int>(upright.to.w), height = static_cast<int>(upright.to.h);
-        SDL_Texture* from = handle;
-        SDL_Rect part = upright.from;
-        SDL_FRect to = upright.to;
-        const bool mirrored = upright.flipX || upright.flipY;
-        if (mirrored || width != part.w || height != part.h) {
-            const RendererCopies::Key key{texture.serial(), part.x,        part.y,       part.w, part.h, width,
-                                          height,           upright.flipX, upright.flipY};
-            SDL_Texture* ready = texture.isTarget() ? nullptr : copies.copyOf(sdl, handle, key);
-            if (copies.justMade())
-                applyClip();
-            if (ready) {
-                from = ready;
-                part = {0, 0, width, height};
-                to.w = static_cast<float>(width);
-                to.h = static_cast<float>(height);
-            } else if (mirrored) {
-                return false;
-            }
-        }
-        SDL_SetTextureBlendMode(from, texture.opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(from, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(from, color.a);
-        SDL_RenderCopyF(sdl, from, &part, &to);
-        return true;
-    }
-
-    /// Fills a turned picture straight onto the frame; false when its pixels cannot be read.
-    bool fill(SDL_Texture* handle, const Rect& source, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Color4B color)
-    {
-        Uint32 format = 0;
-        int access = 0;
-        FillPicture picture;
-        if (SDL_QueryTexture(handle, &format, &access, &picture.width, &picture.height) != 0 ||
-            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
-            return false;
-        void* opened = nullptr;
-        // The software renderer's streaming pictures open onto the pixels it copies from.
-        if (SDL_LockTexture(handle, nullptr, &opened, &picture.pitch) != 0)
-            return false;
-        picture.pixels = static_cast<const uint8_t*>(opened);
-        // What the renderer holds back is drawn first.
-        SDL_RenderFlush(sdl);
-        const bool filled = fillPicture(frame, clips.back(), picture, source, a, b, c, color);
-        SDL_UnlockTexture(handle);
-        return filled;
+        surface = to;
+        frame = {};
+        if (to && to->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(to))
+            frame = {static_cast<uint32_t*>(to->pixels), to->pitch / 4, to->w, to->h};
+        columns = (frame.width + tile - 1) / tile;
+        rows = (frame.height + tile - 1) / tile;
+        tiles.assign(size_t(columns) * size_t(rows), emptyTile);
+        lastTiles = tiles;
+        starts.assign(tiles.size(), 0);
+        forced.assign(tiles.size(), 0);
+        whole = true;
     }
 
     void resetClips()
     {
         clips.clear();
-        clips.push_back(pixelRect({{0, 0}, design}));
-        if (!dry)
-            applyClip();
+        clips.push_back(pixelBox({{0, 0}, design}));
     }
-};
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame) : m_state(std::make_unique<State>())
-{
-    m_state->sdl = renderer;
-    m_state->generation = newGeneration();
-    SDL_RendererInfo info{};
-    m_state->software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (m_state->software && frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888)
-        m_state->frame = frame;
-    m_state->vertices.reserve(batchQuads * 4);
-    m_state->indices.reserve(batchQuads * 6);
-    m_state->clips.reserve(16);
-    for (uint64_t& slot : liveRenderers) {
-        if (slot == 0) {
-            slot = m_state->generation;
+    /// Where drawing goes now: a drawing texture at once, else the frame's commands.
+    bool immediate() const { return !targets.empty(); }
+
+    void add(Command& command)
+    {
+        command.clip = clips.back();
+        command.bounds = command.bounds.meet(command.clip);
+        if (command.bounds.empty())
+            return;
+        command.cover = command.cover.meet(command.clip);
+        if (immediate()) {
+            if (!dry) {
+                draw(command, command.clip, canvas);
+                targets.back().texture->touched();
+            }
+            return;
+        }
+        uint64_t hash = mix(uint64_t(command.kind), uint64_t(command.flipX) | uint64_t(command.flipY) << 1);
+        hash = mix(hash, uint64_t(command.color.r) | uint64_t(command.color.g) << 8 | uint64_t(command.color.b) << 16 |
+                             uint64_t(command.color.a) << 24);
+        if (command.texture)
+            hash = mix(mix(hash, command.texture->serial()), command.texture->version());
+        hash = mix(mix(mix(hash, boxBits(command.from)), boxBits(command.to)), boxBits(command.clip));
+        hash = mix(mix(hash, bits(command.source.minX()) | bits(command.source.minY()) << 32),
+                   bits(command.source.size.width) | bits(command.source.size.height) << 32);
+        for (const Point& p : {command.a, command.b, command.c})
+            hash = mix(hash, bits(p.x) | bits(p.y) << 32);
+        command.hash = hash;
+        commands.push_back(std::move(command));
+    }
+
+    void draw(const Command& command, const Box& clip, raster::Pixels& onto) const
+    {
+        switch (command.kind) {
+        case Command::Kind::Upright:
+            raster::drawUpright(onto, clip, command.picture, command.from, command.to, command.flipX, command.flipY,
+                                command.color, *kernels);
+            break;
+        case Command::Kind::Turned:
+            raster::drawTurned(onto, clip, command.picture, command.source, command.a, command.b, command.c,
+                               command.color, *kernels);
+            break;
+        case Command::Kind::Fill: raster::fillBox(onto, command.to.meet(clip), command.color, *kernels); break;
+        case Command::Kind::FillTurned:
+            raster::fillTurned(onto, clip, command.a, command.b, command.c, command.color, *kernels);
             break;
         }
     }
-}
 
-Renderer::~Renderer()
-{
-    for (uint64_t& slot : liveRenderers) {
-        if (slot == m_state->generation)
-            slot = 0;
+    /// Marks each tile with what is drawn over it, in order.
+    void markTiles()
+    {
+        std::fill(tiles.begin(), tiles.end(), emptyTile);
+        for (const Command& command : commands) {
+            const Box& box = command.bounds;
+            const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
+            const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
+            for (int r = r0; r < r1; ++r) {
+                uint64_t* row = &tiles[size_t(r) * size_t(columns)];
+                for (int c = c0; c < c1; ++c)
+                    row[c] = mix(row[c], command.hash);
+            }
+        }
     }
+
+    bool tileChanged(int r, int c) const
+    {
+        const size_t at = size_t(r) * size_t(columns) + size_t(c);
+        return whole || forced[at] || tiles[at] != lastTiles[at];
+    }
+
+    /// Where each tile is drawn from: the topmost opaque command that covers it whole.
+    void tileStarts()
+    {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const size_t k : covering) {
+            const Box& cover = commands[k].cover;
+            const int c0 = (cover.x0 + tile - 1) / tile, r0 = (cover.y0 + tile - 1) / tile;
+            for (int r = std::max(0, r0); r < rows && std::min(frame.height, (r + 1) * tile) <= cover.y1; ++r) {
+                for (int c = std::max(0, c0); c < columns && std::min(frame.width, (c + 1) * tile) <= cover.x1; ++c)
+                    starts[size_t(r) * size_t(columns) + size_t(c)] = uint32_t(k + 1);
+            }
+        }
+    }
+
+    /// The changed tiles as boxes of one start each: runs along each row of tiles, joined with a box above of the
+    /// same span.
+    void changedBoxes()
+    {
+        changed.clear();
+        boxStarts.clear();
+        for (int r = 0; r < rows; ++r) {
+            const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
+            for (int c = 0; c < columns;) {
+                if (!tileChanged(r, c)) {
+                    ++c;
+                    continue;
+                }
+                const uint32_t start = rowStarts[c];
+                int end = c + 1;
+                while (end < columns && tileChanged(r, end) && rowStarts[end] == start)
+                    ++end;
+                const Box box{c * tile, r * tile, std::min(frame.width, end * tile),
+                              std::min(frame.height, (r + 1) * tile)};
+                bool joined = false;
+                for (size_t k = changed.size(); k-- > 0 && !joined;) {
+                    Box& o = changed[k];
+                    if (o.x0 == box.x0 && o.x1 == box.x1 && o.y1 == box.y0 && boxStarts[k] == start) {
+                        o.y1 = box.y1;
+                        joined = true;
+                    }
+                }
+                if (!joined) {
+                    changed.push_back(box);
+                    boxStarts.push_back(start);
+                }
+                c = end;
+            }
+        }
+    }
+
+    /// Draws the commands over `area` of `onto` from `start` (one more than the command that covers it whole; 0
+    /// to clear it and draw every command), skipping each one that a later opaque one covers within it.
+    void drawArea(const Box& area, raster::Pixels& onto, uint32_t start, bool skipCovered)
+    {
+        if (start == 0)
+            raster::fillBox(onto, area, {0, 0, 0, 255}, *kernels);
+        const size_t first = start == 0 ? 0 : start - 1;
+        coversHere.clear();
+        if (skipCovered) {
+            for (const size_t k : covering) {
+                if (k > first && !commands[k].cover.meet(area).empty())
+                    coversHere.push_back(k);
+            }
+        }
+        size_t nextCover = 0;
+        for (size_t k = first; k < commands.size(); ++k) {
+            const Command& command = commands[k];
+            const Box part = command.bounds.meet(area);
+            if (part.empty())
+                continue;
+            while (nextCover < coversHere.size() && coversHere[nextCover] <= k)
+                ++nextCover;
+            bool hidden = false;
+            for (size_t j = nextCover; j < coversHere.size() && !hidden; ++j)
+                hidden = commands[coversHere[j]].cover.holds(part);
+            if (hidden)
+                continue;
+            draw(command, command.clip.meet(area), onto);
+            drawn += uint64_t(part.x1 - part.x0) * uint64_t(part.y1 - part.y0);
+        }
+    }
+
+    /// The opaque box inside `from` of `picture`, from the picture's top-left: the largest of a few boxes about the
+    /// middle whose every pixel is opaque. Worked out once for each part of each picture.
+    Box interior(const Texture& texture, const raster::Picture& picture, const Box& from)
+    {
+        const PartKey key{texture.serial(), from};
+        if (auto found = interiors.find(key); found != interiors.end())
+            return found->second;
+        Box best{};
+        const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+        constexpr int steps = 16;
+        for (int inset = 0; inset < steps / 2 && w >= 16 && h >= 16; ++inset) {
+            const Box box{from.x0 + w * inset / steps, from.y0 + h * inset / steps, from.x1 - w * inset / steps,
+                          from.y1 - h * inset / steps};
+            bool opaque = !box.empty();
+            for (int y = box.y0; y < box.y1 && opaque; ++y) {
+                const uint32_t* row = picture.pixels + std::ptrdiff_t(y) * picture.pitch;
+                for (int x = box.x0; x < box.x1 && opaque; ++x)
+                    opaque = row[x] >> 24 == 255;
+            }
+            if (opaque) {
+                best = box;
+                break;
+            }
+        }
+        // Pictures come and go (a label's text each time it changes): what is remembered stays bounded.
+        if (interiors.size() >= 4096)
+            interiors.clear();
+        interiors.emplace(key, best);
+        return best;
+    }
+
+    /// Outlines the tiles whose drawing changed, and redraws them at the next frame to take the outlines away.
+    void outlineTiles(bool everyTile)
+    {
+        const Color4B pink{255, 0, 200, 255};
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const size_t at = size_t(r) * size_t(columns) + size_t(c);
+                if (!everyTile && tiles[at] == lastTiles[at])
+                    continue;
+                const Box t{c * tile, r * tile, std::min(frame.width, (c + 1) * tile),
+                            std::min(frame.height, (r + 1) * tile)};
+                for (const Box& edge : {Box{t.x0, t.y0, t.x1, t.y0 + 1}, Box{t.x0, t.y1 - 1, t.x1, t.y1},
+                                        Box{t.x0, t.y0, t.x0 + 1, t.y1}, Box{t.x1 - 1, t.y0, t.x1, t.y1}})
+                    raster::fillBox(frame, edge, pink, *kernels);
+                forced[at] = 1;
+            }
+        }
+    }
+
+    void checkWhole()
+    {
+        aside.assign(size_t(frame.width) * size_t(frame.height), 0);
+        raster::Pixels plain{aside.data(), frame.width, frame.width, frame.height};
+        const uint64_t keep = drawn;
+        drawArea({0, 0, frame.width, frame.height}, plain, 0, false);
+        drawn = keep;
+        int differing = 0, firstX = 0, firstY = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            const uint32_t* kept = frame.pixels + std::ptrdiff_t(y) * frame.pitch;
+            const uint32_t* drawnWhole = aside.data() + std::ptrdiff_t(y) * frame.width;
+            for (int x = 0; x < frame.width; ++x) {
+                if (kept[x] != drawnWhole[x] && differing++ == 0)
+                    firstX = x, firstY = y;
+            }
+        }
+        if (differing > 0) {
+            ++mismatches;
+            log::error("the frame drawn by its changes differs from the whole frame at {} pixels, first at {}, {}",
+                       differing, firstX, firstY);
+        }
+    }
+};
+
+Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
+{
+    m_state->generation = newGeneration();
+    m_state->clips.reserve(16);
+    m_state->commands.reserve(512);
+    m_state->covering.reserve(512);
+    m_state->changed.reserve(64);
+    m_state->boxStarts.reserve(64);
+    m_state->coversHere.reserve(64);
+    m_state->useFrame(frame);
 }
 
-bool Renderer::isAlive(uint64_t generation)
+Renderer::~Renderer() = default;
+
+void Renderer::setFrame(SDL_Surface* frame)
 {
-    return generation != 0 &&
-           std::find(std::begin(liveRenderers), std::end(liveRenderers), generation) != std::end(liveRenderers);
+    m_state->useFrame(frame);
 }
 
-SDL_Renderer* Renderer::handle() const
+SDL_Surface* Renderer::frame() const
 {
-    return m_state->sdl;
+    return m_state->surface;
 }
 
 uint64_t Renderer::generation() const
@@ -253,6 +441,7 @@ void Renderer::setOutput(Size design, Size pixels)
     s.offset = {std::round((pixels.width - design.width * s.scale) / 2),
                 std::round((pixels.height - design.height * s.scale) / 2)};
     s.resetClips();
+    s.whole = true;
 }
 
 Size Renderer::designSize() const
@@ -280,148 +469,169 @@ Vec2 Renderer::designPoint(Vec2 pixel) const
 void Renderer::clear()
 {
     State& s = *m_state;
-    s.vertices.clear();
-    s.indices.clear();
-    if (s.dry)
+    if (s.immediate()) {
+        clearTarget({0, 0, 0, 255});
         return;
-    SDL_RenderSetClipRect(s.sdl, nullptr);
-    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
-    SDL_RenderClear(s.sdl);
+    }
+    s.commands.clear();
     s.resetClips();
 }
 
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local, const Transform& world, Color4B color)
 {
     State& s = *m_state;
-    const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
-    const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
-    const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
-    SDL_Texture* handle = s.dry ? nullptr : texture.handleFor(s.sdl, s.generation);
-    if (!handle && !s.dry)
+    if (color.a == 0)
         return;
-    if (s.software && !s.dry) {
-        if (const auto upright = uprightRects(source, a, b, c)) {
-            flush();
-            if (s.copy(texture, handle, *upright, color))
-                return;
-        }
-        if (s.frame && s.targets.empty() && !texture.isTarget()) {
-            flush();
-            if (s.fill(handle, source, a, b, c, color))
-                return;
-        }
-    }
-    // The software renderer's triangle fill overflows on triangles of more than about half a million pixels, so a
-    // quad that large is drawn as four.
-    constexpr float largestQuad = 1 << 18;
-    const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    if (area > largestQuad) {
-        const float hw = local.size.width / 2, hh = local.size.height / 2;
-        const float sw = source.size.width / 2, sh = source.size.height / 2;
-        // Local y runs up, the picture's y runs down.
-        for (int col = 0; col < 2; ++col)
-            for (int row = 0; row < 2; ++row)
-                drawQuad(texture, Rect{source.minX() + col * sw, source.minY() + (1 - row) * sh, sw, sh},
-                         Rect{local.minX() + col * hw, local.minY() + row * hh, hw, hh}, world, color);
+    const Point a = s.toPixels(world.apply({local.minX(), local.maxY()}));
+    const Point b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
+    const Point c = s.toPixels(world.apply({local.minX(), local.minY()}));
+    Command command;
+    command.picture = texture.picture();
+    if (!command.picture.pixels)
         return;
+    command.texture = texture.shared_from_this();
+    command.color = color;
+    constexpr float epsilon = 0.01F;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) <= epsilon; };
+    const std::optional<Box> upright = coveredPixels(a, b, c);
+    if (upright && whole(source.minX()) && whole(source.minY()) && whole(source.size.width) &&
+        whole(source.size.height) && source.size.width >= 1 && source.size.height >= 1) {
+        command.kind = Command::Kind::Upright;
+        command.from = {int(std::round(source.minX())), int(std::round(source.minY())), int(std::round(source.maxX())),
+                        int(std::round(source.maxY()))};
+        command.to = *upright;
+        command.flipX = b.x < a.x;
+        command.flipY = c.y < a.y;
+        command.bounds = command.to;
+        const bool inside = command.from.meet({0, 0, texture.width(), texture.height()}) == command.from;
+        if (color.a == 255 && inside && !texture.isTarget() && !s.dry) {
+            if (command.picture.opaque) {
+                command.cover = command.to;
+            } else if (const Box opaque = s.interior(texture, command.picture, command.from); !opaque.empty()) {
+                // Mapped onto the drawn pixels, a pixel in from each side for the rounding of the scale.
+                const Box& f = command.from;
+                const Box& t = command.to;
+                const int fw = f.x1 - f.x0, fh = f.y1 - f.y0, tw = t.x1 - t.x0, th = t.y1 - t.y0;
+                int left = opaque.x0 - f.x0, right = opaque.x1 - f.x0, top = opaque.y0 - f.y0,
+                    bottom = opaque.y1 - f.y0;
+                if (command.flipX)
+                    std::tie(left, right) = std::pair(fw - right, fw - left);
+                if (command.flipY)
+                    std::tie(top, bottom) = std::pair(fh - bottom, fh - top);
+                command.cover = {t.x0 + int((int64_t(left) * tw + fw - 1) / fw) + 1,
+                                 t.y0 + int((int64_t(top) * th + fh - 1) / fh) + 1,
+                                 t.x0 + int(int64_t(right) * tw / fw) - 1, t.y0 + int(int64_t(bottom) * th / fh) - 1};
+                if (command.cover.empty())
+                    command.cover = {};
+            }
+        }
+    } else {
+        command.kind = Command::Kind::Turned;
+        command.source = source;
+        command.a = a, command.b = b, command.c = c;
+        const Point d{b.x + c.x - a.x, b.y + c.y - a.y};
+        command.bounds = {int(std::floor(std::max(-1e6F, std::min({a.x, b.x, c.x, d.x})))),
+                          int(std::floor(std::max(-1e6F, std::min({a.y, b.y, c.y, d.y})))),
+                          int(std::ceil(std::min(1e6F, std::max({a.x, b.x, c.x, d.x})))),
+                          int(std::ceil(std::min(1e6F, std::max({a.y, b.y, c.y, d.y}))))};
     }
-    if (handle != s.batchTexture || s.vertices.size() >= batchQuads * 4) {
-        flush();
-        s.batchTexture = handle;
-        // The copy loops may have left the picture unblended; triangles blend by the vertices' alpha.
-        if (handle)
-            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    }
-    const float iw = 1.0f / static_cast<float>(texture.width());
-    const float ih = 1.0f / static_cast<float>(texture.height());
-    const float u0 = source.minX() * iw, u1 = source.maxX() * iw;
-    const float v0 = source.minY() * ih, v1 = source.maxY() * ih;
-    const SDL_Color tint = sdlColor(color);
-    const int base = static_cast<int>(s.vertices.size());
-    // Top-left, top-right, bottom-left, bottom-right: the picture's top is the quad's upper edge.
-    s.vertices.push_back({a, tint, {u0, v0}});
-    s.vertices.push_back({b, tint, {u1, v0}});
-    s.vertices.push_back({c, tint, {u0, v1}});
-    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.minY()})), tint, {u1, v1}});
-    for (const int corner : {0, 1, 2, 2, 1, 3})
-        s.indices.push_back(base + corner);
+    s.add(command);
 }
 
 void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color)
 {
     State& s = *m_state;
-    if (s.software && !s.dry) {
-        // The fill loops, many times faster than the triangle fill.
-        const SDL_FPoint a = s.toPixels(world.apply({local.minX(), local.maxY()}));
-        const SDL_FPoint b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
-        const SDL_FPoint c = s.toPixels(world.apply({local.minX(), local.minY()}));
-        if (const auto upright = coveredPixels(a, b, c)) {
-            flush();
-            SDL_SetRenderDrawBlendMode(s.sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(s.sdl, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(s.sdl, &*upright);
-            // Triangles take the renderer's blend mode.
-            SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
-            return;
-        }
+    if (color.a == 0)
+        return;
+    const Point a = s.toPixels(world.apply({local.minX(), local.maxY()}));
+    const Point b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
+    const Point c = s.toPixels(world.apply({local.minX(), local.minY()}));
+    Command command;
+    command.color = color;
+    if (const std::optional<Box> upright = coveredPixels(a, b, c)) {
+        command.kind = Command::Kind::Fill;
+        command.to = command.bounds = *upright;
+        if (color.a == 255)
+            command.cover = command.to;
+    } else {
+        command.kind = Command::Kind::FillTurned;
+        command.a = a, command.b = b, command.c = c;
+        const Point d{b.x + c.x - a.x, b.y + c.y - a.y};
+        command.bounds = {int(std::floor(std::max(-1e6F, std::min({a.x, b.x, c.x, d.x})))),
+                          int(std::floor(std::max(-1e6F, std::min({a.y, b.y, c.y, d.y})))),
+                          int(std::ceil(std::min(1e6F, std::max({a.x, b.x, c.x, d.x})))),
+                          int(std::ceil(std::min(1e6F, std::max({a.y, b.y, c.y, d.y}))))};
     }
-    if (s.batchTexture || s.vertices.size() >= batchQuads * 4) {
-        flush();
-        s.batchTexture = nullptr;
-    }
-    const SDL_Color tint = sdlColor(color);
-    const int base = static_cast<int>(s.vertices.size());
-    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.maxY()})), tint, {0, 0}});
-    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.maxY()})), tint, {0, 0}});
-    s.vertices.push_back({s.toPixels(world.apply({local.minX(), local.minY()})), tint, {0, 0}});
-    s.vertices.push_back({s.toPixels(world.apply({local.maxX(), local.minY()})), tint, {0, 0}});
-    for (const int corner : {0, 1, 2, 2, 1, 3})
-        s.indices.push_back(base + corner);
+    s.add(command);
+}
+
+void Renderer::pushClip(const Rect& world)
+{
+    State& s = *m_state;
+    const Box wanted = s.pixelBox(world).meet(s.clips.back());
+    s.clips.push_back(wanted.empty() ? Box{s.clips.back().x0, s.clips.back().y0, s.clips.back().x0, s.clips.back().y0}
+                                     : wanted);
+}
+
+void Renderer::popClip()
+{
+    State& s = *m_state;
+    if (s.clips.size() > 1)
+        s.clips.pop_back();
 }
 
 void Renderer::flush()
 {
     State& s = *m_state;
-    if (!s.vertices.empty() && !s.dry) {
-        SDL_RenderGeometry(s.sdl, s.batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
-                           s.indices.data(), static_cast<int>(s.indices.size()));
+    if (s.dry && !s.immediate())
+        s.commands.clear();
+}
+
+const std::vector<raster::Box>& Renderer::finishFrame()
+{
+    State& s = *m_state;
+    s.changed.clear();
+    s.drawn = 0;
+    if (s.dry || s.immediate() || !s.frame.pixels) {
+        s.commands.clear();
+        return s.changed;
     }
-    s.vertices.clear();
-    s.indices.clear();
+    s.markTiles();
+    s.covering.clear();
+    for (size_t k = 0; k < s.commands.size(); ++k) {
+        if (!s.commands[k].cover.empty())
+            s.covering.push_back(k);
+    }
+    s.tileStarts();
+    s.changedBoxes();
+    std::fill(s.forced.begin(), s.forced.end(), 0);
+    const bool wasWhole = s.whole;
+    s.whole = false;
+    for (size_t k = 0; k < s.changed.size(); ++k)
+        s.drawArea(s.changed[k], s.frame, s.boxStarts[k], true);
+    if (s.check && !s.changed.empty())
+        s.checkWhole();
+    if (s.outline)
+        s.outlineTiles(wasWhole);
+    std::swap(s.tiles, s.lastTiles);
+    // The pictures may go once the frame is drawn.
+    s.commands.clear();
+    return s.changed;
 }
 
-void Renderer::pushClip(const Rect& world)
+void Renderer::invalidate()
 {
-    flush();
-    State& s = *m_state;
-    const SDL_Rect wanted = s.pixelRect(world);
-    SDL_Rect clipped{};
-    if (!SDL_IntersectRect(&s.clips.back(), &wanted, &clipped))
-        clipped = {s.clips.back().x, s.clips.back().y, 0, 0};
-    s.clips.push_back(clipped);
-    if (!s.dry)
-        s.applyClip();
-}
-
-void Renderer::popClip()
-{
-    flush();
-    State& s = *m_state;
-    if (s.clips.size() > 1)
-        s.clips.pop_back();
-    if (!s.dry)
-        s.applyClip();
+    m_state->whole = true;
 }
 
 bool Renderer::beginTarget(Texture& target)
 {
     State& s = *m_state;
-    SDL_Texture* handle = target.handleFor(s.sdl, s.generation);
-    if (!handle || !target.isTarget())
+    const raster::Pixels canvas = target.canvas();
+    if (!canvas.pixels)
         return false;
-    flush();
-    s.targets.push_back({SDL_GetRenderTarget(s.sdl), s.design, s.pixels, s.scale, s.offset, s.clips});
-    SDL_SetRenderTarget(s.sdl, handle);
+    s.targets.push_back({&target, s.design, s.pixels, s.scale, s.offset, s.clips});
+    s.canvas = canvas;
     s.design = s.pixels = target.size();
     s.scale = 1;
     s.offset = {};
@@ -434,27 +644,47 @@ void Renderer::endTarget()
     State& s = *m_state;
     if (s.targets.empty())
         return;
-    flush();
     State::Target saved = std::move(s.targets.back());
     s.targets.pop_back();
-    SDL_SetRenderTarget(s.sdl, saved.previous);
     s.design = saved.design;
     s.pixels = saved.pixels;
     s.scale = saved.scale;
     s.offset = saved.offset;
     s.clips = std::move(saved.clips);
-    s.applyClip();
+    s.canvas = s.targets.empty() ? raster::Pixels{} : s.targets.back().texture->canvas();
+}
+
+void Renderer::clearTarget(Color4B color)
+{
+    State& s = *m_state;
+    if (!s.immediate() || s.dry)
+        return;
+    const uint32_t value = blend::Factors::of(color).color();
+    for (int y = 0; y < s.canvas.height; ++y)
+        std::fill_n(s.canvas.pixels + std::ptrdiff_t(y) * s.canvas.pitch, s.canvas.width, value);
+    s.targets.back().texture->touched();
 }
 
 std::vector<uint8_t> Renderer::readPixels(const Rect& pixels)
 {
-    flush();
-    const SDL_Rect area{int(pixels.minX()), int(pixels.minY()), int(pixels.size.width), int(pixels.size.height)};
-    if (area.w <= 0 || area.h <= 0)
+    State& s = *m_state;
+    const raster::Pixels& from = s.immediate() ? s.canvas : s.frame;
+    const Box area{int(pixels.minX()), int(pixels.minY()), int(pixels.maxX()), int(pixels.maxY())};
+    if (area.empty() || !from.pixels || !Box{0, 0, from.width, from.height}.holds(area))
         return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(area.w) * area.h * 4);
-    if (SDL_RenderReadPixels(m_state->sdl, &area, SDL_PIXELFORMAT_RGBA32, bytes.data(), area.w * 4) != 0)
-        return {};
+    std::vector<uint8_t> bytes(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0) * 4);
+    uint8_t* out = bytes.data();
+    for (int y = area.y0; y < area.y1; ++y) {
+        for (int x = area.x0; x < area.x1; ++x, out += 4) {
+            const uint32_t p = from.pixels[std::ptrdiff_t(y) * from.pitch + x];
+            const uint32_t alpha = p >> 24;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (p >> (16 - 8 * c)) & 0xFFu;
+                out[c] = uint8_t(alpha == 255 ? v : alpha == 0 ? 0 : std::min(255u, (v * 255 + alpha / 2) / alpha));
+            }
+            out[3] = uint8_t(alpha);
+        }
+    }
     return bytes;
 }
 
@@ -462,6 +692,41 @@ void Renderer::setDryRun(bool dry)
 {
     flush();
     m_state->dry = dry;
+}
+
+void Renderer::setKernels(const blend::Kernels& kernels)
+{
+    m_state->kernels = &kernels;
+}
+
+void Renderer::setOutlineChanges(bool outline)
+{
+    m_state->outline = outline;
+    m_state->whole = true;
+}
+
+void Renderer::setCheckChanges(bool check)
+{
+    m_state->check = check;
+    m_state->mismatches = 0;
+}
+
+int Renderer::mismatchedFrames() const
+{
+    return m_state->mismatches;
+}
+
+uint64_t Renderer::pixelsDrawn() const
+{
+    return m_state->drawn;
+}
+
+uint64_t Renderer::pixelsChanged() const
+{
+    uint64_t area = 0;
+    for (const Box& box : m_state->changed)
+        area += uint64_t(box.x1 - box.x0) * uint64_t(box.y1 - box.y0);
+    return area;
 }
 
 } // namespace zelt

@@ -1,30 +1,39 @@
 #pragma once
 
+#include "engine/Blend.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Raster.h"
 #include "engine/Transform.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace zelt {
 
 class Texture;
 
-/// Draws into the window, the headless surface or a texture, in design points with y upwards. Quads of one
-/// texture are gathered and handed over together.
+/// Draws into the frame (a 32-bit ARGB surface the director owns) or into a drawing texture, in design points with
+/// y upwards, with the blend loops of `Blend.h`.
+///
+/// What a frame draws is gathered between `clear` and `finishFrame`, and the frame is kept from one to the next:
+/// the frame is divided into tiles, each remembers what was drawn over it, and only the tiles where that changed
+/// are drawn again, from the topmost opaque picture that covers them whole. A frame where nothing changed draws
+/// nothing.
 class Renderer {
 public:
-    /// Does not take `renderer` or `frame`: the director owns them. `frame` is the surface that a software
-    /// `renderer` draws on, if it is known; turned pictures are then filled straight onto it.
-    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
+    /// Does not take `frame`: the director owns it.
+    explicit Renderer(SDL_Surface* frame);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws onto another frame from now on (the window changed size), whole at the next frame.
+    void setFrame(SDL_Surface* frame);
+    SDL_Surface* frame() const;
 
     /// Maps the design area onto `pixels` of output, uniformly scaled and centred, with borders elsewhere.
     void setOutput(Size design, Size pixels);
@@ -36,7 +45,7 @@ public:
     /// A design point from an output pixel (top-left origin).
     Vec2 designPoint(Vec2 pixel) const;
 
-    /// Clears the whole output to black, borders included.
+    /// Starts a frame, black, borders included: what is drawn until `finishFrame` makes it.
     void clear();
     /// Draws `source` (pixels of `texture`, from its top-left) over `local` (in the node's space) under `world`.
     void drawQuad(Texture& texture, const Rect& source, const Rect& local, const Transform& world, Color4B color);
@@ -45,24 +54,39 @@ public:
     /// Limits drawing to `world` (in design points) within the current limit, until the matching `popClip`.
     void pushClip(const Rect& world);
     void popClip();
-    /// Hands what is gathered to the device.
+    /// In a dry run, forgets what has been gathered.
     void flush();
+    /// Draws the frame where it differs from the one before; the boxes of output pixels that changed.
+    const std::vector<raster::Box>& finishFrame();
+    /// The next frame is drawn whole.
+    void invalidate();
 
-    /// Draws into `target` (a drawing texture of this renderer) until `endTarget`, its pixels as design points.
+    /// Draws into `target` (a drawing texture) until `endTarget`, its pixels as design points, at once.
     bool beginTarget(Texture& target);
     void endTarget();
+    /// Fills the drawing texture being drawn into with `color`.
+    void clearTarget(Color4B color);
 
     /// The RGBA bytes of `pixels` (output pixels from the top-left) of what has been drawn, top row first;
     /// empty when they cannot be read.
     std::vector<uint8_t> readPixels(const Rect& pixels);
 
-    /// Builds every vertex but hands nothing to the device: measures the engine's own work.
+    /// Builds every command but draws nothing: measures the engine's own work.
     void setDryRun(bool dry);
-
-    SDL_Renderer* handle() const;
+    /// The loops the pixels go through; the fastest the processor has unless set.
+    void setKernels(const blend::Kernels& kernels);
+    /// Draws the tiles that changed outlined, for looking at what each frame draws.
+    void setOutlineChanges(bool outline);
+    /// After each frame, draws it whole aside and compares it with the frame drawn by its changes, pixel for pixel.
+    void setCheckChanges(bool check);
+    /// Frames whose changes drew another picture than the whole frame, since checking started.
+    int mismatchedFrames() const;
+    /// Pixels drawn by the last frame, over all its commands.
+    uint64_t pixelsDrawn() const;
+    /// Pixels of the frame the last frame redrew.
+    uint64_t pixelsChanged() const;
     /// Tells this renderer apart from earlier ones at the same address.
     uint64_t generation() const;
-    static bool isAlive(uint64_t generation);
 
 private:
     struct State;

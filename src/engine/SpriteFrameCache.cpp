@@ -64,7 +64,7 @@ bool SpriteFrameCache::addSheet(std::string_view sheet, std::string_view texture
         return false;
     }
     // A missing texture is reported by the texture cache, under its own name.
-    const TexturePtr pictures = TextureCache::shared().texture(textureFile);
+    const TexturePtr pictures = TextureCache::shared().texture(textureFile, true);
     if (!pictures)
         return false;
 

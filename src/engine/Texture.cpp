@@ -1,11 +1,13 @@
 #include "engine/Texture.h"
 
+#include "engine/Blend.h"
 #include "engine/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -56,75 +58,40 @@ uint64_t nextSerial()
     return ++counter;
 }
 
-/// Whether every pixel of an RGBA surface has full alpha.
-bool everyPixelOpaque(SDL_Surface* surface)
-{
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
-        return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            if (row[x * 4 + 3] != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
-/// Turns straight-alpha RGBA pixels, as bytes, into the software frame's ARGB words in place; true when every one
+/// Turns straight-alpha RGBA pixels, as bytes, into premultiplied 0xAARRGGBB words in place; true when every one
 /// of them is fully opaque.
-bool toFrameOrder(uint32_t* pixels, size_t count)
+bool toFrameOrder(SDL_Surface* surface)
 {
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixel words are read as little-endian");
     uint32_t alphas = 0xFF000000u;
-    for (size_t at = 0; at < count; ++at) {
-        const uint32_t rgba = pixels[at]; // A B G R from the top byte down
-        alphas &= rgba;
-        pixels[at] = (rgba & 0xFF00FF00u) | ((rgba >> 16) & 0xFFu) | ((rgba & 0xFFu) << 16);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t rgba = row[x]; // A B G R from the top byte down
+            const uint32_t a = rgba >> 24;
+            alphas &= rgba;
+            row[x] = a == 255 ? (rgba & 0xFF00FF00u) | ((rgba >> 16) & 0xFFu) | ((rgba & 0xFFu) << 16)
+                              : blend::premultiplied(rgba & 0xFFu, (rgba >> 8) & 0xFFu, (rgba >> 16) & 0xFFu, a);
+        }
     }
-    return alphas == 0xFF000000u;
+    return (alphas & 0xFF000000u) == 0xFF000000u;
 }
 
-bool softwareRenderer(SDL_Renderer* renderer)
+SDL_Surface* newSurface(int width, int height)
 {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-/// For the software renderer, the picture in the frame's own pixel layout, which it copies several times faster,
-/// and open to the renderer's own fill for turned pictures.
-SDL_Texture* framePixelsCopy(SDL_Renderer* renderer, SDL_Surface* surface)
-{
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-    if (!texture)
-        return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_UnlockTexture(texture);
-    return texture;
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
-    : m_surface(surface), m_serial(nextSerial()), m_width(surface->w), m_height(surface->h), m_name(std::move(name))
-{}
-
-Texture::Texture(SDL_Texture* texture, int width, int height, uint64_t generation)
-    : m_texture(texture), m_generation(generation), m_serial(nextSerial()), m_width(width), m_height(height),
-      m_target(true)
+    : m_surface(surface), m_serial(nextSerial()), m_width(surface ? surface->w : 0), m_height(surface ? surface->h : 0),
+      m_name(std::move(name))
 {}
 
 Texture::~Texture()
 {
-    releaseHandle();
     if (m_surface)
         SDL_FreeSurface(m_surface);
 }
@@ -149,7 +116,7 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
 {
     if (width <= 0 || height <= 0 || !rgba)
         return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = newSurface(width, height);
     if (!surface)
         return nullptr;
     for (int row = 0; row < height; ++row) {
@@ -160,15 +127,17 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
 }
 
 std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string name, bool opaque,
-                                           std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs)
+                                           std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs,
+                                           bool premultiplied)
 {
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 || !fill)
         return nullptr;
-    std::shared_ptr<Texture> texture(new Texture(nullptr, width, height, 0));
-    texture->m_target = false;
+    std::shared_ptr<Texture> texture(new Texture(nullptr, std::move(name)));
+    texture->m_width = width;
+    texture->m_height = height;
     texture->m_opaque = opaque;
-    texture->m_name = std::move(name);
     texture->m_fill = std::move(fill);
+    texture->m_fillPremultiplied = premultiplied;
     if (sameAs != 0)
         texture->m_serial = sameAs;
     return texture;
@@ -176,115 +145,105 @@ std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string na
 
 std::span<const uint8_t> Texture::pixels() const
 {
-    if (!m_surface || m_surface->pitch != m_width * 4)
+    if (!m_surface || m_prepared || m_surface->pitch != m_width * 4)
         return {};
     return {static_cast<const uint8_t*>(m_surface->pixels), static_cast<size_t>(m_width) * m_height * 4};
 }
 
-std::shared_ptr<Texture> Texture::createTarget(Renderer& renderer, int width, int height)
+std::shared_ptr<Texture> Texture::createTarget(Renderer&, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer.handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture)
+    SDL_Surface* surface = newSurface(width, height);
+    if (!surface)
         return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(texture, width, height, renderer.generation()));
-}
-
-SDL_Texture* Texture::handleFor(SDL_Renderer* renderer, uint64_t generation)
-{
-    if (m_texture && m_generation == generation)
-        return m_texture;
-    if (!m_surface && m_fill) {
-        releaseHandle();
-        m_texture = filledTexture(renderer, m_opaque);
-        if (m_texture)
-            m_generation = generation;
-        return m_texture;
-    }
-    if (!m_surface)
-        return nullptr; // a drawing target, or pixels given to another renderer
-    releaseHandle();
-    m_texture = softwareRenderer(renderer) ? framePixelsCopy(renderer, m_surface)
-                                           : SDL_CreateTextureFromSurface(renderer, m_surface);
-    if (m_texture) {
-        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
-        m_generation = generation;
-        m_opaque = everyPixelOpaque(m_surface);
-        // The renderer holds the pixels from now on.
-        SDL_FreeSurface(m_surface);
-        m_surface = nullptr;
-    }
-    return m_texture;
-}
-
-SDL_Texture* Texture::filledTexture(SDL_Renderer* renderer, bool& opaque) const
-{
-    opaque = false;
-    if (softwareRenderer(renderer)) {
-        // Filled in place and turned into the frame's own pixel layout, as every picture of the software renderer.
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);
-        void* locked = nullptr;
-        int pitch = 0;
-        const size_t count = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
-        const bool filled = texture && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0 &&
-                            pitch == m_width * 4 && m_fill({static_cast<uint8_t*>(locked), count * 4});
-        if (filled)
-            opaque = toFrameOrder(static_cast<uint32_t*>(locked), count);
-        if (locked)
-            SDL_UnlockTexture(texture);
-        if (!filled) {
-            if (texture)
-                SDL_DestroyTexture(texture);
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        return texture;
-    }
-    // Filled in place where the renderer lays rows out as given, else through a buffer of the picture's size.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);
-    if (!texture)
-        return nullptr;
-    void* locked = nullptr;
-    int pitch = 0;
-    const size_t row = static_cast<size_t>(m_width) * 4;
-    const size_t bytes = row * static_cast<size_t>(m_height);
-    bool filled = false;
-    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        auto* target = static_cast<uint8_t*>(locked);
-        if (static_cast<size_t>(pitch) == row) {
-            filled = m_fill({target, bytes});
-        } else {
-            std::vector<uint8_t> buffer(bytes);
-            filled = m_fill(buffer);
-            for (int y = 0; filled && y < m_height; ++y)
-                std::memcpy(target + static_cast<size_t>(y) * static_cast<size_t>(pitch), buffer.data() + y * row, row);
-        }
-        SDL_UnlockTexture(texture);
-    }
-    if (!filled) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::memset(surface->pixels, 0, size_t(surface->pitch) * size_t(height));
+    std::shared_ptr<Texture> texture(new Texture(surface, "canvas"));
+    texture->m_target = true;
+    texture->m_prepared = true;
     return texture;
+}
+
+bool Texture::prepare()
+{
+    if (m_prepared)
+        return m_surface != nullptr;
+    if (!m_surface && m_fill) {
+        // Filled in place, once, the first time it is drawn.
+        SDL_Surface* surface = newSurface(m_width, m_height);
+        if (!surface)
+            return false;
+        const size_t bytes = size_t(surface->pitch) * size_t(m_height);
+        if (surface->pitch != m_width * 4 || !m_fill({static_cast<uint8_t*>(surface->pixels), bytes})) {
+            SDL_FreeSurface(surface);
+            return false;
+        }
+        // What the fill held (a packed copy) goes now.
+        m_fill = nullptr;
+        m_surface = surface;
+        if (m_fillPremultiplied) {
+            m_prepared = true;
+            return true;
+        }
+    }
+    if (!m_surface || SDL_MUSTLOCK(m_surface))
+        return false;
+    m_opaque = toFrameOrder(m_surface);
+    m_prepared = true;
+    return true;
+}
+
+std::span<const uint32_t> Texture::drawnPixels() const
+{
+    if (!m_prepared || m_target || !m_surface || m_surface->pitch != m_width * 4)
+        return {};
+    return {static_cast<const uint32_t*>(m_surface->pixels), size_t(m_width) * size_t(m_height)};
+}
+
+raster::Picture Texture::picture()
+{
+    if (!prepare())
+        return {};
+    return {static_cast<const uint32_t*>(m_surface->pixels), m_surface->pitch / 4, m_width, m_height,
+            m_opaque && !m_target};
+}
+
+raster::Pixels Texture::canvas()
+{
+    if (!m_target || !m_surface)
+        return {};
+    return {static_cast<uint32_t*>(m_surface->pixels), m_surface->pitch / 4, m_width, m_height};
+}
+
+std::vector<uint8_t> Texture::straightPixels()
+{
+    if (!m_prepared) {
+        const std::span<const uint8_t> held = pixels();
+        if (!held.empty())
+            return {held.begin(), held.end()};
+    }
+    const raster::Picture drawn = picture();
+    if (!drawn.pixels)
+        return {};
+    std::vector<uint8_t> rgba(size_t(m_width) * size_t(m_height) * 4);
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const uint32_t p = drawn.pixels[std::ptrdiff_t(y) * drawn.pitch + x];
+            const uint32_t a = p >> 24;
+            uint8_t* out = &rgba[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (p >> (16 - 8 * c)) & 0xFFu;
+                out[c] = uint8_t(a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a));
+            }
+            out[3] = uint8_t(a);
+        }
+    }
+    return rgba;
 }
 
 bool Texture::drawable() const
 {
-    return m_surface || m_fill || (m_texture && Renderer::isAlive(m_generation));
-}
-
-void Texture::releaseHandle()
-{
-    // A renderer's textures go with it.
-    if (m_texture && Renderer::isAlive(m_generation))
-        SDL_DestroyTexture(m_texture);
-    m_texture = nullptr;
+    return m_surface || m_fill;
 }
 
 } // namespace zelt

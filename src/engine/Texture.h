@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Raster.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,18 +9,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
 
 namespace zelt {
 
 class Renderer;
 
-/// A picture in memory. A decoded picture keeps its pixels until a renderer first draws it, and then they live in
-/// that renderer only, so that they are not held twice; drawing targets live in one renderer only.
-class Texture {
+/// A picture in memory. A decoded picture keeps its straight-alpha pixels until it is first drawn; then they are
+/// turned, in place, into the premultiplied pixels the blend loops draw from.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A picture from encoded bytes, judged by content (PNG, JPEG and the like); null when they do not decode.
     static std::shared_ptr<Texture> fromBytes(std::string_view bytes, std::string name);
@@ -32,9 +32,11 @@ public:
     /// never drawn is never filled. Not drawn when `fill` returns false. `opaque` tells whether every pixel it
     /// fills is fully opaque. `sameAs`, when not 0, is the serial of a picture of the very same pixels, which
     /// this one takes over.
+    /// With `premultiplied`, `fill` writes the premultiplied 0xAARRGGBB words a drawn picture holds instead.
     static std::shared_ptr<Texture> deferred(int width, int height, std::string name, bool opaque,
-                                             std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs = 0);
-    /// A texture to draw into; null when `renderer` cannot make one.
+                                             std::function<bool(std::span<uint8_t>)> fill, uint64_t sameAs = 0,
+                                             bool premultiplied = false);
+    /// A texture to draw into, clear; null when it cannot be made.
     static std::shared_ptr<Texture> createTarget(Renderer& renderer, int width, int height);
 
     ~Texture();
@@ -47,30 +49,41 @@ public:
     const std::string& name() const { return m_name; }
     bool isTarget() const { return m_target; }
     /// The decoded pixels, straight-alpha RGBA, `width` * 4 bytes a row; empty for a drawing target, a deferred
-    /// picture, and once a renderer has them.
+    /// picture, and once drawn.
     std::span<const uint8_t> pixels() const;
-    /// Whether the picture can still be drawn: it holds or can fill its pixels, or the renderer that took them is
-    /// alive.
+    /// Whether the picture can be drawn: it holds or can fill its pixels.
     bool drawable() const;
     /// Tells this picture's pixels apart from every other picture's made in the process, earlier ones at the same
     /// address too; a picture unpacked again from the pixels of an earlier one keeps that one's serial.
     uint64_t serial() const { return m_serial; }
-    /// Whether every pixel is fully opaque; known once the picture has been handed to a renderer.
+    /// Whether every pixel is fully opaque; known once the picture has been drawn.
     bool opaque() const { return m_opaque; }
+    /// Changes whenever a drawing target is drawn into.
+    uint64_t version() const { return m_version; }
 
-    /// The renderer's own texture, made on first use; null when it cannot be made.
-    SDL_Texture* handleFor(SDL_Renderer* renderer, uint64_t generation);
+    /// The premultiplied pixels to draw from, prepared on first use; no pixels when it cannot be drawn.
+    raster::Picture picture();
+    /// The premultiplied words of a picture that has been drawn, `width` a row; empty for one not drawn yet and
+    /// for a drawing target.
+    std::span<const uint32_t> drawnPixels() const;
+    /// A drawing target's pixels to draw into; no pixels for any other picture.
+    raster::Pixels canvas();
+    /// A drawing target has been drawn into.
+    void touched() { ++m_version; }
+    /// The pixels as straight-alpha RGBA, `width` * 4 bytes a row, whatever state the picture is in; empty when it
+    /// cannot be drawn.
+    std::vector<uint8_t> straightPixels();
 
 private:
-    Texture(SDL_Surface* surface, std::string name);
-    Texture(SDL_Texture* texture, int width, int height, uint64_t generation);
-    void releaseHandle();
-    SDL_Texture* filledTexture(SDL_Renderer* renderer, bool& opaque) const;
+    explicit Texture(SDL_Surface* surface, std::string name);
+    bool prepare();
 
+    /// Straight-alpha RGBA until prepared, premultiplied 0xAARRGGBB words after.
     SDL_Surface* m_surface = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    uint64_t m_generation = 0;
+    bool m_prepared = false;
+    bool m_fillPremultiplied = false;
     uint64_t m_serial = 0;
+    uint64_t m_version = 0;
     bool m_opaque = false;
     int m_width = 0;
     int m_height = 0;

@@ -29,19 +29,10 @@ TextureCache& TextureCache::shared()
     return instance;
 }
 
-TexturePtr TextureCache::texture(std::string_view file)
+TexturePtr TextureCache::texture(std::string_view file, bool packedUntilDrawn)
 {
-    if (auto found = m_textures.find(file); found != m_textures.end()) {
-        Loaded& loaded = found->second;
-        // A picture whose pixels went with a renderer that has ended is unpacked again.
-        if (loaded.texture->drawable() || !loaded.packed)
-            return loaded.texture;
-        if (TexturePtr unpacked = loaded.packed->texture(std::string(file))) {
-            loaded.texture = unpacked;
-            return unpacked;
-        }
-        m_textures.erase(found);
-    }
+    if (auto found = m_textures.find(file); found != m_textures.end())
+        return found->second.texture;
     const auto bytes = Files::shared().read(file);
     if (!bytes) {
         reportMissing("picture", file);
@@ -54,7 +45,7 @@ TexturePtr TextureCache::texture(std::string_view file)
             kept->second->source.encodedSize == source.encodedSize && kept->second->source.checksum == source.checksum;
         dropPurged(kept->second);
         if (TexturePtr unpacked = same ? packed->texture(std::string(file)) : nullptr) {
-            m_textures.emplace(std::string(file), Loaded{unpacked, source, std::move(packed)});
+            m_textures.emplace(std::string(file), Loaded{unpacked, source, packed, true});
             return unpacked;
         }
     }
@@ -63,7 +54,15 @@ TexturePtr TextureCache::texture(std::string_view file)
         reportMissing("picture", file);
         return nullptr;
     }
-    m_textures.emplace(std::string(file), Loaded{decoded, source, PackedPicture::pack(*decoded)});
+    if (packedUntilDrawn) {
+        const std::shared_ptr<const PackedPicture> packed = PackedPicture::pack(*decoded);
+        if (TexturePtr unpacked = packed ? packed->texture(std::string(file)) : nullptr) {
+            m_textures.emplace(std::string(file), Loaded{unpacked, source, packed, true});
+            return unpacked;
+        }
+    }
+    // Otherwise packed only when it is purged: while it is in use its pixels are held once.
+    m_textures.emplace(std::string(file), Loaded{decoded, source, {}, true});
     return decoded;
 }
 
@@ -98,9 +97,15 @@ void TextureCache::removeUnused()
             continue;
         }
         auto node = m_textures.extract(entry++);
-        // Only pictures decoded from a file are packed, and can be checked against it when asked for again.
-        if (node.mapped().packed)
-            keepPurged(std::move(node.key()), node.mapped().source, std::move(node.mapped().packed));
+        // Only pictures decoded from a file are packed, and can be checked against it when asked for again; one
+        // never drawn since it was unpacked still has its packed pixels.
+        if (!node.mapped().fromFile)
+            continue;
+        std::shared_ptr<const PackedPicture> packed = node.mapped().packed.lock();
+        if (!packed)
+            packed = PackedPicture::pack(*node.mapped().texture);
+        if (packed)
+            keepPurged(std::move(node.key()), node.mapped().source, std::move(packed));
     }
 }
 

@@ -23,7 +23,9 @@ public:
     static TextureCache& shared();
 
     /// Loads the picture on first use; null, with one log line naming the file, when it is missing or corrupt.
-    TexturePtr texture(std::string_view file);
+    /// With `packedUntilDrawn` (a sheet, of which a screen may show no frame at all) a newly decoded picture is
+    /// kept packed until it is first drawn.
+    TexturePtr texture(std::string_view file, bool packedUntilDrawn = false);
     /// Only what is already loaded.
     TexturePtr cached(std::string_view file) const;
     void add(std::string file, TexturePtr texture);
@@ -44,7 +46,9 @@ private:
     struct Loaded {
         TexturePtr texture;
         Source source;
-        std::shared_ptr<const PackedPicture> packed; // null for pictures added from memory
+        /// The packed pixels an unpacked picture comes from, alive only until it is first drawn.
+        std::weak_ptr<const PackedPicture> packed;
+        bool fromFile = false;
     };
     struct Purged {
         std::string file;

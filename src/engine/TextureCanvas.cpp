@@ -29,26 +29,23 @@ void TextureCanvas::render(Node& node, Color4B background)
 {
     if (!m_renderer.beginTarget(*m_texture))
         return;
-    SDL_Renderer* sdl = m_renderer.handle();
-    SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(sdl);
+    m_renderer.clearTarget(background);
     node.visit(m_renderer, Transform{}, {255, 255, 255, 255});
     m_renderer.endTarget();
 }
 
 bool TextureCanvas::saveToFile(const std::string& path)
 {
-    if (!m_renderer.beginTarget(*m_texture))
-        return false;
+    std::vector<uint8_t> pixels = m_texture->straightPixels();
+    const int w = m_texture->width(), h = m_texture->height();
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, m_texture->width(), m_texture->height(), 32, SDL_PIXELFORMAT_RGBA32);
-    bool saved = surface && SDL_RenderReadPixels(m_renderer.handle(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                                 surface->pitch) == 0;
-    m_renderer.endTarget();
-    saved = saved && IMG_SavePNG(surface, path.c_str()) == 0;
+        pixels.empty() ? nullptr
+                       : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved)
         log::warning("could not save {}: {}", path, SDL_GetError());
-    SDL_FreeSurface(surface);
+    if (surface)
+        SDL_FreeSurface(surface);
     return saved;
 }
 

@@ -22,6 +22,7 @@
 #include "services/SystemTimer.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
+#include "ui/DamagedData.h"
 #include "ui/KitScreens.h"
 #include "ui/SceneManger.h"
 #include "ui/UISystem.h"
@@ -130,7 +131,7 @@ void chooseServer()
     Game::sm_SelectServer = Game::getValidMaxServerID(UtilTools::StringToInt(SettingData::GetSelectServer()));
     if (Game::sm_SelectServer >= 0)
         warned = false;
-    else if (!std::exchange(warned, true))
+    else if (!std::exchange(warned, true) && damagedTables().empty()) // a damaged table has said so already
         log::warning("the server table is empty or missing: no server can be chosen, and updates are not checked");
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Item.h"
 #include "model/ObjectHero.h"
+#include "model/ShopData.h"
 #include "protocol/Guid.h"
 
 #include <cstdint>
@@ -21,7 +22,6 @@ using EM_RECRUIT_HERO_NEW_TYPE = int;
 using EM_TRAIN_HERO_VALUE = int;
 using EM_INHERITANCE_HERO_VALUE = int;
 using EM_ITEM_BOX_OPEN_TYPE = int;
-using EM_SHOP_IDTYPE = int;
 using ENUM_CHAT_TYPE_SENT = int;
 using EM_TYPE_MAIL_CONTENT = int;
 
@@ -105,7 +105,8 @@ public:
     static int ReadMailByIndex(int index);
     static void DeleteMailByIndex(int index);
     static void WriteMail(unsigned long long receiver, const std::string& title, const std::string& content);
-    static void OpenMailAll(EM_TYPE_MAIL_CONTENT type);
+    /// Non-zero when the request was queued.
+    static int OpenMailAll(EM_TYPE_MAIL_CONTENT type);
     static void DelMailAll(EM_TYPE_MAIL_CONTENT type);
 
     // Tasks, achievements, guidance, announcements.

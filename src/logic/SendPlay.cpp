@@ -39,11 +39,11 @@ constexpr int LAST_STAGE = 12;
 constexpr int NO_STAGE = -1;
 
 template <class Request>
-void sendValue(int32_t value)
+int sendValue(int32_t value)
 {
     Request packet;
     packet.m_value = value;
-    SendLogicPacket::send(packet);
+    return SendLogicPacket::send(packet);
 }
 
 template <class Request>
@@ -187,9 +187,9 @@ void SendLogicPacket::WriteMail(unsigned long long receiver, const std::string& 
     send(packet);
 }
 
-void SendLogicPacket::OpenMailAll(EM_TYPE_MAIL_CONTENT type)
+int SendLogicPacket::OpenMailAll(EM_TYPE_MAIL_CONTENT type)
 {
-    sendValue<CGMailReadAllPacket>(type);
+    return sendValue<CGMailReadAllPacket>(type);
 }
 
 void SendLogicPacket::DelMailAll(EM_TYPE_MAIL_CONTENT type)
@@ -250,8 +250,10 @@ void SendLogicPacket::EnjoyHuoDong(const HuoDong* activity)
     if (!activity)
         return;
     const int id = activity->getId();
-    if (id >= FIRST_CHEESE && id <= LAST_CHEESE)
-        return sendValue<CGEatCheesePacket>(id);
+    if (id >= FIRST_CHEESE && id <= LAST_CHEESE) {
+        sendValue<CGEatCheesePacket>(id);
+        return;
+    }
     if (id < FIRST_STAGE || id > LAST_STAGE)
         return;
     CGRefreshCopyScenePacket packet;

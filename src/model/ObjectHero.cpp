@@ -3,6 +3,7 @@
 #include "base/XStdio.h"
 #include "model/DataPool.h"
 #include "model/GameHelper.h"
+#include "model/HeroTraining.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSkill.h"
@@ -12,6 +13,8 @@
 #include "tables/rows/HeroColorToCost.h"
 #include "tables/rows/HeroExp.h"
 #include "tables/rows/Herojingjie.h"
+
+#include <algorithm>
 
 namespace zelt {
 
@@ -516,23 +519,28 @@ int ObjectHero::getHeroFightValue(int minimumAdvancedLevel) const
 {
     if (m_fightValue >= 0)
         return m_fightValue;
-    const int level = GetAdvancedLevel() >= minimumAdvancedLevel ? GetAdvancedLevel() : minimumAdvancedLevel;
-    const auto rank = level >= 0 ? findRow<HerojingjieTable>(level) : std::nullopt;
-    const int k = 100 + (rank ? rank->fightBonusPercent() : 0);
+    return fightValueAt(0, std::max(GetAdvancedLevel(), minimumAdvancedLevel));
+}
+
+int ObjectHero::fightValueAt(int level, int advancedLevel) const
+{
+    const auto rank = advancedLevel >= 0 ? findRow<HerojingjieTable>(advancedLevel) : std::nullopt;
     const EquipTotals equip = equipTotals();
-    const auto stat = [&](int base, int fromEquip, int trained) {
-        return base >= 0 ? base * k / 100 + fromEquip + trained : 0;
-    };
-    const int h = stat(getBaseHP(0), equip.hp, GetTrainHP());
-    const int m = stat(getBaseMP(0), equip.mp, GetTrainMP());
-    const int a = stat(getBaseAttack(0), equip.attack, GetTrainAtt());
-    const int d = stat(getBaseDefense(0), equip.defence, GetTrainDef());
-    const int speed = equip.speed >= 0 ? (m_row ? m_row->speed() : 0) + equip.speed : 0;
-    const float s = static_cast<float>(speed) / 100.0f + 1.0f;
-    const float attackPart = static_cast<float>(a) * s + static_cast<float>(d);
-    const float withHp = attackPart + static_cast<float>(h) * 0.08f;
-    const int value = static_cast<int>(withHp + static_cast<float>(m) * 0.48f * s);
-    return value < 0 ? 0 : value;
+    return heroes::fightValue({.baseHp = getBaseHP(level),
+                               .baseMp = getBaseMP(level),
+                               .baseAttack = getBaseAttack(level),
+                               .baseDefence = getBaseDefense(level),
+                               .equipHp = equip.hp,
+                               .equipMp = equip.mp,
+                               .equipAttack = equip.attack,
+                               .equipDefence = equip.defence,
+                               .equipSpeed = equip.speed,
+                               .trainedHp = GetTrainHP(),
+                               .trainedMp = GetTrainMP(),
+                               .trainedAttack = GetTrainAtt(),
+                               .trainedDefence = GetTrainDef(),
+                               .speed = m_row ? m_row->speed() : 0,
+                               .rankBonusPercent = rank ? rank->fightBonusPercent() : 0});
 }
 
 int ObjectHero::getHeroTotalLevelExp() const

@@ -188,6 +188,9 @@ public:
     int getHeroMaxLevel(int next) const;
     /// At least at `minimumAdvancedLevel`.
     int getHeroFightValue(int minimumAdvancedLevel) const;
+    /// The fight value the hero would have at `level` (0 or less: its own) and rank-up level `advancedLevel`,
+    /// from its attributes, whatever value the server sent.
+    int fightValueAt(int level, int advancedLevel) const;
     int getHeroTotalLevelExp() const;
     int getHeroTotalJinJieExp() const;
     static int getAdvancedLevelMax();

@@ -1,6 +1,7 @@
 #include "services/DataBaseSystem.h"
 
 #include "base/Log.h"
+#include "base/Missing.h"
 #include "engine/Files.h"
 #include "tables/TableFiles.h"
 
@@ -14,15 +15,27 @@ DataBaseSystem::~DataBaseSystem() = default;
 
 void DataBaseSystem::Initial()
 {
+    m_damaged.clear();
+    const auto damaged = [this](std::string_view name, std::string_view why) {
+        m_damaged.emplace_back(name);
+        reportDamaged("table", m_files.fullPath(name), why);
+    };
     for (const TableFile& entry : tableFiles()) {
         const int id = static_cast<int>(entry.id);
         if (m_tables.contains(id))
             continue; // listed twice: the first load stands
         auto table = std::make_unique<DataBase>(id, std::string(entry.name));
-        if (const std::optional<std::string> text = m_files.read(entry.name))
+        if (const std::optional<std::string> text = m_files.read(entry.name)) {
             table->CreateDBFromMemory(*text);
-        else
+            if (text->empty())
+                damaged(entry.name, "it is empty");
+            else if (!table->damage().empty())
+                damaged(entry.name, table->damage());
+        } else if (m_files.exists(entry.name)) {
+            damaged(entry.name, "the file cannot be opened");
+        } else {
             log::debug("table {} not found", entry.name);
+        }
         m_tables.emplace(id, std::move(table));
     }
 }
@@ -30,6 +43,7 @@ void DataBaseSystem::Initial()
 void DataBaseSystem::Release()
 {
     m_tables.clear();
+    m_damaged.clear();
 }
 
 const DataBase* DataBaseSystem::GetDataBase(int id) const

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zelt {
 
@@ -26,6 +28,10 @@ public:
     void Initial();
     void Release();
 
+    /// The files of the tables that are there but could not be read cleanly at the last load; the game cannot be
+    /// trusted to go on with them.
+    const std::vector<std::string>& damagedTables() const { return m_damaged; }
+
     /// The table of that id, or null when none is listed under it.
     const DataBase* GetDataBase(int id) const;
     const DataBase* GetDataBase(TableId id) const { return GetDataBase(static_cast<int>(id)); }
@@ -33,6 +39,7 @@ public:
 private:
     const Files& m_files;
     std::map<int, std::unique_ptr<DataBase>> m_tables;
+    std::vector<std::string> m_damaged;
 };
 
 /// The loaded table of a row type, or null before the tables are loaded.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <fmt/core.h>
 #include <fstream>
 #include <iterator>
 
@@ -90,6 +91,7 @@ void DBFile::Reset(unsigned id)
     m_cells.clear();
     m_pool.assign(1, '\0');
     m_lineOfKey.clear();
+    m_damage.clear();
 }
 
 bool DBFile::CreateDBFromMemory(std::string_view text, std::string_view fileName)
@@ -98,8 +100,15 @@ bool DBFile::CreateDBFromMemory(std::string_view text, std::string_view fileName
     text = text.substr(0, text.find('\0'));
     LineReader reader(text);
     std::string_view line;
-    if (!reader.next(line) || !reader.next(line)) {
+    if (!reader.next(line)) {
         log::debug("{}: no type line", fileName);
+        m_damage = "it has no type line";
+        return false;
+    }
+    const auto names = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+    if (!reader.next(line)) {
+        log::debug("{}: no type line", fileName);
+        m_damage = "it has no type line";
         return false;
     }
     for (std::string_view types = line;;) {
@@ -107,6 +116,9 @@ bool DBFile::CreateDBFromMemory(std::string_view text, std::string_view fileName
         if (types.data() == nullptr)
             break;
     }
+
+    if (names != m_types.size())
+        m_damage = fmt::format("its type line has {} columns for {} names", m_types.size(), names);
 
     std::unordered_map<std::string_view, uint32_t> offsets;
     std::vector<int> fileLines;
@@ -118,6 +130,10 @@ bool DBFile::CreateDBFromMemory(std::string_view text, std::string_view fileName
         if (cells != columns || line.front() == '\t') {
             log::debug("{}:{}: skipped: {} cells for {} columns{}", fileName, reader.fileLine(), cells, columns,
                        line.front() == '\t' ? ", or no key" : "");
+            if (m_damage.empty())
+                m_damage = line.front() == '\t'
+                               ? fmt::format("line {} has no key", reader.fileLine())
+                               : fmt::format("line {} has {} cells for {} columns", reader.fileLine(), cells, columns);
             continue;
         }
         appendRecord(line, offsets);
@@ -182,6 +198,9 @@ bool DBFile::index(std::string_view fileName, const std::vector<int>& fileLines)
         if (!added) {
             log::debug("{}:{}: key {} repeats line {}; it and the rows after it are found only by position", fileName,
                        fileLines[line], found->first, fileLines[found->second]);
+            if (m_damage.empty())
+                m_damage = fmt::format("line {} repeats the key {} of line {}", fileLines[line], found->first,
+                                       fileLines[found->second]);
             return false;
         }
     }

@@ -41,6 +41,10 @@ public:
     /// Parses the file at `path`; false, with no records, when it cannot be read.
     bool CreateDBFromFile(const std::filesystem::path& path);
 
+    /// Why the last parse found the text damaged (its first fault: no type line, a line of the wrong width, a
+    /// repeated key); empty when it read cleanly.
+    const std::string& damage() const { return m_damage; }
+
     unsigned GetDBFileID() const { return m_id; }
     int GetFieldsNum() const { return static_cast<int>(m_types.size()); }
     int GetRecordsNum() const { return m_records; }
@@ -69,6 +73,7 @@ private:
     std::vector<FIELD> m_cells;
     std::string m_pool;
     std::unordered_map<int, int> m_lineOfKey;
+    std::string m_damage;
 };
 
 } // namespace zelt

@@ -68,6 +68,8 @@ public:
     int GetRecordsNum() const { return m_file.GetRecordsNum(); }
     int GetFieldsNum() const { return m_file.GetFieldsNum(); }
     const DBFile& file() const { return m_file; }
+    /// Why the text read was damaged; empty when it read cleanly.
+    const std::string& damage() const { return m_file.damage(); }
 
     /// The record with that key in column 0.
     template <class R>

@@ -26,6 +26,8 @@ public:
 
     /// Rebuilds the content from the data; the screen's refresh passes true.
     virtual void onDataUpdate(bool) {}
+    /// The player's attributes changed: shows their new values (gold, gems, level) where the view shows them.
+    virtual void onPlayerChanged() {}
 
     /// Views exited since the last texture purge (0 or 1).
     static int exitCount();

@@ -15,6 +15,7 @@ constexpr const char* TIP_BUY = "QV_Txt_tipBuy.png";
 constexpr const char* TOTAL = "QV_Txt_buyTotal.png";
 constexpr const char* GOLD = "QV_Gold.png";
 constexpr const char* GEM = "QV_Gem.png";
+constexpr const char* WOOD = "QV_wood_icon.png";
 constexpr const char* QUANTITY_BOX = "QV_BuyNum_bg.png";
 constexpr const char* SUB = "QV_SUB_N.png";
 constexpr const char* SUB_PRESSED = "QV_SUB_S.png";
@@ -41,6 +42,7 @@ std::shared_ptr<DialogBuyView> DialogBuyView::createDialog(const ItemLook& item,
 {
     m_Buytype = type;
     auto dialog = std::make_shared<DialogBuyView>();
+    dialog->m_type = type;
     dialog->m_item = item;
     dialog->setDelegateAndModel(delegate, DIALOG_CONFIRM_BACK, {});
     dialog->initDialog();
@@ -52,6 +54,7 @@ void DialogBuyView::initDialog()
     LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
+    kit::shadeBehind(*this);
     const Vec2 centre{w.width / 2, w.height / 2};
     const Size panelSize{w.width * 0.85f, w.width * 0.85f * 0.76f};
     if (auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS)) {
@@ -93,7 +96,7 @@ void DialogBuyView::initDialog()
         total->setPosition(w.width * 0.47f, priceY);
         addChild(total, 1);
     }
-    if (auto money = kit::picture(m_Buytype == 0 ? GOLD : GEM)) {
+    if (auto money = kit::picture(m_Buytype == SHOP_MONEY_GOLD ? GOLD : m_Buytype == SHOP_MONEY_WOOD ? WOOD : GEM)) {
         money->setScale(g);
         money->setPosition(w.width * 0.5f, priceY);
         addChild(money, 0);
@@ -119,7 +122,8 @@ void DialogBuyView::initDialog()
     setMenu(menu);
     menu->setLocalZOrder(2);
     std::weak_ptr<Node> self = shared_from_this();
-    const auto button = [&](const char* normal, const char* pressed, void (DialogBuyView::*callback)(Node*), Vec2 at) {
+    const auto button = [&](const char* normal, const char* pressed, void (DialogBuyView::*callback)(Node*), Vec2 at,
+                            const char* name) {
         auto item = MenuItemImage::create(normal, pressed, {}, [self, callback](MenuItem& sender) {
             if (const NodePtr dialog = self.lock())
                 (static_cast<DialogBuyView&>(*dialog).*callback)(&sender);
@@ -129,10 +133,11 @@ void DialogBuyView::initDialog()
         item->setAnchorPoint({0.5f, 0.5f});
         item->setScale(g);
         item->setPosition(at);
+        item->setName(name);
         menu->addItem(item, 2);
     };
-    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y});
-    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y});
+    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y}, FEWER_NAME);
+    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y}, MORE_NAME);
     const float rowY = centre.y - frameSize.height * 5 / 8;
     addButton(Picture::Confirm, CONFIRM_NAME, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 3);
     addButton(Picture::Back, BACK_NAME, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 3);
@@ -146,9 +151,13 @@ void DialogBuyView::refreshLabels()
 
 void DialogBuyView::addCallBack(Node*)
 {
-    const unsigned long long gems = GameData::shared().playerGems();
-    if (gems < static_cast<unsigned long long>(m_item.price) * static_cast<unsigned long long>(m_quantity)) {
-        kit::showTip(TOO_FEW_GEMS_TEXT);
+    // One more is offered only while the currency the item sells for covers the quantity so far.
+    const GameData& data = GameData::shared();
+    const bool gold = m_type == SHOP_MONEY_GOLD;
+    const bool wood = m_type == SHOP_MONEY_WOOD;
+    const unsigned long long money = gold ? data.playerGold() : wood ? data.playerWood() : data.playerGems();
+    if (money < static_cast<unsigned long long>(m_item.price) * static_cast<unsigned long long>(m_quantity)) {
+        kit::showTip(gold ? TOO_LITTLE_GOLD_TEXT : wood ? TOO_LITTLE_WOOD_TEXT : TOO_FEW_GEMS_TEXT);
         return;
     }
     ++m_quantity;

@@ -8,6 +8,8 @@
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
 
+#include <algorithm>
+
 namespace zelt {
 namespace {
 
@@ -35,6 +37,14 @@ GameData fromDataPool()
     data.gems = [] {
         const PlayerData* player = localPlayer();
         return player ? player->GetGem() : 0u;
+    };
+    data.gold = [] {
+        const PlayerData* player = localPlayer();
+        return player ? player->GetGold() : 0u;
+    };
+    data.wood = [] {
+        const PlayerData* player = localPlayer();
+        return player ? static_cast<unsigned>(std::max(player->GetWood(), 0)) : 0u;
     };
     data.playerLevel = [] {
         const PlayerData* player = localPlayer();

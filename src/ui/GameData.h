@@ -22,6 +22,9 @@ struct ItemLook {
 /// so that a test can answer instead.
 struct GameData {
     std::function<unsigned()> gems;
+    std::function<unsigned()> gold;
+    /// The war tree's currency.
+    std::function<unsigned()> wood;
     std::function<int()> playerLevel;
     std::function<std::string()> playerName;
     /// The display-only common item of a table id.
@@ -40,6 +43,8 @@ struct GameData {
     static void reset();
 
     unsigned playerGems() const { return gems ? gems() : 0; }
+    unsigned playerGold() const { return gold ? gold() : 0; }
+    unsigned playerWood() const { return wood ? wood() : 0; }
     int level() const { return playerLevel ? playerLevel() : 0; }
     std::string name() const { return playerName ? playerName() : std::string(); }
     void finishTip() const

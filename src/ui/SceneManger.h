@@ -62,9 +62,11 @@ public:
     /// The node that never leaves the scene through `RemoveChildFormScene`.
     void setMarquee(const NodePtr& node) { m_marquee = node; }
 
+    /// Whether the busy overlay stands in the scene, holding the input.
+    bool busyOverlayShown() const;
+
 private:
     void installTouchFilter();
-    bool busyOverlayShown() const;
 
     Director* m_director = nullptr;
     std::array<std::weak_ptr<Scene>, 3> m_scenes;

@@ -30,6 +30,13 @@ void ScreenView::refreshBars(bool navigationTakesTouches)
             bar->setTouch(navigationTakesTouches);
 }
 
+void ScreenView::setNavigationTouch(bool enabled)
+{
+    if (const NodePtr navigation = m_navigationBar.lock())
+        if (auto* bar = dynamic_cast<NavigationBarSlot*>(navigation.get()))
+            bar->setTouch(enabled);
+}
+
 void ScreenView::slideIn(Node* left, Node* right)
 {
     LoadPvrCczImage::GetSingleton()->enTerSceneAction(left, right);

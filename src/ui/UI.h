@@ -28,6 +28,9 @@ public:
     /// The name that tutorial events address; empty for most screens.
     std::string GetName() const { return m_name; }
     bool IsShow() const { return m_show; }
+    /// How many times the window has been put on screen, counting each rebuild of a shown screen.
+    int timesShown() const { return m_timesShown; }
+    void noteShown() { ++m_timesShown; }
     BaseView* GetWindow() const { return m_window.get(); }
     const std::shared_ptr<BaseView>& window() const { return m_window; }
     int GetMutexGroup() const { return m_mutexGroup; }
@@ -74,6 +77,7 @@ private:
     /// Held until the window leaves the scene, which tells the screen.
     std::shared_ptr<BaseView> m_window;
     int m_tipId = -1;
+    int m_timesShown = 0;
 };
 
 } // namespace zelt

@@ -25,10 +25,16 @@ void UISystem::Initial(const ScreenList& screens)
     }
     m_currentHandler = nullptr;
     m_lastShown = nullptr;
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->RegisterEventFunctionHandle(GAME_EVENT_MAINPAGE_UPDATA, &UISystem::OnPlayerChanged,
+                                            reinterpret_cast<std::uintptr_t>(this));
 }
 
 void UISystem::Release()
 {
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->UnRegisterEventFunctionHandle(GAME_EVENT_MAINPAGE_UPDATA, &UISystem::OnPlayerChanged,
+                                              reinterpret_cast<std::uintptr_t>(this));
     m_showList.clear();
     m_currentHandler = nullptr;
     m_lastShown = nullptr;
@@ -45,6 +51,17 @@ void UISystem::OnGameEvent(const tGameEventData* event, std::uintptr_t user)
     UI* screen = reinterpret_cast<UI*>(user);
     if (system && system->owns(screen))
         screen->OnGameEvent(event);
+}
+
+void UISystem::OnPlayerChanged(const tGameEventData* event, std::uintptr_t user)
+{
+    UISystem* system = GetSingleton();
+    if (!event || !system || reinterpret_cast<UISystem*>(user) != system)
+        return;
+    for (UI* screen : std::vector(system->m_showList))
+        if (system->owns(screen) && screen->IsShow())
+            if (BaseView* window = screen->GetWindow())
+                window->onPlayerChanged();
 }
 
 bool UISystem::owns(const UI* ui) const
@@ -70,6 +87,7 @@ void UISystem::onUIShowHide(UI* ui, int show)
         return;
     SceneManger* scenes = SceneManger::GetSingleton();
     if (show != 0) {
+        ui->noteShown();
         ui->OnShow();
         m_lastShown = ui;
         if (scenes)
@@ -109,8 +127,13 @@ bool UISystem::CheckMutex(const UI* ui)
             shown[static_cast<size_t>(g)].push_back(other);
     }
     const auto row = findRow<UIMutexTable>(group);
-    if (!row)
-        return false;
+    if (!row) {
+        // A damaged table names no rule: the screen shows in place of the others of its group, so that the game
+        // can still say what is wrong.
+        for (UI* other : shown[static_cast<size_t>(group)])
+            other->Show(0);
+        return true;
+    }
     for (int k = 0; k < UIMutexTable::GROUPS; ++k)
         if (k != group && row->relation(k) == UIMutexTable::REFUSED && !shown[static_cast<size_t>(k)].empty())
             return false;

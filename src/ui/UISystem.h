@@ -43,6 +43,9 @@ public:
     void Release();
 
     static void OnGameEvent(const tGameEventData* event, std::uintptr_t user);
+    /// The player's attributes arrived (the main page's refresh event follows every such packet): every shown
+    /// window refreshes what it shows of the player, such as the status bar's gold and gems.
+    static void OnPlayerChanged(const tGameEventData* event, std::uintptr_t user);
 
     void onUIShowHide(UI* ui, int show);
     /// Whether the exclusion table admits `ui`; hides the screens its row says.

@@ -45,6 +45,17 @@ GameWorldFixture::GameWorldFixture()
     writeTable("GiftPack.tab", 9, {1, 6, 7},
                {{{0, "1"}, {3, value}, {4, "7"}, {6, "12000001|10000010|999"}, {7, "3|2|1"}, {8, value}}});
     writeTable("Achieve.tab", 1, {}, {{{0, "1"}}, {{0, "2"}}});
+    // Quests: win the first stage once, or the second twice; the first pays gold and a common item.
+    writeTable("Mission.tab", 11, {3, 4},
+               {{{0, "1"},
+                 {1, std::to_string(FIRST_STAGE)},
+                 {2, "1"},
+                 {5, std::to_string(QUEST_GOLD)},
+                 {7, "12000001"},
+                 {8, "2"},
+                 {10, "-1"}},
+                {{0, "2"}, {1, std::to_string(FIRST_STAGE + 1)}, {2, "2"}, {5, "10"}, {7, "-1"}, {10, "-1"}}});
+    writeTable("Filter.tab", 2, {1}, {{{0, "1"}, {1, "admin"}}});
     startServer();
 }
 

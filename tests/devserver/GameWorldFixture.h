@@ -35,6 +35,8 @@ protected:
     static constexpr const char* GIFT_CODE = "WELCOME";
     /// What the gift pack of the fixture gives, in gold and in stone.
     static constexpr int32_t GIFT_VALUE = 200;
+    /// What the first quest pays in gold.
+    static constexpr int32_t QUEST_GOLD = 300;
 
     GameWorldFixture();
     ~GameWorldFixture() override;
@@ -56,10 +58,11 @@ protected:
 
     const std::string root;
 
-private:
+    /// Writes a table of the world's content; the server reads it when it next starts.
     void writeTable(const std::string& name, int columns, const std::vector<int>& textColumns,
                     const std::vector<FixtureRow>& rows);
 
+private:
     std::unique_ptr<DevServer> m_server;
     std::thread m_http;
 };

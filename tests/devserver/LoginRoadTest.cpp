@@ -87,6 +87,7 @@ TEST_F(LoginRoad, ANewUserCreatesARoleEntersAndFindsItIntactAfterARestart)
         ASSERT_TRUE(second);
         EXPECT_EQ(second->m_containerType, 1);
         EXPECT_TRUE(client.take<GCRetAchievementPacket>());
+        EXPECT_TRUE(client.take<GCRetHumanDetailAttrPacket>()) << "the event's jewels follow the achievements";
         const auto mail = client.take<GCMailOpenPacket>();
         ASSERT_TRUE(mail);
         EXPECT_EQ(mail->m_mailBox.m_guid, made);
@@ -188,15 +189,16 @@ TEST_F(LoginRoad, OutOfOrderOrMalformedInputClosesThatConnectionOnly)
 TEST_F(LoginRoad, AnyRequestWithoutAnAnswerOfItsOwnGetsTheTime)
 {
     auto client = loggedIn("10001");
-    CGAskMissionListPacket missions;
-    client->send(missions);
+    // Players do not write mail to each other on this server.
+    CGMailWritePacket letter;
+    client->send(letter);
     const auto time = client->take<GCTimePacket>();
     ASSERT_TRUE(time);
     EXPECT_GT(time->m_time, 1700000000);
     // The keep-alive is understood and answered with nothing.
     CGHeartBeatPacket beat;
     client->send(beat);
-    client->send(missions);
+    client->send(letter);
     EXPECT_TRUE(client->take<GCTimePacket>());
 }
 

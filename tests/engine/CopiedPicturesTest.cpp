@@ -11,8 +11,8 @@ namespace {
 
 constexpr int frameW = 64, frameH = 48;
 
-/// Pictures drawn scaled or mirrored come from a copy made at their drawn size from the second frame on; opaque
-/// pictures are copied without blending. Each frame must look as the plain draw does.
+/// Pictures drawn scaled or mirrored are sampled by the upright loop in every frame, opaque ones copied without
+/// blending; a frame drawn again, from its changes or whole, must look as the first draw did.
 class CopiedPictures : public testing::Headless {
 protected:
     void SetUp() override

@@ -219,7 +219,7 @@ TEST_F(Drawing, APictureUnpackedAgainKeepsTheSerialOfTheOneItWasPackedFrom)
     EXPECT_TRUE(near(seen[3], white));
 }
 
-TEST_F(Drawing, APictureGivenToARendererThatEndedIsDecodedAgainForTheNext)
+TEST_F(Drawing, APictureDrawnByARendererThatEndedIsDrawnByTheNext)
 {
     auto& textures = TextureCache::shared();
     const std::string held = writePicture("held.png", {8, 8}, {red, red, red, red});
@@ -232,7 +232,7 @@ TEST_F(Drawing, APictureGivenToARendererThatEndedIsDecodedAgainForTheNext)
     textures.removeUnused(); // the green one goes to the store of purged pictures
 
     director.reset();
-    EXPECT_FALSE(first->drawable()) << "its pixels lived in the renderer only";
+    EXPECT_TRUE(first->drawable()) << "its pixels live in the picture";
     DirectorOptions options;
     options.frameSize = {64, 48};
     options.headless = true;
@@ -243,7 +243,7 @@ TEST_F(Drawing, APictureGivenToARendererThatEndedIsDecodedAgainForTheNext)
     director->runScene(scene);
     const TexturePtr again = textures.texture(held);
     ASSERT_TRUE(again);
-    EXPECT_NE(again, first);
+    EXPECT_EQ(again, first) << "the cache still holds it";
     placed(Sprite::createWithTexture(again), {0, 0});
     placed(Sprite::create(purged), {20, 0});
     EXPECT_TRUE(near(at(4, 4), red));

@@ -24,6 +24,20 @@ TEST(Files, TheFirstSearchFolderHoldingANameWins)
     EXPECT_EQ(files.fullPath("only.png"), (folder / "game/only.png").string());
 }
 
+TEST(Files, TheFirstFolderStaysInFrontWhateverTheSearchFoldersBecome)
+{
+    TempFolder folder;
+    folder.write("own/hero.png", "the player's own");
+    folder.write("update/hero.png", "updated");
+    folder.write("update/map.png", "updated map");
+    Files files;
+    files.setFirstFolder(folder / "own");
+    files.setSearchPaths({folder / "update"});
+    EXPECT_EQ(files.read("hero.png"), "the player's own");
+    EXPECT_EQ(files.read("map.png"), "updated map");
+    EXPECT_EQ(files.searchPaths(), std::vector<std::filesystem::path>{folder / "update"});
+}
+
 TEST(Files, NamesThatDifferOnlyInCaseAreDifferentFiles)
 {
     TempFolder folder;

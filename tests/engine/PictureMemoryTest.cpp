@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -66,6 +67,31 @@ TEST(BlockStore, KeepsNoMoreThanItsBoundLettingTheOldestGo)
     EXPECT_EQ(store.figures().mapped, 4u);
     for (void* block : {a, b, c})
         store.give(block);
+}
+
+TEST(BlockStore, GivesBackThePagesOfKeptBlocksBeyondItsResidentBoundAndStillReusesThem)
+{
+    BlockStore store(4 * MB, MB);
+    void* older = store.take(MB);
+    void* newer = store.take(MB);
+    std::memset(older, 0x5A, MB);
+    std::memset(newer, 0x5A, MB);
+    store.give(older);
+    store.give(newer);
+    BlockStore::Figures figures = store.figures();
+    EXPECT_EQ(figures.keptBytes, 2 * MB);
+    EXPECT_EQ(figures.keptResidentBytes, MB) << "the older block's pages went back";
+
+    // Both serve again, without a new mapping; the one whose pages went back comes cleared.
+    void* a = store.take(MB, true);
+    void* b = store.take(MB, true);
+    EXPECT_EQ(store.figures().mapped, 2u);
+    for (void* block : {a, b}) {
+        const auto* bytes = static_cast<const uint8_t*>(block);
+        EXPECT_TRUE(std::all_of(bytes, bytes + MB, [](uint8_t v) { return v == 0; }));
+    }
+    store.give(a);
+    store.give(b);
 }
 
 TEST(BlockStore, RefusesWhatItDidNotGive)

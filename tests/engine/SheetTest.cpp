@@ -1,6 +1,7 @@
 #include "Headless.h"
 
 #include "base/Log.h"
+#include "engine/ColorLayer.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/PackedPicture.h"
 #include "engine/Scene.h"
@@ -173,6 +174,56 @@ TEST_F(Sheets, PurgedPictureComesBackWhileItsFileIsUnchanged)
     textures.removeUnused();
     textures.remove(path("a.png"));
     EXPECT_EQ(textures.purgedBytes(), 0u) << "removing a file drops what is kept of it";
+}
+
+TEST_F(Sheets, APictureDrawnBeforeItIsPurgedComesBackDrawnAlike)
+{
+    // Half-clear quarters too: a drawn picture is packed as it is drawn from, premultiplied.
+    writePicture("drawn.png", {16, 16}, {red, {0, 255, 0, 128}, {0, 0, 255, 60}, white});
+    auto& textures = TextureCache::shared();
+    auto scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B{40, 50, 60, 255}), -1);
+    director->runScene(scene);
+    const auto show = [&] {
+        auto sprite = Sprite::create(path("drawn.png"));
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(2);
+        scene->addChild(sprite);
+        director->frame();
+        std::vector<uint8_t> pixels = director->renderer().readPixels(Rect(0, 16, 32, 32));
+        sprite->removeFromParent();
+        director->frame();
+        return pixels;
+    };
+    const std::vector<uint8_t> first = show();
+    textures.removeUnused();
+    EXPECT_FALSE(textures.cached(path("drawn.png")));
+    EXPECT_GT(textures.purgedBytes(), 0u);
+    EXPECT_EQ(show(), first);
+    EXPECT_EQ(textures.purgedBytes(), 0u);
+}
+
+TEST_F(Sheets, ASheetStaysPackedUntilAFrameOfItIsDrawn)
+{
+    writePicture("sheet.png", {8, 8}, {red, green, blue, white});
+    writeText("sheet.plist", R"(<atlas texture="sheet.png" width="8" height="8">
+        <frame name="one.png" x="0" y="0" w="4" h="4"/>
+    </atlas>)");
+    auto& frames = SpriteFrameCache::shared();
+    ASSERT_TRUE(frames.addSheet(path("sheet.plist")));
+    const SpriteFramePtr one = frames.frame("one.png");
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(one->texture->pixels().empty()) << "not decoded";
+    EXPECT_TRUE(one->texture->drawnPixels().empty()) << "not unpacked";
+    auto scene = Scene::create();
+    director->runScene(scene);
+    auto sprite = Sprite::createWithFrame(one);
+    sprite->setAnchorPoint({0, 0});
+    scene->addChild(sprite);
+    director->frame();
+    EXPECT_EQ(one->texture->drawnPixels().size(), 64u);
+    const Color4B seen = pixelAt(1, 47);
+    EXPECT_TRUE(seen.r == 255 && seen.g == 0 && seen.b == 0) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
 }
 
 TEST_F(Sheets, PackedPixelsUnpackExactlyWhateverThePicture)

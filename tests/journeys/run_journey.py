@@ -19,8 +19,19 @@ for this runner and never reach the client:
                                 of "{N bytes}" is N letters that do not compress
     #! user ID                  every run of the client logs in as the store platform's user ID
     #! connection drop          (played in order) the game server's connections break; new ones go through
+    #! own-server-row ID NAME STATE   the data folder's overrides/ holds a server table of its own: this journey's,
+                                with this row added
+    #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
+    #! damaged-file NAME HOW    before the run it stands in, the data folder's overrides/ holds the built NAME cut to
+                                half its length (HOW = cut) or bytes that are no text (HOW = garbage)
+    #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
+    #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
+    #! no-data-file PATH        ... or does not
+    #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
+                                stand in, by a second client of its own logging in as USER; both must pass
 
-ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics.
+ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics; ZELT_JOURNEY_SERVER_NICE=N runs the
+server at that nice level, to show that the journey waits on the server rather than on a guess of time.
 
 The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
 the server reports a sanitizer error.
@@ -72,9 +83,18 @@ def filler(text):
 
 
 def free_port():
-    with socket.socket() as probe:
-        probe.bind((LOOPBACK, 0))
-        return probe.getsockname()[1]
+    """A free port below the range the system hands out for outgoing connections and port 0, so that nothing
+    else running takes it while one of our listeners is between two starts."""
+    with open("/proc/sys/net/ipv4/ip_local_port_range", encoding="ascii") as ports:
+        lowest = int(ports.read().split()[0])
+    while True:
+        port = random.randrange(max(1024, lowest - 12000), lowest)
+        with socket.socket() as probe:
+            try:
+                probe.bind((LOOPBACK, port))
+            except OSError:
+                continue
+        return port
 
 
 class Gate:
@@ -157,10 +177,18 @@ class Journey:
         self.signals = {}
         self.user = None
         self.game_gate = None
+        # The second client's lines by the run they play beside, and its user; None outside such a block.
+        self.second = {}
+        self.second_lines = None
         # The runs before which the server starts again, and how far ahead its clock runs from each start.
         self.server_restarts = set()
         self.clock_ahead = {1: 0}
         self.pending_clock = 0
+        self.own_rows = []
+        self.rebuilds = set()
+        self.data_checks = {}
+        self.damaged = {}
+        self.warnings = {}
 
     # The script
 
@@ -169,12 +197,15 @@ class Journey:
             for number, line in enumerate(script, 1):
                 stripped = line.strip()
                 if not stripped.startswith("#!"):
-                    self.runs[-1].append(line.rstrip("\n"))
+                    target = self.second_lines if self.second_lines is not None else self.runs[-1]
+                    target.append(line.rstrip("\n"))
                     continue
                 words = stripped[2:].split()
                 self.directive(number, words)
         if self.pending_clock:
             fail(f"{self.arguments.script}: 'server-clock' without a '#! restart both' after it")
+        if self.second_lines is not None:
+            fail(f"{self.arguments.script}: 'second-client' without '#! end second-client'")
 
     def directive(self, number, words):
         where = f"{self.arguments.script}:{number}"
@@ -211,6 +242,13 @@ class Journey:
             self.runs[-1].append(f"screenshot {signal}")
         elif len(words) == 2 and words[0] == "user":
             self.user = words[1]
+        elif len(words) == 2 and words[0] == "second-client" and self.second_lines is None:
+            if len(self.runs) in self.second:
+                fail(f"{where}: one second client a run")
+            self.second_lines = []
+            self.second[len(self.runs)] = (words[1], self.second_lines)
+        elif words == ["end", "second-client"] and self.second_lines is not None:
+            self.second_lines = None
         elif words == ["connection", "drop"]:
             self.game_gate = True
             signal = f"signal-{len(self.signals) + 1}.png"
@@ -220,6 +258,16 @@ class Journey:
             self.update_files.append((len(self.runs), words[1], " ".join(words[2:])))
         elif len(words) >= 4 and words[0] == "update-package":
             self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
+        elif len(words) == 4 and words[0] == "own-server-row":
+            self.own_rows.append(words[1:])
+        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in ("cut", "garbage"):
+            self.damaged.setdefault(len(self.runs), []).append((words[1], words[2]))
+        elif len(words) >= 2 and words[0] == "warns":
+            self.warnings.setdefault(len(self.runs), []).append(" ".join(words[1:]))
+        elif words == ["rebuild"]:
+            self.rebuilds.add(len(self.runs))
+        elif len(words) == 2 and words[0] in ("data-file", "no-data-file"):
+            self.data_checks.setdefault(len(self.runs), []).append((words[0] == "data-file", words[1]))
         else:
             fail(f"{where}: the runner does not know '#! {' '.join(words)}'")
 
@@ -236,17 +284,33 @@ class Journey:
             self.key = key.stdout.strip()
             with open(os.path.join(data, "account.key"), "w", encoding="utf-8") as file:
                 file.write(self.key + "\n")
-        ports = ["0", "0"] if first else [str(self.game_port), str(self.http_port)]
-        log = open(self.server_log, "w" if first else "a", encoding="utf-8")
-        self.server = subprocess.Popen(
-            [self.arguments.server, "--port", ports[0], "--http-port", ports[1], "--data-dir", data,
-             "--clock-ahead", str(self.clock_ahead[run])],
-            stdout=subprocess.PIPE, stderr=log, text=True)
-        log.close()
-        ready, _, _ = select.select([self.server.stdout], [], [], SERVER_START_SECONDS)
-        line = self.server.stdout.readline() if ready else ""
-        found = re.match(r"listening game=(\d+) http=(\d+)", line)
-        if not found:
+        if first:
+            self.game_port, self.http_port = free_port(), free_port()
+        log_mode = "w" if first else "a"
+        nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while True:
+            log = open(self.server_log, log_mode, encoding="utf-8")
+            log_mode = "a"
+            self.server = subprocess.Popen(
+                [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
+                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])],
+                stdout=subprocess.PIPE, stderr=log, text=True,
+                preexec_fn=(lambda: os.nice(nice)) if nice else None)
+            log.close()
+            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = self.server.stdout.readline() if ready else ""
+            found = re.match(r"listening game=(\d+) http=(\d+)", line)
+            if found:
+                break
+            # A port can be held for a moment by something else (a connection in its last state, another
+            # journey's probe): the first start moves to other ports, a later one waits for its own.
+            ended = ready and not line
+            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+                if first:
+                    self.game_port, self.http_port = free_port(), free_port()
+                time.sleep(0.1)
+                continue
             self.stop_server()
             fail(f"the server did not say where it listens: {line!r}; its log is {self.server_log}")
         self.game_port, self.http_port = int(found.group(1)), int(found.group(2))
@@ -335,11 +399,54 @@ class Journey:
             conf.write(f"signing-key = {self.key}\n")
         os.chmod(os.path.join(client_data, "account.conf"), 0o600)
         self.client_data = client_data
+        self.mirror = mirror
+        if self.own_rows:
+            own = os.path.join(client_data, "overrides")
+            os.makedirs(own)
+            with open(os.path.join(content, SERVER_TABLE), encoding="utf-8") as table:
+                text = table.read()
+            with open(os.path.join(own, SERVER_TABLE), "w", encoding="utf-8") as table:
+                table.write(self.server_table(text, self.own_rows))
+        if self.second:
+            self.second_data = os.path.join(self.work, "client-2")
+            shutil.copytree(client_data, self.second_data)
 
-    def server_table(self, text):
+    def rebuild(self):
+        """Publishes the content anew, as a build that changed nothing but its manifest's time: a new file, since
+        the install's files are links to the build's."""
+        manifest = os.path.join(self.mirror, "manifest.txt")
+        with open(manifest, encoding="utf-8") as file:
+            text = file.read()
+        os.remove(manifest)
+        time.sleep(0.01)
+        with open(manifest, "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def damage(self, run):
+        own = os.path.join(self.client_data, "overrides")
+        os.makedirs(own, exist_ok=True)
+        for name, how in self.damaged.get(run, []):
+            with open(os.path.join(self.arguments.content, name), "rb") as file:
+                built = file.read()
+            damaged = built[:len(built) // 2] if how == "cut" else bytes(random.randrange(128, 256) for _ in range(64))
+            with open(os.path.join(own, name), "wb") as file:
+                file.write(damaged)
+
+    def check_warnings(self, run, output):
+        for text in self.warnings.get(run, []):
+            lines = [line for line in output.splitlines() if "warning" in line and text in line]
+            if len(lines) != 1:
+                fail(f"run {run} printed {len(lines)} warning lines holding {text!r}, not one")
+
+    def check_data(self, run):
+        for wanted, path in self.data_checks.get(run, []):
+            if os.path.exists(os.path.join(self.client_data, path)) != wanted:
+                fail(f"after run {run} the data folder {'lacks' if wanted else 'holds'} {path}")
+
+    def server_table(self, text, rows=None):
         """Every row's game port and update host point at this journey's server (or where the script says)."""
         lines = text.rstrip("\n").split("\n")
-        for server_id, name, state in self.extra_rows:
+        for server_id, name, state in self.extra_rows + (rows or []):
             lines.append("\t".join([server_id, name, LOOPBACK, "0", "1", "", state]))
         dead = free_port()
         update = self.update_gate.port if self.update_gate else self.http_port
@@ -371,6 +478,9 @@ class Journey:
                 self.stop_server()
                 self.start_server(index)
             self.publish_updates(index)
+            if index in self.rebuilds:
+                self.rebuild()
+            self.damage(index)
             script = os.path.join(self.work, f"run-{index}.script")
             with open(script, "w", encoding="utf-8") as file:
                 file.write("\n".join(lines) + "\n")
@@ -385,6 +495,7 @@ class Journey:
                 command += ["--user", self.user]
             if os.environ.get("ZELT_JOURNEY_VERBOSE"):
                 command.append("--verbose")
+            second = self.start_second(index)
             try:
                 run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
                                      timeout=CLIENT_RUN_SECONDS)
@@ -396,7 +507,39 @@ class Journey:
             sys.stdout.write(run.stdout)
             sys.stderr.write(run.stderr)
             if run.returncode != 0:
+                if second:
+                    second.kill()
                 fail(f"run {index} of the client ended with status {run.returncode}")
+            self.check_data(index)
+            self.check_warnings(index, run.stdout + run.stderr)
+            self.finish_second(index, second)
+
+    def start_second(self, index):
+        """The second client of this run, started before the first so that both are in the game together."""
+        if index not in self.second:
+            return None
+        user, lines = self.second[index]
+        script = os.path.join(self.work, f"run-{index}-second.script")
+        with open(script, "w", encoding="utf-8") as file:
+            file.write("\n".join(lines) + "\n")
+        command = [self.client, "--headless", "--fast", "--strict", "--script", script, "--data-dir",
+                   self.second_data, "--user", user]
+        if self.size:
+            command += ["--size", self.size]
+        return subprocess.Popen(command, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def finish_second(self, index, second):
+        if not second:
+            return
+        try:
+            out, err = second.communicate(timeout=CLIENT_RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            fail(f"the second client of run {index} did not end within {CLIENT_RUN_SECONDS} s")
+        sys.stdout.write(out)
+        sys.stderr.write(err)
+        if second.returncode != 0:
+            fail(f"the second client of run {index} ended with status {second.returncode}")
 
     def run(self):
         shutil.rmtree(self.work, ignore_errors=True)

@@ -110,6 +110,29 @@ TEST(DBFileTest, SkipsLinesThatAreNotRecordsAndSaysWhere)
     EXPECT_EQ(unix.pool(), std::string_view("\0one\0s\0six\0", 11));
 }
 
+TEST(DBFileTest, SaysWhyTextCutShortOrGarbledIsDamaged)
+{
+    const std::string whole = "id\tname\taddress\nINT\tSTRING\tSTRING\n1\tLocal\t127.0.0.1\n2\tDusk\t10.0.0.2\n";
+    const struct {
+        std::string text;
+        std::string damage;
+    } cases[] = {
+        {whole, ""},
+        {"id\tname\nINT\tSTRING\n# a comment\n\n1\tLocal\n", ""},
+        {whole.substr(0, 20), "its type line has 2 columns for 3 names"},
+        {whole.substr(0, 40), "line 3 has 2 cells for 3 columns"},
+        {"id\tname\tstate", "it has no type line"},
+        {"\x89PNG\x1a\x0b\x07\x01\xff", "it has no type line"},
+        {whole + "\tNoKey\t1.1.1.1\n", "line 5 has no key"},
+        {whole + "1\tAgain\t1.1.1.1\n", "line 5 repeats the key 1 of line 3"},
+    };
+    for (const auto& [text, damage] : cases) {
+        DBFile file;
+        file.CreateDBFromMemory(text, "SelectServer.tab");
+        EXPECT_EQ(file.damage(), damage) << text;
+    }
+}
+
 TEST(DBFileTest, CutsLongLinesAndEndsAtANul)
 {
     // 10300 bytes: the first 10239 form one line, the last 61 another.

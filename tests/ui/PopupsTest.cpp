@@ -111,6 +111,27 @@ TEST_F(PopupsTest, TheBuyDialogRaisesTheQuantityOnlyWhileTheGemsPay)
     EXPECT_EQ(dialog->quantityLabel()->string(), "0");
 }
 
+TEST_F(PopupsTest, TheBuyDialogCountsTheCurrencyItSellsFor)
+{
+    unsigned gold = 0;
+    unsigned wood = 0;
+    GameData::shared().gems = [] { return 100000u; };
+    GameData::shared().gold = [&] { return gold; };
+    GameData::shared().wood = [&] { return wood; };
+    const ItemLook tome{.name = "Tome", .price = 300};
+    for (const EM_SHOP_MONEY_TYPE type : {SHOP_MONEY_WOOD, SHOP_MONEY_GOLD}) {
+        gold = wood = 299;
+        auto dialog = DialogBuyView::createDialog(tome, nullptr, type);
+        window->addChild(dialog, 10);
+        dialog->addCallBack(nullptr); // the gems would pay, the currency does not
+        EXPECT_EQ(dialog->getMatNum(), 1) << type;
+        gold = wood = 300;
+        dialog->addCallBack(nullptr);
+        EXPECT_EQ(dialog->getMatNum(), 2) << type;
+        dialog->removeFromParent();
+    }
+}
+
 TEST_F(PopupsTest, TheGiftDialogHandsStrayTouchesToItsEditBox)
 {
     auto dialog = GiftExchangeView::createDialog(nullptr);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -12,8 +13,11 @@ namespace zelt {
 namespace fs = std::filesystem;
 namespace {
 
-/// Written into the storage path after a complete copy, holding the stamp of the content copied.
+/// Written into the game folder after a complete copy, holding the stamp of the content copied.
 constexpr const char* COPY_STAMP = ".copied-content";
+/// The content's manifest as it was at the last copy: which files a rebuild changed.
+constexpr const char* COPIED_MANIFEST = ".copied-manifest";
+constexpr const char* MANIFEST = "manifest.txt";
 
 std::string readFile(const fs::path& path)
 {
@@ -36,6 +40,17 @@ bool writeFile(const fs::path& path, const std::string& text)
     return !error;
 }
 
+/// The digest of each file of a manifest, whose lines are "DIGEST NAME".
+std::map<std::string, std::string> digests(const std::string& manifest)
+{
+    std::map<std::string, std::string> result;
+    std::istringstream lines(manifest);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t space = line.find(' '); space != std::string::npos && space > 0)
+            result[line.substr(space + 1)] = line.substr(0, space);
+    return result;
+}
+
 } // namespace
 
 DesktopActivity::DesktopActivity(fs::path dataDir, fs::path content, std::string userId, CopyListener listener)
@@ -46,16 +61,16 @@ DesktopActivity::DesktopActivity(fs::path dataDir, fs::path content, std::string
 std::optional<std::string> DesktopActivity::getSDPath()
 {
     std::error_code error;
-    fs::create_directories(phone(), error);
-    fs::create_directories(m_dataDir / "tmpdir", error);
-    return phone().string();
+    for (const fs::path& folder : {phone(), m_dataDir / "tmpdir", overrides(m_dataDir)})
+        fs::create_directories(folder, error);
+    return m_dataDir.string();
 }
 
 std::string DesktopActivity::contentStamp() const
 {
     // The publishing step rewrites its manifest whenever any file changes.
     std::error_code error;
-    const auto manifest = m_content / "manifest.txt";
+    const auto manifest = m_content / MANIFEST;
     const auto size = fs::file_size(manifest, error);
     if (error)
         return {};
@@ -71,35 +86,34 @@ std::optional<std::string> DesktopActivity::isFirstRun()
     return std::string("no");
 }
 
-void DesktopActivity::discardStaleCopy()
-{
-    std::error_code error;
-    if (!fs::exists(phone() / COPY_STAMP, error) || readFile(phone() / COPY_STAMP) == contentStamp())
-        return;
-    log::debug("the content was rebuilt since {} was copied: emptying it", phone().string());
-    for (const auto& entry : fs::directory_iterator(phone(), error))
-        fs::remove_all(entry.path(), error);
-}
-
 bool DesktopActivity::copyFileToSDCard()
 {
     std::error_code error;
+    const std::string manifest = readFile(m_content / MANIFEST);
+    const auto now = digests(manifest);
+    const auto before = digests(readFile(phone() / COPIED_MANIFEST));
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(m_content, error); !error && it != fs::end(it); it.increment(error))
         if (it->is_regular_file())
             files.push_back(it->path());
-    size_t copied = 0;
+    size_t done = 0;
     int reported = -1;
     for (const fs::path& file : files) {
-        const fs::path target = phone() / fs::relative(file, m_content);
-        fs::create_directories(target.parent_path(), error);
-        fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
-        if (error)
-            log::warning("could not copy {} to {}: {}", file.string(), target.string(), error.message());
-        const int percent = static_cast<int>(++copied * 100 / files.size());
+        const std::string name = fs::relative(file, m_content).generic_string();
+        const fs::path target = phone() / name;
+        const auto digest = now.find(name);
+        const bool unchanged = digest != now.end() && before.contains(name) && before.at(name) == digest->second;
+        if (!unchanged || !fs::exists(target, error)) {
+            fs::create_directories(target.parent_path(), error);
+            fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
+            if (error)
+                log::warning("could not copy {} to {}: {}", file.string(), target.string(), error.message());
+        }
+        const int percent = static_cast<int>(++done * 100 / files.size());
         if (percent != reported && m_listener.progress)
             m_listener.progress(reported = percent);
     }
+    writeFile(phone() / COPIED_MANIFEST, manifest);
     writeFile(phone() / COPY_STAMP, contentStamp());
     if (m_listener.finished)
         m_listener.finished();

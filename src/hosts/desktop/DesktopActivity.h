@@ -7,8 +7,12 @@
 
 namespace zelt {
 
-/// Answers the game's calls to its activity on the desktop: the storage folder, the first-run copy of the built
-/// content into it, a user id made once and kept, and purchases that are only logged.
+/// Answers the game's calls to its activity on the desktop: the storage path (the data folder), the first-run copy of
+/// the built content into its phone/, a user id made once and kept, and purchases that are only logged.
+///
+/// The data folder holds phone/ (the game folder: the copy of the content, and the updates unpacked over it),
+/// tmpdir/ (downloads), overrides/ (the player's own tables, pictures, sounds and layouts, searched before all
+/// others, which nothing of the game writes or empties), the settings and the user id.
 class DesktopActivity final : public Activity {
 public:
     /// How the copy reports; each is called on the caller's thread, in order.
@@ -17,13 +21,15 @@ public:
         std::function<void()> finished;
     };
 
-    /// `dataDir` holds phone/ (the storage path), tmpdir/ and the settings; `content` is the built game folder.
+    /// `dataDir` is the storage path; `content` is the built game folder.
     DesktopActivity(std::filesystem::path dataDir, std::filesystem::path content, std::string userId,
                     CopyListener listener);
 
     std::optional<std::string> getSDPath() override;
-    /// "ok" while the storage path holds no copy of the current content.
+    /// "ok" while the game folder holds no copy of the current content.
     std::optional<std::string> isFirstRun() override;
+    /// Copies the content's files into the game folder: on a first run all of them, after a rebuild only those that
+    /// changed since the last copy, so that an update unpacked over a file the rebuild left alone stays.
     bool copyFileToSDCard() override;
     bool setupAPK(const std::string& path) override;
     std::optional<std::string> getToken() override { return std::string(); }
@@ -33,10 +39,8 @@ public:
                  int chargeId) override;
 
     std::filesystem::path phone() const { return m_dataDir / "phone"; }
-
-    /// Empties the storage path when what it holds was copied from other content than the current one, so that
-    /// a rebuilt content is never shadowed by a stale copy. The game then asks for the first-run copy again.
-    void discardStaleCopy();
+    /// The player's own files.
+    static std::filesystem::path overrides(const std::filesystem::path& dataDir) { return dataDir / "overrides"; }
 
     /// The kept user id of this data folder, made on first use; `wanted`, when not empty, stands in for it
     /// in this run only.

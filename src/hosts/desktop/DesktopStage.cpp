@@ -1,12 +1,21 @@
 #include "hosts/desktop/DesktopStage.h"
 
 #include "engine/BitmapLabel.h"
+#include "engine/ClipNode.h"
+#include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
+#include "engine/Touch.h"
 #include "services/EventSystem.h"
+#include "ui/SceneManger.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
+
+#include <fmt/core.h>
+#include <utility>
 
 namespace zelt {
 namespace {
@@ -20,6 +29,41 @@ void forEachShown(const Node& node, Visit&& visit)
     visit(node);
     for (const NodePtr& child : node.children())
         forEachShown(*child, visit);
+}
+
+/// Whether the node or one of its ancestors is a button or menu that is switched off.
+bool disabled(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* item = dynamic_cast<const MenuItem*>(at); item && !item->isEnabled())
+            return true;
+        if (const auto* menu = dynamic_cast<const Menu*>(at); menu && !menu->isEnabled())
+            return true;
+        if (const auto* button = dynamic_cast<const ControlButton*>(at); button && !button->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+/// Whether a touch at `world` would get past every clipping ancestor of the node, such as a scroll view.
+bool unclipped(const Node& node, Vec2 world)
+{
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto* clip = dynamic_cast<const TouchClip*>(above); clip && !clip->admitsTouch(world))
+            return false;
+        if (const auto* clip = dynamic_cast<const ClipNode*>(above);
+            clip && clip->isClippingEnabled() && !clip->clipRect().contains(world))
+            return false;
+    }
+    return true;
+}
+
+bool within(const Node& node, const Node& root)
+{
+    for (const Node* at = &node; at; at = at->parent())
+        if (at == &root)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -49,20 +93,53 @@ void DesktopStage::release(double x, double y)
     pointer(static_cast<int>(InputEvent::Kind::PointerUp), x, y, false);
 }
 
-std::optional<std::pair<double, double>> DesktopStage::centreOf(const std::string& name)
+std::string DesktopStage::inputHeld()
 {
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    if (scenes && scenes->busyOverlayShown())
+        return "the busy overlay holds the input";
+    return {};
+}
+
+script::Stage::Reach DesktopStage::reach(const std::string& name)
+{
+    Reach reach;
     const ScenePtr& scene = m_director.runningScene();
-    if (!scene)
-        return std::nullopt;
-    std::optional<std::pair<double, double>> centre;
+    if (!scene) {
+        reach.blocked = "no scene is running";
+        return reach;
+    }
+    if (reach.blocked = inputHeld(); !reach.blocked.empty())
+        return reach;
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    const NodePtr root = scenes ? scenes->getHandlerUIRoot() : nullptr;
+    // Of the shown nodes of that name, the first that a touch would reach; else why the first does not.
+    std::string firstReason = fmt::format("no shown node is named {}", name);
+    bool seen = false;
     const Size design = m_director.designSize();
     forEachShown(*scene, [&](const Node& node) {
-        if (centre || node.name() != name)
+        if (reach.centre || node.name() != name)
             return;
+        std::string reason;
+        if (!root)
+            reason = "no window takes the input";
+        else if (!within(node, *root))
+            reason = fmt::format("{} is outside the window that takes the input", name);
+        else if (disabled(node))
+            reason = fmt::format("{} is disabled", name);
         const Vec2 middle = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
-        centre = std::pair{middle.x / design.width, middle.y / design.height};
+        if (reason.empty() && (middle.x < 0 || middle.y < 0 || middle.x > design.width || middle.y > design.height ||
+                               !unclipped(node, middle)))
+            reason = fmt::format("{} is out of sight: its centre lies outside the window or what clips it", name);
+        if (reason.empty()) {
+            reach.centre = std::pair{middle.x / design.width, middle.y / design.height};
+        } else if (!std::exchange(seen, true)) {
+            firstReason = reason;
+        }
     });
-    return centre;
+    if (!reach.centre)
+        reach.blocked = firstReason;
+    return reach;
 }
 
 void DesktopStage::type(const std::string& text)
@@ -115,6 +192,15 @@ std::vector<std::string> DesktopStage::visibleTexts()
             texts.push_back(bitmap->string());
     });
     return texts;
+}
+
+int DesktopStage::timesShown(const std::string& screen)
+{
+    if (const UISystem* screens = UISystem::GetSingleton())
+        for (const auto& shown : screens->screens())
+            if (shown->GetClassName() == screen)
+                return shown->timesShown();
+    return 0;
 }
 
 } // namespace zelt

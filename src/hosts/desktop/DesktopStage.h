@@ -15,13 +15,15 @@ public:
     void press(double x, double y) override;
     void move(double x, double y) override;
     void release(double x, double y) override;
-    std::optional<std::pair<double, double>> centreOf(const std::string& name) override;
+    Reach reach(const std::string& name) override;
+    std::string inputHeld() override;
     void type(const std::string& text) override;
     void key(const std::string& name) override;
     void raiseEvent(int id) override;
     bool screenshot(const std::string& file) override;
     std::vector<std::string> shownScreens() override;
     std::vector<std::string> visibleTexts() override;
+    int timesShown(const std::string& screen) override;
 
 private:
     void pointer(int kind, double x, double y, bool pressed);

@@ -56,10 +56,8 @@ std::unique_ptr<Activity> makeActivity(const Options& options)
                 check->onSuccess();
         });
     };
-    auto activity = std::make_unique<DesktopActivity>(
-        dataDir, bundledContent(), DesktopActivity::userId(dataDir, options.userId), std::move(listener));
-    activity->discardStaleCopy();
-    return activity;
+    return std::make_unique<DesktopActivity>(dataDir, bundledContent(),
+                                             DesktopActivity::userId(dataDir, options.userId), std::move(listener));
 }
 
 /// Runs the activity's first-run copy away from the engine thread.
@@ -132,8 +130,11 @@ int main(int argc, char** argv)
     setActivity(std::make_unique<CopyingActivity>(makeActivity(options)));
     Application::setAndroid_sdcardpath(getSdcardPath(), {});
     log::debug("main set sdpath is: {}", Game::sm_sdardPath);
-    // Tables are read before the first-run copy, so the bundled content is searched last.
-    Files::shared().setSearchPaths({Game::sm_sdardPath, bundledContent()});
+    // The player's own files stand in for the game's, whatever the game searches; tables are read before the
+    // first-run copy, so the bundled content is searched last.
+    Files::shared().setFirstFolder(DesktopActivity::overrides(options.dataDir));
+    Files::shared().setWritablePath(options.dataDir);
+    Files::shared().setSearchPaths({fs::path(Game::sm_sdardPath) / "phone", bundledContent()});
 
     DirectorOptions display;
     display.frameSize = {static_cast<float>(options.width), static_cast<float>(options.height)};

@@ -74,13 +74,20 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         if (const auto values = numbers(parts, 1, reason); values && (*values)[0] >= 0)
             return Wait{(*values)[0]};
         reason = reason.empty() ? "a wait cannot be negative" : reason;
-    } else if (name == "wait-screen" && (parts.size() == 2 || parts.size() == 3)) {
+    } else if ((name == "wait-screen" || name == "wait-screen-anew") && (parts.size() == 2 || parts.size() == 3)) {
         const auto seconds = parts.size() == 3 ? number(parts[2]) : DEFAULT_WAIT_SECONDS;
-        if (seconds && *seconds >= 0)
-            return WaitScreen{std::string(parts[1]), *seconds};
-        reason = "wait-screen takes a screen and seconds";
+        if (seconds && *seconds >= 0) {
+            if (name == "wait-screen")
+                return WaitScreen{std::string(parts[1]), *seconds};
+            return WaitScreenAnew{std::string(parts[1]), *seconds};
+        }
+        reason = fmt::format("{} takes a screen and seconds", name);
     } else if (name == "wait-text" && parts.size() > 1) {
         return WaitText{rest(line, name), DEFAULT_WAIT_SECONDS};
+    } else if (name == "wait-text-for" && parts.size() > 2) {
+        if (const auto seconds = number(parts[1]); seconds && *seconds >= 0)
+            return WaitText{rest(rest(line, name), parts[1]), *seconds};
+        reason = "wait-text-for takes seconds and a text";
     } else if (name == "tap") {
         if (const auto values = numbers(parts, 2, reason);
             values && isFraction((*values)[0]) && isFraction((*values)[1]))

@@ -9,10 +9,31 @@
 namespace zelt::script {
 
 // The lines of a play script. Points are fractions of the frame, with y upwards.
+//
+//   wait SECONDS                  passes that much of the game's time (for what has no condition to wait on)
+//   wait-screen CLASS [SECONDS]   until the screen object CLASS, such as MainPageUI, is shown
+//   wait-screen-anew CLASS [SECONDS]
+//                                 until CLASS is shown again after this line began: built and put on screen anew,
+//                                 whether it was hidden meanwhile or was already shown and rebuilt
+//   wait-text TEXT                until a visible text holds TEXT
+//   wait-text-for SECONDS TEXT    the same with a limit of its own (what another client does may take longer)
+//   tap X Y, drag X Y X Y         a touch, or a finger moved over eight frames; both wait until the input reaches
+//                                 the screens (the busy overlay is not holding it and a window takes it)
+//   tap-node NAME                 a touch at the centre of the shown node or picture NAME, once a touch there would
+//                                 reach it: no busy overlay, the node in sight (not scrolled away), within the
+//                                 window that takes the input, enabled, and standing still for a frame
+//   type TEXT, key return|backspace, event ID, screenshot FILE, dump
+//
+// The waiting lines, taps and drags fail when their condition is not met within their limit (SECONDS, by default
+// DEFAULT_WAIT_SECONDS), saying why.
 struct Wait {
     double seconds;
 };
 struct WaitScreen {
+    std::string screen;
+    double seconds;
+};
+struct WaitScreenAnew {
     std::string screen;
     double seconds;
 };
@@ -43,7 +64,8 @@ struct Screenshot {
 };
 struct Dump {};
 
-using Command = std::variant<Wait, WaitScreen, WaitText, Tap, Drag, TapNode, Type, Key, Event, Screenshot, Dump>;
+using Command =
+    std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, Tap, Drag, TapNode, Type, Key, Event, Screenshot, Dump>;
 
 /// One line of the file, as written and as understood.
 struct Line {

@@ -39,6 +39,7 @@ Runner::State Runner::step(double now)
             return m_failed ? State::Failed : State::Running;
         ++m_current;
         m_lineStart.reset();
+        m_lastCentre.reset();
         m_phase = 0;
     }
     return m_failed ? State::Failed : State::Passed;
@@ -49,90 +50,121 @@ bool Runner::contains(const std::vector<std::string>& values, const std::string&
     return std::find(values.begin(), values.end(), wanted) != values.end();
 }
 
+bool Runner::inputReaches(const Line& line, double limitElapsed)
+{
+    const std::string held = m_stage.inputHeld();
+    if (held.empty())
+        return true;
+    if (limitElapsed >= DEFAULT_WAIT_SECONDS)
+        fail(line, fmt::format("the input did not reach the screens within {} s: {}", DEFAULT_WAIT_SECONDS, held));
+    return false;
+}
+
 bool Runner::act(const Line& line, double elapsed, double limitElapsed)
 {
-    return std::visit(Overloaded{
-                          [&](const Wait& wait) { return elapsed >= wait.seconds; },
-                          [&](const WaitScreen& wait) {
-                              if (contains(m_stage.shownScreens(), wait.screen))
-                                  return true;
-                              if (limitElapsed >= wait.seconds)
-                                  fail(line, fmt::format("{} was not shown within {} s", wait.screen, wait.seconds));
-                              return false;
-                          },
-                          [&](const WaitText& wait) {
-                              for (const std::string& text : m_stage.visibleTexts())
-                                  if (text.find(wait.text) != std::string::npos)
-                                      return true;
-                              if (limitElapsed >= wait.seconds)
-                                  fail(line,
-                                       fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
-                              return false;
-                          },
-                          [&](const Tap& tap) {
-                              // Down on one frame, up on the next, as a finger would.
-                              if (m_phase++ == 0) {
-                                  m_stage.press(tap.x, tap.y);
-                                  return false;
-                              }
-                              m_stage.release(tap.x, tap.y);
-                              return true;
-                          },
-                          [&](const Drag& drag) {
-                              const int phase = m_phase++;
-                              if (phase == 0) {
-                                  m_stage.press(drag.fromX, drag.fromY);
-                                  return false;
-                              }
-                              const double share = static_cast<double>(std::min(phase, DRAG_STEPS)) / DRAG_STEPS;
-                              const double x = drag.fromX + (drag.toX - drag.fromX) * share;
-                              const double y = drag.fromY + (drag.toY - drag.fromY) * share;
-                              if (phase <= DRAG_STEPS) {
-                                  m_stage.move(x, y);
-                                  return false;
-                              }
-                              m_stage.release(x, y);
-                              return true;
-                          },
-                          [&](const TapNode& tap) {
-                              if (m_phase == 0) {
-                                  const auto centre = m_stage.centreOf(tap.name);
-                                  if (!centre) {
-                                      fail(line, fmt::format("no shown node is named {}", tap.name));
-                                      return false;
-                                  }
-                                  m_stage.press(centre->first, centre->second);
-                                  m_phase = 1;
-                                  m_tapAt = *centre;
-                                  return false;
-                              }
-                              m_stage.release(m_tapAt.first, m_tapAt.second);
-                              return true;
-                          },
-                          [&](const Type& type) {
-                              m_stage.type(type.text);
-                              return true;
-                          },
-                          [&](const Key& key) {
-                              m_stage.key(key.name);
-                              return true;
-                          },
-                          [&](const Event& event) {
-                              m_stage.raiseEvent(event.id);
-                              return true;
-                          },
-                          [&](const Screenshot& shot) {
-                              if (!m_stage.screenshot(shot.file))
-                                  fail(line, fmt::format("could not write {}", shot.file));
-                              return !m_failed;
-                          },
-                          [&](const Dump&) {
-                              std::fputs(dump().c_str(), stdout);
-                              std::fflush(stdout);
-                              return true;
-                          },
-                      },
-                      line.command);
+    return std::visit(
+        Overloaded{
+            [&](const Wait& wait) { return elapsed >= wait.seconds; },
+            [&](const WaitScreen& wait) {
+                if (contains(m_stage.shownScreens(), wait.screen))
+                    return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("{} was not shown within {} s", wait.screen, wait.seconds));
+                return false;
+            },
+            [&](const WaitScreenAnew& wait) {
+                if (m_phase == 0) {
+                    m_shownBefore = m_stage.timesShown(wait.screen);
+                    m_phase = 1;
+                }
+                if (m_stage.timesShown(wait.screen) > m_shownBefore && contains(m_stage.shownScreens(), wait.screen))
+                    return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("{} was not shown anew within {} s", wait.screen, wait.seconds));
+                return false;
+            },
+            [&](const WaitText& wait) {
+                for (const std::string& text : m_stage.visibleTexts())
+                    if (text.find(wait.text) != std::string::npos)
+                        return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
+                return false;
+            },
+            [&](const Tap& tap) {
+                // Down on one frame, up on the next, as a finger would.
+                if (m_phase == 0) {
+                    if (!inputReaches(line, limitElapsed))
+                        return false;
+                    m_phase = 1;
+                    m_stage.press(tap.x, tap.y);
+                    return false;
+                }
+                m_stage.release(tap.x, tap.y);
+                return true;
+            },
+            [&](const Drag& drag) {
+                if (m_phase == 0 && !inputReaches(line, limitElapsed))
+                    return false;
+                const int phase = m_phase++;
+                if (phase == 0) {
+                    m_stage.press(drag.fromX, drag.fromY);
+                    return false;
+                }
+                const double share = static_cast<double>(std::min(phase, DRAG_STEPS)) / DRAG_STEPS;
+                const double x = drag.fromX + (drag.toX - drag.fromX) * share;
+                const double y = drag.fromY + (drag.toY - drag.fromY) * share;
+                if (phase <= DRAG_STEPS) {
+                    m_stage.move(x, y);
+                    return false;
+                }
+                m_stage.release(x, y);
+                return true;
+            },
+            [&](const TapNode& tap) {
+                if (m_phase == 0) {
+                    const Stage::Reach reach = m_stage.reach(tap.name);
+                    const auto centre = reach.centre;
+                    const bool still = centre && m_lastCentre == centre;
+                    m_lastCentre = centre;
+                    if (!still) {
+                        if (limitElapsed >= DEFAULT_WAIT_SECONDS)
+                            fail(line, fmt::format("a touch did not reach {} within {} s: {}", tap.name,
+                                                   DEFAULT_WAIT_SECONDS, centre ? "it kept moving" : reach.blocked));
+                        return false;
+                    }
+                    m_stage.press(centre->first, centre->second);
+                    m_phase = 1;
+                    m_tapAt = *centre;
+                    return false;
+                }
+                m_stage.release(m_tapAt.first, m_tapAt.second);
+                return true;
+            },
+            [&](const Type& type) {
+                m_stage.type(type.text);
+                return true;
+            },
+            [&](const Key& key) {
+                m_stage.key(key.name);
+                return true;
+            },
+            [&](const Event& event) {
+                m_stage.raiseEvent(event.id);
+                return true;
+            },
+            [&](const Screenshot& shot) {
+                if (!m_stage.screenshot(shot.file))
+                    fail(line, fmt::format("could not write {}", shot.file));
+                return !m_failed;
+            },
+            [&](const Dump&) {
+                std::fputs(dump().c_str(), stdout);
+                std::fflush(stdout);
+                return true;
+            },
+        },
+        line.command);
 }
 
 void Runner::fail(const Line& line, const std::string& reason)

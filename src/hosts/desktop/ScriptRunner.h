@@ -16,11 +16,20 @@ class Stage {
 public:
     virtual ~Stage() = default;
 
+    /// Where a touch on the named node would land, once a touch there would reach it (`centre`); otherwise why it
+    /// would not (`blocked`).
+    struct Reach {
+        std::optional<std::pair<double, double>> centre;
+        std::string blocked;
+    };
+
     virtual void press(double x, double y) = 0;
     virtual void move(double x, double y) = 0;
     virtual void release(double x, double y) = 0;
-    /// The centre of the shown node or picture of that name.
-    virtual std::optional<std::pair<double, double>> centreOf(const std::string& name) = 0;
+    /// Whether a touch on the shown node or picture of that name would reach it now, and where its centre is.
+    virtual Reach reach(const std::string& name) = 0;
+    /// Why a touch now would not reach the screens (the busy overlay holds the input); empty when it would.
+    virtual std::string inputHeld() = 0;
     virtual void type(const std::string& text) = 0;
     virtual void key(const std::string& name) = 0;
     virtual void raiseEvent(int id) = 0;
@@ -28,6 +37,8 @@ public:
     /// The shown screen objects, such as "MainPageUI".
     virtual std::vector<std::string> shownScreens() = 0;
     virtual std::vector<std::string> visibleTexts() = 0;
+    /// How many times the screen object of that class has been shown since the game started.
+    virtual int timesShown(const std::string& screen) = 0;
 };
 
 /// Plays the lines of a script, one frame at a time, on the game's clock. A line that waits for a condition fails
@@ -60,6 +71,8 @@ private:
     bool act(const Line& line, double elapsed, double limitElapsed);
     void fail(const Line& line, const std::string& reason);
     bool contains(const std::vector<std::string>& values, const std::string& wanted) const;
+    /// True once the input would reach the screens; fails the line when it still would not after the limit.
+    bool inputReaches(const Line& line, double limitElapsed);
 
     std::vector<Line> m_lines;
     Stage& m_stage;
@@ -69,6 +82,9 @@ private:
     double m_lineStartReal = 0;
     int m_phase = 0;
     std::pair<double, double> m_tapAt{};
+    /// Where the node a tap waits for stood on the frame before, to tap it only once it stands still.
+    std::optional<std::pair<double, double>> m_lastCentre;
+    int m_shownBefore = 0;
     std::string m_failure;
     bool m_failed = false;
 };

@@ -38,6 +38,7 @@ public:
     void bind(LayoutBinder& layout);
     void onLayoutLoaded();
     void onDataUpdate(bool full) override;
+    void onPlayerChanged() override { onDataUpdate(true); }
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     void onButtonClose();

@@ -14,6 +14,7 @@
 #include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
+#include "ui/DamagedData.h"
 #include "ui/Kit.h"
 #include "ui/MenuEx.h"
 #include "ui/Pictures.h"
@@ -156,6 +157,14 @@ bool loginView::init()
 
     buildPanel();
     showStartAction();
+    if (const auto damaged = damagedTables(); !damaged.empty()) {
+        // An update brought damaged tables: there is nothing to enter with.
+        for (const auto& item : {m_enter, m_selectServer})
+            if (item)
+                item->setVisible(false);
+        m_currentServer->setVisible(false);
+        addChild(damagedDataNotice(damaged), 2);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/MainGame.h"
 #include "screens/start/StartPictures.h"
 #include "services/EventSystem.h"
+#include "ui/DamagedData.h"
 #include "ui/Kit.h"
 
 namespace zelt {
@@ -56,6 +57,9 @@ void logoView::triggerLogin(float)
     if (Game::CheckBinVersion() || Game::checkFirst() || Game::CheckVersion()) {
         if (EventSystem* events = EventSystem::GetSingleton())
             events->PushEvent(GAME_EVENT_UPDATAUI_SHOW);
+    } else if (const auto damaged = damagedTables(); !damaged.empty()) {
+        // No update comes to mend them: the player stays here and is told why.
+        addChild(damagedDataNotice(damaged), 1);
     } else if (MainGame* game = MainGame::GetSingleton()) {
         game->SetGameMainProState(MainGame::GAME_STATE_LOGIN);
     }

@@ -19,8 +19,16 @@ struct AchieveTable : RowOf<TableId::Achieve> {
     int gold() const { return integer(9); }
     std::vector<int> itemIds() const { return integers(10); }
     std::vector<int> itemCounts() const { return integers(11); }
+    /// What the game server counts towards the target.
+    int counter() const { return integer(12); }
     std::string_view description() const { return text(13); }
+    /// The hours the award is open, as YYYYMMDDHH; 0 for always.
+    int start() const { return integer(14); }
+    int end() const { return integer(15); }
     int jewels() const { return integer(16); }
+    /// A gift bag's price in jewels, and the full price it is shown against.
+    int price() const { return integer(18); }
+    int fullPrice() const { return integer(19); }
     std::vector<int> equipSetIds() const { return integers(20); }
     std::vector<int> equipSetCounts() const { return integers(21); }
     std::vector<int> equipSetStages() const { return integers(22); }

@@ -10,6 +10,7 @@ struct CopySceneTable : RowOf<TableId::CopyScene> {
 
     std::string_view name() const { return text(1); }
     std::string_view info() const { return text(2); }
+    int chapter() const { return integer(3); }
     int actionCost() const { return integer(7); }
     int maxChallenges() const { return integer(8); }
     int recommendLevel() const { return integer(9); }

@@ -25,12 +25,12 @@ struct DesktopFixture : ::testing::Test {
         publish("first");
     }
 
-    /// Writes a content build, as the publishing step does: its files and then its manifest.
+    /// Writes a content build, as the publishing step does: its files and then its manifest of digests.
     void publish(const std::string& version)
     {
         std::ofstream(content / "Lang.tab") << version;
         std::ofstream(content / "fonts" / "face.ttf") << "face";
-        std::ofstream(content / "manifest.txt") << version << " manifest of the build " << version;
+        std::ofstream(content / "manifest.txt") << "d-" << version << " Lang.tab\nd-face fonts/face.ttf\n";
     }
 
     DesktopActivity activity()
@@ -49,7 +49,9 @@ struct DesktopFixture : ::testing::Test {
 TEST_F(DesktopFixture, TheFirstRunCopiesTheContentWithItsProgressOnce)
 {
     DesktopActivity desktop = activity();
-    EXPECT_EQ(desktop.getSDPath(), (data / "phone").string());
+    EXPECT_EQ(desktop.getSDPath(), data.string());
+    for (const char* folder : {"phone", "tmpdir", "overrides"})
+        EXPECT_TRUE(fs::is_directory(data / folder)) << folder;
     EXPECT_EQ(desktop.isFirstRun(), "ok");
     EXPECT_TRUE(desktop.copyFileToSDCard());
     EXPECT_EQ(read(data / "phone" / "Lang.tab"), "first");
@@ -62,24 +64,30 @@ TEST_F(DesktopFixture, TheFirstRunCopiesTheContentWithItsProgressOnce)
     EXPECT_EQ(activity().isFirstRun(), "no"); // the next start
 }
 
-TEST_F(DesktopFixture, ARebuiltContentIsNeverShadowedByTheOldCopy)
+TEST_F(DesktopFixture, ARebuildCopiesWhatChangedAndKeepsUpdatesAndThePlayersOwnFiles)
 {
-    activity().copyFileToSDCard();
-    std::ofstream(data / "phone" / "downloaded.png") << "an update of the old content";
+    DesktopActivity first = activity();
+    first.getSDPath();
+    first.copyFileToSDCard();
+    std::ofstream(data / "phone" / "fonts" / "face.ttf") << "an update of the face";
+    std::ofstream(data / "phone" / "downloaded.png") << "a file only the update has";
+    std::ofstream(data / "overrides" / "Lang.tab") << "the player's own";
     publish("second!");
 
     DesktopActivity next = activity();
-    next.discardStaleCopy();
-    EXPECT_FALSE(fs::exists(data / "phone" / "Lang.tab"));
-    EXPECT_FALSE(fs::exists(data / "phone" / "downloaded.png"));
     EXPECT_EQ(next.isFirstRun(), "ok");
     next.copyFileToSDCard();
+    EXPECT_EQ(next.isFirstRun(), "no");
     EXPECT_EQ(read(data / "phone" / "Lang.tab"), "second!");
+    EXPECT_EQ(read(data / "phone" / "fonts" / "face.ttf"), "an update of the face");
+    EXPECT_EQ(read(data / "phone" / "downloaded.png"), "a file only the update has");
+    EXPECT_EQ(read(data / "overrides" / "Lang.tab"), "the player's own");
 
-    // An unchanged content keeps its copy and what was installed over it.
-    std::ofstream(data / "phone" / "downloaded.png") << "an update";
-    activity().discardStaleCopy();
-    EXPECT_TRUE(fs::exists(data / "phone" / "downloaded.png"));
+    // A file of the content that went missing from the game folder comes back.
+    fs::remove(data / "phone" / "fonts" / "face.ttf");
+    publish("third");
+    activity().copyFileToSDCard();
+    EXPECT_EQ(read(data / "phone" / "fonts" / "face.ttf"), "face");
 }
 
 TEST_F(DesktopFixture, TheUserIdIsMadeOnceAndAGivenOneLastsOneRun)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zelt::script {
 namespace {
 
@@ -11,6 +13,7 @@ TEST(Script, ReadsEveryKindOfLine)
                               "wait 0.5\n"
                               "wait-screen MainPageUI 20\n"
                               "wait-screen LoginUI\n"
+                              "wait-screen-anew FightResultUI 30\n"
                               "wait-text Enter the game\n"
                               "\n"
                               "tap 0.5 0.25\n"
@@ -20,24 +23,30 @@ TEST(Script, ReadsEveryKindOfLine)
                               "key return\n"
                               "event 51\n"
                               "screenshot main.png\n"
-                              "dump\n");
+                              "dump\n"
+                              "wait-text-for 60 Aldric: hi 3\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 12u);
+    ASSERT_EQ(parsed.lines.size(), 14u);
     EXPECT_EQ(parsed.lines[0].number, 2);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
-    EXPECT_EQ(std::get<WaitText>(parsed.lines[3].command).text, "Enter the game");
-    EXPECT_EQ(std::get<Tap>(parsed.lines[4].command).y, 0.25);
-    EXPECT_EQ(std::get<Drag>(parsed.lines[5].command).toY, 0.2);
-    EXPECT_EQ(std::get<Type>(parsed.lines[7].command).text, "Brave Rowan");
-    EXPECT_EQ(std::get<Event>(parsed.lines[9].command).id, 51);
-    EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[11].command));
+    EXPECT_EQ(std::get<WaitScreenAnew>(parsed.lines[3].command).screen, "FightResultUI");
+    EXPECT_EQ(std::get<WaitScreenAnew>(parsed.lines[3].command).seconds, 30);
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[4].command).text, "Enter the game");
+    EXPECT_EQ(std::get<Tap>(parsed.lines[5].command).y, 0.25);
+    EXPECT_EQ(std::get<Drag>(parsed.lines[6].command).toY, 0.2);
+    EXPECT_EQ(std::get<Type>(parsed.lines[8].command).text, "Brave Rowan");
+    EXPECT_EQ(std::get<Event>(parsed.lines[10].command).id, 51);
+    EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[12].command));
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).text, "Aldric: hi 3");
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).seconds, 60);
 }
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
 {
-    for (const char* line : {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x",
-                             "drag 0 0 1", "dump now", "wait-screen"}) {
+    for (const char* line :
+         {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
+          "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
@@ -53,12 +62,18 @@ struct RecordingStage : Stage {
     void press(double x, double y) override { actions.push_back(fmt("press", x, y)); }
     void move(double x, double y) override { actions.push_back(fmt("move", x, y)); }
     void release(double x, double y) override { actions.push_back(fmt("release", x, y)); }
-    std::optional<std::pair<double, double>> centreOf(const std::string& name) override
+    std::string held;
+    std::map<std::string, int> shows;
+    Reach reach(const std::string& name) override
     {
+        if (!held.empty())
+            return {std::nullopt, held};
         if (name == "start")
-            return std::pair{0.5, 0.1};
-        return std::nullopt;
+            return {std::pair{0.5, 0.1}, {}};
+        return {std::nullopt, "no shown node is named " + name};
     }
+    std::string inputHeld() override { return held; }
+    int timesShown(const std::string& screen) override { return shows[screen]; }
     void type(const std::string& text) override { actions.push_back("type " + text); }
     void key(const std::string& name) override { actions.push_back("key " + name); }
     void raiseEvent(int id) override { actions.push_back("event " + std::to_string(id)); }
@@ -91,6 +106,51 @@ TEST(ScriptRunner, TapsOverTwoFramesAndWaitsOnConditions)
     EXPECT_EQ(play(runner, 10, &stage, 2.0), Runner::State::Passed);
     EXPECT_EQ(stage.actions, (std::vector<std::string>{"press 0.50 0.10", "release 0.50 0.10", "type Rowan",
                                                        "key return", "event 9"}));
+}
+
+TEST(ScriptRunner, TouchesWaitUntilTheInputWouldReachTheScreens)
+{
+    // While the busy overlay holds the input, a touch would be swallowed: every kind waits, then touches.
+    for (const char* line : {"tap 0.5 0.5\n", "drag 0.5 0.5 0.5 0.9\n", "tap-node start\n"}) {
+        RecordingStage stage;
+        stage.held = "the busy overlay holds the input";
+        Runner runner(parse(line).lines, stage, [] { return 0.0; });
+        Runner::State state = Runner::State::Running;
+        for (double now = 0; now <= 2 && state == Runner::State::Running; now += 1.0 / 60) {
+            if (now >= 1)
+                stage.held.clear();
+            else
+                EXPECT_TRUE(stage.actions.empty()) << line;
+            state = runner.step(now);
+        }
+        EXPECT_EQ(state, Runner::State::Passed) << line;
+        ASSERT_FALSE(stage.actions.empty()) << line;
+        EXPECT_EQ(stage.actions.front().rfind("press", 0), 0u) << line;
+    }
+}
+
+TEST(ScriptRunner, ATouchThatNeverReachesFailsSayingWhy)
+{
+    RecordingStage stage;
+    stage.held = "the busy overlay holds the input";
+    double real = 0;
+    Runner runner(parse("tap-node start\n").lines, stage, [&real] { return real += 1.0 / 60; });
+    EXPECT_EQ(play(runner, DEFAULT_WAIT_SECONDS + 1), Runner::State::Failed);
+    EXPECT_NE(runner.failure().find("the busy overlay holds the input"), std::string::npos) << runner.failure();
+    EXPECT_TRUE(stage.actions.empty());
+}
+
+TEST(ScriptRunner, WaitsForAScreenShownAnewEvenWhenItIsAlreadyShown)
+{
+    RecordingStage stage;
+    stage.screens = {"FightResultUI"};
+    stage.shows["FightResultUI"] = 1;
+    Runner runner(parse("wait-screen-anew FightResultUI 5\nevent 1\n").lines, stage, [] { return 0.0; });
+    for (double now = 0; now < 1; now += 1.0 / 60)
+        EXPECT_EQ(runner.step(now), Runner::State::Running);
+    stage.shows["FightResultUI"] = 2;
+    EXPECT_EQ(runner.step(1), Runner::State::Passed);
+    EXPECT_EQ(stage.actions, std::vector<std::string>{"event 1"});
 }
 
 TEST(ScriptRunner, WaitsTheirTimeBeforeTheNextLine)

@@ -1,0 +1,105 @@
+#include "devserver/GameFeatures.h"
+#include "devserver/GameSession.h"
+#include "devserver/ResultText.h"
+#include "devserver/RoleAttributes.h"
+#include "devserver/RoleData.h"
+#include "devserver/RoleItems.h"
+
+#include "protocol/packets/Mission.h"
+#include "tables/rows/Mission.h"
+
+#include <algorithm>
+
+namespace zelt::devserver {
+namespace {
+
+/// A quest's states as the client reads them.
+constexpr int32_t QUEST_UNDER_WAY = 1;
+constexpr int32_t QUEST_DONE = 2;
+constexpr int32_t QUEST_CLAIMED = 4;
+constexpr uint8_t STAGE_PASSED = 2;
+
+/// The quest's progress: the wins of its stage since the server started, and a stage already passed counts once.
+MissionData missionOf(const Role& role, const SocialRecord& record, const MissionTable& row)
+{
+    MissionData mission;
+    mission.m_id = row.id();
+    const auto wins = record.stageWins.find(row.stageId());
+    int32_t done = wins == record.stageWins.end() ? 0 : wins->second;
+    for (const StageState& stage : role.m_stages)
+        if (stage.m_copySceneId == row.stageId() && stage.m_status == STAGE_PASSED)
+            done = std::max(done, 1);
+    mission.m_doneCount = std::min(done, row.targetCount());
+    mission.m_status = record.claimedQuests.contains(row.id())    ? QUEST_CLAIMED
+                       : mission.m_doneCount >= row.targetCount() ? QUEST_DONE
+                                                                  : QUEST_UNDER_WAY;
+    return mission;
+}
+
+void listQuests(GameSession& session, Role& role, CGAskMissionListPacket&)
+{
+    GameWorld& world = session.world();
+    const std::lock_guard lock(world.social.lock);
+    const SocialRecord& record = world.social.records[session.userId()];
+    GCMissionListPacket list;
+    for (const MissionTable row : world.tables.rows<MissionTable>())
+        if (!list.m_missions.add(missionOf(role, record, row)))
+            break;
+    session.send(list);
+}
+
+void claim(GameSession& session, Role& role, CGSubmitMissionPacket& request)
+{
+    GameWorld& world = session.world();
+    const std::lock_guard lock(world.social.lock);
+    SocialRecord& record = world.social.records[session.userId()];
+    const auto row = world.tables.find<MissionTable>(request.m_value);
+    if (!row || missionOf(role, record, *row).m_status != QUEST_DONE)
+        return session.refuse(ResultText::QUEST_NOT_DONE);
+    std::set<Role::Container> changed;
+    for (const auto& [id, count] : {std::pair{row->itemId(), row->itemCount()}, std::pair{row->equipId(), 1}}) {
+        if (id <= 0 || count <= 0)
+            continue;
+        const auto containers = giveItem(world, role, id, count);
+        if (!containers)
+            return session.refuse(ResultText::BAG_FULL);
+        changed.insert(containers->begin(), containers->end());
+    }
+    role.m_gold += std::max(0, row->gold());
+    role.m_stone += std::max(0, row->jewels());
+    role.m_actionPoint += std::max(0, row->actionPoints());
+    if (!session.save())
+        return;
+    record.claimedQuests.insert(row->id());
+    for (const Role::Container container : changed)
+        tellItems(session, role, container);
+    GCUpdateMissionPacket update;
+    update.m_mission = missionOf(role, record, *row);
+    session.send(update);
+    using namespace AttributeBit;
+    tellAttributes(session, {GOLD, STONE, ACTION_POINT});
+}
+
+} // namespace
+
+void noteStageWin(GameSession& session, const Role& role, int32_t stageId)
+{
+    GameWorld& world = session.world();
+    const std::lock_guard lock(world.social.lock);
+    SocialRecord& record = world.social.records[session.userId()];
+    ++record.stageWins[stageId];
+    for (const MissionTable row : world.tables.rows<MissionTable>())
+        if (row.stageId() == stageId && !record.claimedQuests.contains(row.id())) {
+            GCUpdateMissionPacket update;
+            update.m_mission = missionOf(role, record, row);
+            session.send(update);
+        }
+}
+
+void fileQuests(GameRequests& requests)
+{
+    requests.onPlaying<CGAskMissionListPacket>(listQuests);
+    requests.onPlaying<CGSubmitMissionPacket>(claim);
+}
+
+} // namespace zelt::devserver

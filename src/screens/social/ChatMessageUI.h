@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/EditBox.h"
+#include "engine/Layer.h"
+#include "engine/LayoutBinder.h"
+#include "engine/Sprite.h"
+#include "model/ChatData.h"
+#include "ui/ModalDialogView.h"
+#include "ui/Screen.h"
+#include "ui/ScreenView.h"
+#include "ui/ScrollViewEx.h"
+
+#include <memory>
+#include <vector>
+
+namespace zelt {
+
+/// The chat: the newest lines of every kind, the newest at the bottom, and an edit box that sends a line to the
+/// world channel. A line shows only once the server has sent it back.
+class ChatMessageUIView : public ScreenView, public EditBoxDelegate, public ModalDialogDelegate {
+public:
+    static constexpr int DIALOG_Z = 10;
+    static constexpr int EDIT_Z = 20;
+    static constexpr int LOWEST_LEVEL_TO_CHAT = 3;
+    /// Seconds of the game clock between two lines.
+    static constexpr float PAUSE = 3.0f;
+
+    static std::shared_ptr<ChatMessageUIView> create();
+    void bind(LayoutBinder& layout);
+    void onLayoutLoaded();
+
+    void onDataUpdate(bool full) override;
+    void onButtonClose(Node* sender);
+    void onButtonSendMsg(Node* sender);
+    void editBoxReturn(EditBox& box) override;
+    void dialogDidClick(int, ModalDialogView*) override {}
+
+    /// Sends the edit box's text when the player may; true when it was sent.
+    bool send();
+
+    EditBox* editBox() const { return m_edit.get(); }
+    ScrollViewEx* list() const { return m_list.get(); }
+    const std::vector<Record>& shown() const { return m_records; }
+
+private:
+    void layOut();
+    void refuse(int textId);
+
+    std::shared_ptr<Layer> mAction;
+    std::shared_ptr<Layer> mAction1;
+    std::shared_ptr<Sprite> m_editBack;
+    std::shared_ptr<EditBox> m_edit;
+    std::shared_ptr<ScrollViewEx> m_list;
+    std::vector<Record> m_records;
+    uint64_t m_lastSent = 0;
+};
+
+using ChatMessageUIViewLoader = ViewLoader<ChatMessageUIView>;
+
+/// The chat's screen object: its show event with "close" hides it, its refresh rebuilds the list.
+class ChatMessageUI : public Screen<ChatMessageUIView> {
+public:
+    static const ScreenDescription DESCRIPTION;
+    ChatMessageUI() : Screen(DESCRIPTION) {}
+};
+
+} // namespace zelt

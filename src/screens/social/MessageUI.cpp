@@ -1,0 +1,450 @@
+#include "screens/social/MessageUI.h"
+
+#include "base/Utf8.h"
+#include "engine/ActionTween.h"
+#include "engine/Sprite.h"
+#include "logic/SendLogicPacket.h"
+#include "model/DataPool.h"
+#include "model/MailData.h"
+#include "screens/social/SocialScreens.h"
+#include "screens/social/SocialTexts.h"
+#include "services/EventSystem.h"
+#include "ui/DateStamp.h"
+#include "ui/ItemLookup.h"
+#include "ui/Pictures.h"
+#include "ui/StandardRow.h"
+
+#include <algorithm>
+
+namespace zelt {
+namespace {
+
+using social::SocialText;
+
+constexpr const char* HIGHLIGHT = "mail_sel.png";
+constexpr const char* ROW_BACK = "QV_AchieveBack.png";
+constexpr const char* READ_FLAG = "mail_read_flag.png";
+constexpr const char* SEPARATOR = "QV_mail_space_line.png";
+constexpr const char* CHEST = "AA_item_haohuawz.png";
+constexpr const char* GOLD = "QV_GOLD_ICON.png";
+constexpr const char* GEMS = "QV_charge_gem_60.png";
+constexpr Color3B TITLE_COLOUR = kit::AMBER;
+constexpr Color3B TEXT_COLOUR = kit::LIME;
+/// The words on a gold button.
+constexpr Color3B CAPTION_COLOUR{29, 34, 64};
+constexpr int KIND_CHEST = 0;
+constexpr int KIND_MONEY = 1;
+constexpr float ROW_HEIGHT = 0.16f;
+constexpr float DETAIL_OPEN_SECONDS = 0.2f;
+/// The two attachment slots stand close: smaller frames keep them apart.
+constexpr float SLOT_SCALE = 0.7f;
+
+/// The six values at the end of a mail: kind, gold or first item, its count, second item, its count, gems.
+struct Attachments {
+    int kind = 0, first = 0, firstCount = 0, second = 0, secondCount = 0, gems = 0;
+};
+
+Attachments attachmentsOf(const Message& message)
+{
+    const Mail* mail = message.getmail();
+    if (!mail)
+        return {};
+    return {mail->m_extraKind,
+            static_cast<int>(mail->m_attackerHigh),
+            static_cast<int>(mail->m_attackerLow),
+            mail->m_extra[0],
+            mail->m_extra[1],
+            mail->m_extra[2]};
+}
+
+/// The start of a mail's text, as much as two lines of a row hold.
+std::string preview(const std::string& text)
+{
+    constexpr size_t SHOWN = 36;
+    std::u32string wide = utf8ToUtf32(text);
+    if (wide.size() <= SHOWN)
+        return text;
+    wide.resize(SHOWN - 1);
+    return utf32ToUtf8(wide) + "...";
+}
+
+int categoryOf(int tab)
+{
+    return tab == 0 ? 0 : 1;
+}
+
+} // namespace
+
+MailList mailListOf(int type, int subType)
+{
+    switch (type) {
+    case Mail::SystemNotice: return MailList::General;
+    case Mail::System: return subType == 1 || subType == 2 ? MailList::Battle : MailList::General;
+    case Mail::CombatReport: return MailList::Revenge;
+    default: return MailList::None;
+    }
+}
+
+std::string mailAmount(int amount)
+{
+    std::string text;
+    DataPool::getNumber(text, amount);
+    return text;
+}
+
+std::shared_ptr<MessageUIView> MessageUIView::create()
+{
+    auto view = std::make_shared<MessageUIView>();
+    view->m_scale = kit::uiScale();
+    return view;
+}
+
+void MessageUIView::bind(LayoutBinder& layout)
+{
+    layout.member("nMessageAll", nMessageAll);
+    layout.member("nMessageBat", nMessageBat);
+    layout.member("mNodeMsgCntNode", mNodeMsgCntNode);
+    layout.member("mMsgSender", mMsgSender);
+    layout.member("mMsgTitle", mMsgTitle);
+    layout.member("mMsgTime", mMsgTime);
+    layout.member("mMsgContent", mMsgContent);
+    layout.member("mAction", mAction);
+    layout.member("mAction1", mAction1);
+    layout.onTap("allOpen", &MessageUIView::allOpen);
+    layout.onTap("allDelete", &MessageUIView::allDelete);
+    layout.onTap("onButtonAll", &MessageUIView::onButtonAll);
+    layout.onTap("onButtonFight", &MessageUIView::onButtonFight);
+    layout.onTap("onButtonMsgClose", &MessageUIView::onButtonMsgClose);
+    layout.onTap("onButtonClose", &MessageUIView::onButtonClose);
+}
+
+void MessageUIView::onLayoutLoaded()
+{
+    m_tabs.add(nMessageAll, false);
+    m_tabs.add(nMessageBat, false);
+    m_tabs.onChanged = [this](int) {
+        if (mNodeMsgCntNode)
+            mNodeMsgCntNode->setVisible(false);
+        onDataUpdate(true);
+    };
+    slideIn(mAction.get(), mAction1.get());
+    if (mNodeMsgCntNode)
+        mNodeMsgCntNode->setVisible(false);
+}
+
+const std::vector<Message*>& MessageUIView::currentList() const
+{
+    return m_lists[m_tabs.current() == 1 ? 1 : 0];
+}
+
+void MessageUIView::onDataUpdate(bool full)
+{
+    if (!full)
+        return;
+    const Size window = kit::windowSize();
+    if (m_scroll)
+        m_scroll->removeFromParent();
+    m_tabs.select(m_tabs.current());
+    // Whatever the box holds, the lists of the last one go first: an empty box must leave nothing to act on.
+    for (auto& list : m_lists)
+        list.clear();
+    m_highlights.clear();
+    const DataPool* pool = DataPool::GetSingleton();
+    const MailData* mail = pool ? pool->getMailData() : nullptr;
+    m_mails = mail ? mail->getMail() : std::vector<Message*>{};
+    for (Message* message : m_mails) {
+        const MailList which = mailListOf(message->getType(), message->getSysyemSubType());
+        if (which != MailList::None)
+            m_lists[static_cast<size_t>(which)].push_back(message);
+    }
+    const auto& rows = currentList();
+    m_scroll = ScrollList::create({0.96f * window.width, 0.725f * window.height},
+                                  ROW_HEIGHT * window.height * static_cast<float>(rows.size()));
+    m_scroll->setPosition({0.02f * window.width, 0.1335f * window.height});
+    m_scroll->setName("mail-list");
+    if (mAction)
+        mAction->addChild(m_scroll, 1);
+    const float layerHeight = m_scroll->contentHeight();
+    for (size_t i = 0; i < rows.size(); ++i)
+        buildRow(m_scroll->content(), m_scroll->menu(), *rows[i], static_cast<int>(i), layerHeight);
+    m_scroll->showTop();
+    if (rows.empty()) {
+        auto empty = kit::label(text(SocialText::NoMail), 28, kit::IVORY);
+        empty->setPosition({0.48f * window.width, layerHeight - 0.1f * window.height});
+        m_scroll->content().addChild(empty);
+    }
+
+    const bool open = !m_listMode && std::ranges::any_of(m_mails, [&](const Message* message) {
+        return message->getIndex() == m_openIndex;
+    });
+    // A box that no longer holds the open mail ends the detail: the player is back at the list.
+    if (!m_listMode && !open) {
+        m_listMode = true;
+        m_openIndex = -1;
+        m_tabs.setLocked(false);
+    }
+    m_scroll->setVisible(m_listMode);
+    if (mNodeMsgCntNode) {
+        mNodeMsgCntNode->setVisible(!m_listMode);
+        if (!m_listMode)
+            mNodeMsgCntNode->setLocalZOrder(DETAIL_Z);
+    }
+}
+
+void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int row, float layerHeight)
+{
+    const Size window = kit::windowSize();
+    const float W = window.width, H = window.height;
+    const float fontScale = W / 640;
+    const Vec2 base{0.1f * W, layerHeight - 0.07f * H - ROW_HEIGHT * H * static_cast<float>(row)};
+    const int userData = row + USER_DATA_BASE;
+
+    if (SpritePtr highlight = kit::picture(HIGHLIGHT)) {
+        highlight->setPosition(base);
+        highlight->setAnchorPoint({0.1f, 0.5f});
+        highlight->setScale(W / 640 * 0.5f);
+        highlight->setVisible(false);
+        layer.addChild(highlight, 1);
+        m_highlights[row] = highlight;
+    }
+    if (SpritePtr back = kit::picture(ROW_BACK)) {
+        back->setPosition(base + Vec2{0.38f * W, 0});
+        back->setScale(W / 640 * 0.5f);
+        layer.addChild(back, 0);
+    }
+    if (SpritePtr icon = kit::picture(mail.getIcon())) {
+        icon->setPosition(base);
+        icon->setScale(m_scale * 0.8f);
+        if (mail.isOpened())
+            if (SpritePtr flag = kit::picture(READ_FLAG)) {
+                flag->setPosition({0.5f * icon->contentSize().width, 0.8f * icon->contentSize().height});
+                icon->addChild(flag);
+            }
+        layer.addChild(icon, 2);
+    }
+    row::text(layer, mail.getTitle(), base + Vec2{0.15f * W, 0.05f * H}, 0, TITLE_COLOUR, 30 * fontScale,
+              kit::BOLD_FONT, 2);
+    // Two lines of the text fit between the title and the time, beside the button; the panel shows it whole.
+    auto body = row::text(layer, preview(mail.getContex()), base + Vec2{0.15f * W, 0}, 0, TEXT_COLOUR, 20 * fontScale,
+                          kit::BOLD_FONT, 2);
+    body->setDimensions({0.34f * W, 0});
+    body->setHorizontalAlignment(TextAlign::Left);
+    row::text(layer, dateStamp(static_cast<unsigned>(mail._getDate()), static_cast<unsigned>(mail._getDateHour())),
+              base + Vec2{0.15f * W, -0.052f * H}, 0, TEXT_COLOUR, 20 * fontScale, kit::BOLD_FONT, 2);
+
+    const bool opened = mail.isOpened();
+    const std::weak_ptr<MessageUIView> self = std::static_pointer_cast<MessageUIView>(shared_from_this());
+    const auto act = [self, opened](MenuItem& sender) {
+        if (const auto view = self.lock())
+            opened ? view->deleteMail(sender.tag()) : view->openMail(sender.tag());
+    };
+    const Vec2 buttonAt = base + Vec2{0.7f * W, mail.getType() == Mail::CombatReport ? 0.05f * H : 0};
+    auto button = MenuItemImage::create(Picture::ButtonNormal, Picture::ButtonPressed, {}, m_scroll->guarded(act));
+    if (button) {
+        button->setAnchorPoint({0.5f, 0.5f});
+        button->setPosition(buttonAt);
+        button->setScale(0.8f * m_scale);
+        button->setTag(userData);
+        button->setName((opened ? "mail-delete-" : "mail-open-") + std::to_string(row));
+        menu.addItem(button, 1);
+        row::text(layer, text(opened ? SocialText::DeleteMail : SocialText::OpenMail), buttonAt, 0.5f, CAPTION_COLOUR,
+                  24 * W / 768, kit::BOLD_FONT, row::CAPTION_Z);
+    }
+    auto item = MenuItem::create(m_scroll->guarded([self](MenuItem& sender) {
+        if (const auto view = self.lock())
+            view->openMail(sender.tag());
+    }));
+    item->setPosition(base);
+    item->setAnchorPoint({0, 0.5f});
+    item->setContentSize({0.6f * W, 0.16f * W});
+    item->setTag(userData);
+    item->setName("mail-row-" + std::to_string(row));
+    menu.addItem(item, 0);
+    if (SpritePtr line = kit::picture(SEPARATOR)) {
+        line->setAnchorPoint({0.1f, 0.5f});
+        line->setScale(W / 768, H / 1024);
+        line->setPosition(base + Vec2{0, -0.078f * H});
+        layer.addChild(line, 1);
+    }
+}
+
+void MessageUIView::openMail(int userData)
+{
+    if (!m_listMode)
+        return;
+    const auto& rows = currentList();
+    const int row = userData - USER_DATA_BASE;
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        kit::clickSound();
+        return;
+    }
+    Message* mail = rows[size_t(row)];
+    const Size window = kit::windowSize();
+    if (mNodeMsgCntNode) {
+        mNodeMsgCntNode->setPosition({window.width / 2, window.height / 2});
+        mNodeMsgCntNode->setVisible(true);
+        mNodeMsgCntNode->setLocalZOrder(DETAIL_Z);
+        fillDetail(*mail);
+        mNodeMsgCntNode->setScale(0.8f);
+        mNodeMsgCntNode->runAction(scaleTo(DETAIL_OPEN_SECONDS, 1.0f));
+    }
+    m_listMode = false;
+    m_openIndex = mail->getIndex();
+    m_tabs.setLocked(true);
+    mail->Read(true);
+    if (const auto highlight = m_highlights[row].lock())
+        highlight->setVisible(true);
+    onDataUpdate(true);
+    kit::clickSound();
+}
+
+void MessageUIView::deleteMail(int userData)
+{
+    if (!m_listMode)
+        return;
+    const auto& rows = currentList();
+    const int row = userData - USER_DATA_BASE;
+    if (row >= 0 && row < static_cast<int>(rows.size()))
+        rows[size_t(row)]->Delete();
+    kit::clickSound();
+}
+
+void MessageUIView::fillDetail(const Message& mail)
+{
+    Node& panel = *mNodeMsgCntNode;
+    for (const int tag : SLOT_TAGS)
+        panel.removeChildByTag(tag);
+    const auto set = [](const std::shared_ptr<Label>& label, const std::string& words) {
+        if (label)
+            label->setString(words);
+    };
+    set(mMsgSender, mail.getSenderName());
+    set(mMsgTitle, mail.getTitle());
+    set(mMsgTime, dateStamp(static_cast<unsigned>(mail._getDate()), static_cast<unsigned>(mail._getDateHour())));
+    set(mMsgContent, mail.getContex());
+
+    const Size size = panel.contentSize();
+    const Vec2 slots[2] = {{0.2f * size.width, 0.25f * size.height}, {0.35f * size.width, 0.25f * size.height}};
+    for (int slot = 0; slot < 2; ++slot)
+        if (SpritePtr frame = kit::picture(row::ITEM_FRAME)) {
+            frame->setPosition(slots[slot]);
+            frame->setScale(SLOT_SCALE * m_scale);
+            panel.addChild(frame, 1, SLOT_TAGS[slot * 2]);
+        }
+    if (mail.isOpened())
+        return;
+    const Attachments given = attachmentsOf(mail);
+    if (given.kind == KIND_CHEST) {
+        addAttachment(0, CHEST, "");
+    } else if (given.kind == KIND_MONEY) {
+        if (given.first > 0)
+            addAttachment(0, GOLD, mailAmount(given.first));
+        if (given.gems > 0)
+            addAttachment(given.first < 1 ? 0 : 1, GEMS, mailAmount(given.gems));
+    } else {
+        const std::pair<int, int> items[2] = {{given.first, given.firstCount}, {given.second, given.secondCount}};
+        for (int slot = 0; slot < 2; ++slot) {
+            const auto [id, count] = items[slot];
+            if (count <= 0)
+                continue;
+            if (const auto look = lookUpItem(id))
+                addAttachment(slot, look->icon, count > 1 ? std::to_string(count) : "");
+        }
+    }
+}
+
+void MessageUIView::addAttachment(int slot, const std::string& picture, const std::string& badge)
+{
+    Node& panel = *mNodeMsgCntNode;
+    Node* frame = panel.childByTag(SLOT_TAGS[slot * 2]);
+    SpritePtr icon = kit::picture(picture);
+    if (!frame || !icon)
+        return;
+    // The attachment stands in a holder the size of its frame: the icon fills four fifths of it and the count
+    // sits on its lower right corner, whatever the icon's own size.
+    const float side = frame->contentSize().width * frame->scaleX();
+    auto holder = std::make_shared<Node>();
+    holder->setContentSize({side, side});
+    holder->setAnchorPoint({0.5f, 0.5f});
+    holder->setPosition(frame->position());
+    holder->setName("attachment-" + std::to_string(slot));
+    icon->setPosition({side / 2, side / 2});
+    icon->setScale(0.8f * side / std::max(icon->contentSize().width, 1.0f));
+    holder->addChild(icon);
+    if (!badge.empty())
+        row::countBadge(*holder, badge);
+    panel.addChild(holder, frame->localZOrder() + 1, SLOT_TAGS[slot * 2 + 1]);
+}
+
+void MessageUIView::allOpen(Node*)
+{
+    if (m_listMode)
+        m_tabs.tap(0);
+}
+
+void MessageUIView::allDelete(Node*)
+{
+    if (m_listMode)
+        m_tabs.tap(1);
+}
+
+void MessageUIView::onButtonAll(Node*)
+{
+    if (!m_listMode)
+        return;
+    const auto& rows = currentList();
+    const bool unread = std::ranges::any_of(rows, [](const Message* mail) { return !mail->isOpened(); });
+    // Marked read here only once the server was asked: a request that could not go leaves the attachments.
+    if (unread && SendLogicPacket::OpenMailAll(categoryOf(m_tabs.current())))
+        for (Message* mail : rows)
+            mail->Read(false);
+    onDataUpdate(true);
+}
+
+void MessageUIView::onButtonFight(Node*)
+{
+    if (m_listMode)
+        SendLogicPacket::DelMailAll(categoryOf(m_tabs.current()));
+}
+
+void MessageUIView::onButtonMsgClose(Node*)
+{
+    if (m_scroll)
+        m_scroll->setVisible(true);
+    if (mNodeMsgCntNode)
+        mNodeMsgCntNode->setVisible(false);
+    m_listMode = true;
+    m_openIndex = -1;
+    m_tabs.setLocked(false);
+    m_tabs.select(m_tabs.current());
+    for (auto& [row, highlight] : m_highlights)
+        if (const auto shown = highlight.lock())
+            shown->setVisible(false);
+    kit::clickSound();
+}
+
+void MessageUIView::onButtonClose(Node*)
+{
+    if (!m_listMode)
+        return;
+    kit::clickSound();
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(GAME_EVENT_MESSAGE_SHOW, {std::string(CLOSE_ARGUMENT)});
+}
+
+const ScreenDescription MessageUI::DESCRIPTION = {
+    .className = "MessageUI",
+    .group = 6,
+    .layout = "Message.layout",
+    .viewClass = "MessageUIView",
+    .show = GAME_EVENT_MESSAGE_SHOW,
+    .refresh = GAME_EVENT_MESSAGE_UPDATA,
+    .closeArgumentHides = true,
+};
+
+ScreenFactory messageScreen()
+{
+    return screenOfClass<MessageUI>();
+}
+
+} // namespace zelt
