@@ -193,11 +193,11 @@ TableViewCellPtr BagOwnUIView::tableCellAtIndex(TableView& table, unsigned index
     cell->removeAllChildren();
     if (index < m_items.size())
         if (const Item* item = equip::itemOf(m_items[index]))
-            buildRow(*cell, *item, index);
+            buildRow(*cell, *item);
     return cell;
 }
 
-void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item, unsigned index)
+void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item)
 {
     const Size window = kit::windowSize();
     const Size size{window.width * LIST_WIDTH, window.height * ROW_HEIGHT};
@@ -221,6 +221,9 @@ void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item, unsigned inde
     auto name = kit::label(item.GetName(), TEXT_SIZE, qualityColour(quality));
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(at(-0.28f, 0.026f));
+    // A long name is drawn smaller rather than under the count beside it.
+    if (const float room = 0.30f * window.width; name->contentSize().width > room)
+        name->setScale(room / name->contentSize().width);
     cell.addChild(name, 50);
     const bool withButton = m_tab == TOOLS && usable(item);
     auto description = kit::label(item.GetInfo(), TEXT_SIZE, kit::IVORY);
@@ -249,9 +252,9 @@ void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item, unsigned inde
         if (button) {
             button->setPosition(at(0.35f, 0));
             button->setScale(scale);
-            button->setName("bag-use-" + std::to_string(index));
+            button->setName("bag-use-" + std::to_string(item.GetTableID()));
             menu->addItem(button);
-            if (auto caption = kit::picture("QV_TXT_Use.png")) {
+            if (auto caption = kit::picture("QV_TXT_UseItem.png")) {
                 caption->setPosition(at(0.35f, 0));
                 caption->setScale(scale);
                 cell.addChild(caption, 3);

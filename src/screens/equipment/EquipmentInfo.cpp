@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* STRENGTHEN_CAPTION = "QV_TXT_Streng.png";
 constexpr const char* CHANGE_CAPTION = "QV_TXT_Change.png";
-constexpr const char* USE_CAPTION = "QV_TXT_Use.png";
+constexpr const char* USE_CAPTION = "QV_TXT_UseItem.png";
 constexpr const char* TAKE_OFF_CAPTION = "QV_TXT_QuXia.png";
 constexpr const char* UPGRADE_CAPTION = "QV_equip_info_jchb.png";
 constexpr mEquipShowUIType COMPOUND_MODE{LIST_COMPOUND};

@@ -122,7 +122,7 @@ public:
 
 private:
     void switchTab(int tab);
-    void buildRow(TableViewCell& cell, const Item& item, unsigned index);
+    void buildRow(TableViewCell& cell, const Item& item);
 
     std::shared_ptr<MenuItem> mExperienceCard, mScend, mTools;
     std::shared_ptr<Layer> mAction;
