@@ -57,7 +57,7 @@ constexpr int32_t STAMINA_POTION = 12051050;
 constexpr int32_t POTION_ACTION_POINTS = 20;
 constexpr int32_t GIFT_BAG_GOLD = 5000;
 /// What a gift bag holds besides its gold.
-constexpr std::pair<int32_t, int> GIFT_BAG_ITEMS[] = {{12041001, 2}, {12051018, 1}};
+constexpr std::pair<int32_t, int> GIFT_BAG_ITEMS[] = {{12021001, 2}, {12051018, 1}};
 
 PlacedItem* findItem(Role::Items& items, X_GUID guid)
 {
@@ -244,9 +244,12 @@ void useCommon(GameSession& session, Role& role, CGUseItemPacket& request)
         stack->m_item.m_count = uint8_t(used.m_item.m_count - 1);
     if (!session.save())
         return;
+    // The whole container first, for what the use gave; then the used stack, whose change refreshes the bag.
+    for (const Role::Container container : gained)
+        tellItems(session, role, container);
     if (last) {
         tellDeleted(session, Role::CommonItems, {used});
-    } else if (!gained.contains(Role::CommonItems)) {
+    } else {
         GCItemInfoPacket info;
         info.m_containerType = Role::CommonItems;
         info.m_guid = used.m_item.m_guid;
@@ -256,8 +259,6 @@ void useCommon(GameSession& session, Role& role, CGUseItemPacket& request)
         info.m_mask.setBit(GCItemInfoPacket::Count);
         session.send(info);
     }
-    for (const Role::Container container : gained)
-        tellItems(session, role, container);
     if (!notice.empty()) {
         GCItemListNotifyPacket list;
         for (const ItemNotice& entry : notice)

@@ -17,6 +17,8 @@
 #include "ui/Kit.h"
 #include "ui/MenuEx.h"
 
+#include "base/Log.h"
+
 #include <algorithm>
 
 namespace zelt {
