@@ -27,6 +27,7 @@ void fileGameFeatures(GameRequests& requests)
     fileEscorts(requests);
     fileWarTrees(requests);
     fileBandits(requests);
+    fileEquipment(requests);
 }
 
 } // namespace zelt::devserver

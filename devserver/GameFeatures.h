@@ -44,6 +44,7 @@ void fileHeroTraining(GameRequests& requests);
 void fileEscorts(GameRequests& requests);
 void fileWarTrees(GameRequests& requests);
 void fileBandits(GameRequests& requests);
+void fileEquipment(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);
