@@ -9,6 +9,7 @@
 
 #include "protocol/packets/Activity.h"
 #include "protocol/packets/Campaign.h"
+#include "protocol/packets/Human.h"
 #include "protocol/packets/Vip.h"
 #include "tables/rows/EatCheeseHuoDong.h"
 
@@ -42,6 +43,20 @@ Today todayOf(GameSession& session)
     const auto now = session.world().now();
     const std::tm calendar = calendarOf(now);
     return {StageRules::dayOf(now), calendar, hourStamp(calendar)};
+}
+
+/// The jewels recharged and spent during the event, which the award pages show.
+void tellEventJewels(GameSession& session, const Role& role)
+{
+    constexpr int PAY_STONE = 44;
+    constexpr int COST_STONE = 45;
+    GCRetHumanDetailAttrPacket attributes;
+    attributes.m_guid = role.m_guid;
+    attributes.m_mask.setBit(PAY_STONE);
+    attributes.m_mask.setBit(COST_STONE);
+    attributes.m_payStone = role.m_activity.m_rechargedGems;
+    attributes.m_costStone = role.m_activity.m_spentGems;
+    session.send(attributes);
 }
 
 void tellAchievementList(GameSession& session, const Role& role, int32_t stamp)
@@ -92,6 +107,7 @@ void tellAward(GameSession& session, const Role& role, const Award& award, int32
         tellItems(session, role, container);
     tellAchievementList(session, role, stamp);
     tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE});
+    tellEventJewels(session, role);
     GCUpdateCopyScenePacket update;
     update.m_returnType = returnType;
     update.m_awardGold = award.gold;
@@ -111,6 +127,7 @@ void listAchievements(GameSession& session, Role& role, CGAskAchievementPacket&)
     if (changed && !session.save())
         return;
     tellAchievementList(session, role, today.stamp);
+    tellEventJewels(session, role);
 }
 
 void claimAchievement(GameSession& session, Role& role, CGGetAchievementAwardPacket& request)

@@ -7,11 +7,13 @@
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
 #include "devserver/RoleItems.h"
+#include <cstdio>
 
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Login.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace zelt::devserver {
 namespace {
@@ -110,11 +112,14 @@ void recruit(GameSession& session, Role& role, CGRecruitHeroNewPacket& request)
     std::vector<int32_t> recruited;
     const auto random = [&world](int low, int high) { return world.random(low, high); };
     const auto make = [&world](int32_t tableId, int16_t pos) { return makeHero(world, tableId, pos, 1); };
-    if (const int32_t refusal = HeroGrowthRules(world.tables).recruit(role, request.m_value, random, make, recruited))
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(world.now().time_since_epoch()).count();
+    if (const int32_t refusal =
+            HeroGrowthRules(world.tables).recruit(role, request.m_value, now, random, make, recruited))
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE});
+    // The free recruit's countdown comes along, which makes the recruit screen redraw.
+    tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE, AttributeBit::FREE_RECRUIT_SECONDS});
     tellHeroes(session, role);
     GCGameResultPacket result;
     result.m_resultId = RECRUITED;

@@ -364,6 +364,11 @@ int32_t HeroGrowthRules::decompose(Role& role, std::span<const HeroRef> refs, De
     return 0;
 }
 
+int32_t HeroGrowthRules::freeRecruitWait(const Role& role, int64_t now)
+{
+    return static_cast<int32_t>(std::max<int64_t>(role.m_freeRecruitAt - now, 0));
+}
+
 int32_t HeroGrowthRules::recruitPrice(int32_t kind) const
 {
     switch (kind) {
@@ -396,12 +401,14 @@ int32_t HeroGrowthRules::pickHero(int32_t kind, int draw, bool needRare, const R
     return candidates[size_t(random(0, int(candidates.size()) - 1))];
 }
 
-int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, const Random& random, const MakeHero& make,
+int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, int64_t now, const Random& random, const MakeHero& make,
                                  std::vector<int32_t>& recruited) const
 {
     if (kind != BY_GOLD && kind != BY_GEMS && kind != TEN_AT_ONCE)
         return ResultText::NOT_A_MATERIAL;
-    const int32_t price = recruitPrice(kind);
+    // A recruit by gold is free once the wait since the last free one has run out.
+    const bool free = kind == BY_GOLD && now >= role.m_freeRecruitAt;
+    const int32_t price = free ? 0 : recruitPrice(kind);
     if (kind == BY_GOLD ? role.m_gold < price : role.m_stone < price)
         return kind == BY_GOLD ? ResultText::NOT_ENOUGH_GOLD : ResultText::NOT_ENOUGH_STONE;
     const int count = kind == TEN_AT_ONCE ? TEN : 1;
@@ -417,6 +424,8 @@ int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, const Random& random,
         recruited.push_back(id);
     }
     (kind == BY_GOLD ? role.m_gold : role.m_stone) -= price;
+    if (free)
+        role.m_freeRecruitAt = now + FREE_RECRUIT_WAIT;
     return 0;
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr int32_t GOLD_RECRUIT_PRICE = 10000;
     static constexpr int32_t GEM_RECRUIT_PRICE = 280;
     static constexpr int32_t TEN_RECRUIT_PRICE = 2500;
+    /// The wait between two free recruits by gold, in seconds.
+    static constexpr int64_t FREE_RECRUIT_WAIT = 4 * 3600;
     enum RecruitKind : int32_t { BY_GOLD = 0, BY_GEMS = 2, TEN_AT_ONCE = 3 };
     static constexpr int TEN = 10;
     /// What decomposing one hero of quality q gives: q times this gold, and this many of the soul stone of its
@@ -64,9 +66,12 @@ public:
     int32_t inherit(Role& role, X_GUID giver, X_GUID receiver, bool general) const;
     /// Turns untouched heroes of level 1 outside the line-up into gold and soul stones.
     int32_t decompose(Role& role, std::span<const HeroRef> heroes, Decomposed& gained) const;
-    /// Recruits one hero (by gold or by gems) or ten at once (by gems); `recruited` receives their table ids.
-    int32_t recruit(Role& role, int32_t kind, const Random& random, const MakeHero& make,
+    /// Recruits one hero (by gold, free once the wait since the last free one has run out, or by gems) or ten at
+    /// once (by gems), at `now` in seconds; `recruited` receives their table ids.
+    int32_t recruit(Role& role, int32_t kind, int64_t now, const Random& random, const MakeHero& make,
                     std::vector<int32_t>& recruited) const;
+    /// The seconds until the role's next free recruit.
+    static int32_t freeRecruitWait(const Role& role, int64_t now);
 
     /// The numbers the walks read.
     int levelCap(int32_t growRate) const;

@@ -273,6 +273,7 @@ std::optional<Role> makeUnderdogRole(GameWorld& world)
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     clearChapters(role, world.tables, UNDERDOG_CHAPTERS);
+    stockUnderdogTraining(world, role);
     return role;
 }
 

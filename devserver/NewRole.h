@@ -31,14 +31,16 @@ std::optional<Role> makeClimberRole(GameWorld& world);
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
 /// What the veteran needs to evolve, inherit, rank up and decompose at once: heroes of several grades and levels
-/// beside its line-up, materials, pills and soul stones.
+/// beside its line-up, materials, pills and soul stones, with the wait for its next free recruit running.
 void stockVeteranGrowth(GameWorld& world, Role& role);
+/// Experience items and training draughts, to level heroes up and train them.
+void stockVeteranTraining(GameWorld& world, Role& role);
+/// A few training draughts, enough to try training its hero of level 1.
+void stockUnderdogTraining(GameWorld& world, Role& role);
 /// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
 /// the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
                                   size_t firstHero);
-/// Experience items and training draughts, to level heroes up and train them.
-void stockVeteranTraining(GameWorld& world, Role& role);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.
 std::optional<Role> makeUnderdogRole(GameWorld& world);
 

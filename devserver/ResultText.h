@@ -54,10 +54,10 @@ inline constexpr int32_t QUEST_NOT_DONE = 2161;
 inline constexpr int32_t TOO_LOW_TO_TRAIN = 2301;
 inline constexpr int32_t NOTHING_TO_KEEP = 2302;
 inline constexpr int32_t NOT_EXPERIENCE = 2303;
-inline constexpr int32_t ESCORT_RUNNING = 2301;
-inline constexpr int32_t NO_ESCORTS_LEFT = 2302;
-inline constexpr int32_t ESCORT_NOT_DONE = 2303;
-inline constexpr int32_t NO_SUCH_RIVAL = 2304;
+inline constexpr int32_t ESCORT_RUNNING = 2401;
+inline constexpr int32_t NO_ESCORTS_LEFT = 2402;
+inline constexpr int32_t ESCORT_NOT_DONE = 2403;
+inline constexpr int32_t NO_SUCH_RIVAL = 2404;
 } // namespace ResultText
 
 } // namespace zelt::devserver

@@ -48,12 +48,13 @@ struct Role {
     int32_t m_stageDay = 0;   // the day the stages' challenges were last counted from 0
     ActivityRecord m_activity;
     AdventureState m_adventure;
+    int64_t m_freeRecruitAt = 0; // when the next recruit by gold is free, in seconds since the epoch
 
     void fields(Wire& wire)
     {
         wire(m_guid, m_name, m_level, m_exp, m_stone, m_gold, m_actionPoint, m_buyActionPointCount, m_freshGuideGroup,
              m_maxChapter, m_lineUp, m_heroes, m_commonItems, m_equipment, m_stages, m_giftCodes, m_vipLevel,
-             m_freeSweeps, m_stageDay, m_activity, m_adventure);
+             m_freeSweeps, m_stageDay, m_activity, m_adventure, m_freeRecruitAt);
     }
 
     std::vector<uint8_t> image();

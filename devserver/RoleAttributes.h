@@ -18,6 +18,7 @@ inline constexpr int GOLD = 6;
 inline constexpr int WOOD = 7;
 inline constexpr int ACTION_POINT = 8;
 inline constexpr int LINE_UP = 12;
+inline constexpr int FREE_RECRUIT_SECONDS = 15;
 inline constexpr int MAX_CHAPTER = 18;
 inline constexpr int FRESH_GUIDE_GROUP = 23;
 inline constexpr int BUY_ACTION_POINT_COUNT = 24;

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,6 +114,22 @@ struct Renderer::State {
     // The frame being gathered and what the last one left in each tile.
     std::vector<Command> commands;
     std::vector<size_t> covering;
+    /// For each tile, one more than the command from which it is drawn (the topmost covering it whole), or 0 when
+    /// it is cleared and drawn from the first; and the same for each changed box.
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> boxStarts;
+    std::vector<size_t> coversHere;
+    /// The opaque box inside each part of a picture drawn upright, from its top-left, by the part's place in the
+    /// picture; empty where there is none.
+    struct PartKey {
+        uint64_t serial;
+        Box from;
+        bool operator==(const PartKey&) const = default;
+    };
+    struct PartHash {
+        size_t operator()(const PartKey& key) const { return size_t(mix(key.serial, boxBits(key.from))); }
+    };
+    std::unordered_map<PartKey, Box, PartHash> interiors;
     int columns = 0, rows = 0;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
@@ -145,6 +165,7 @@ struct Renderer::State {
         rows = (frame.height + tile - 1) / tile;
         tiles.assign(size_t(columns) * size_t(rows), emptyTile);
         lastTiles = tiles;
+        starts.assign(tiles.size(), 0);
         forced.assign(tiles.size(), 0);
         whole = true;
     }
@@ -226,70 +247,117 @@ struct Renderer::State {
         return whole || forced[at] || tiles[at] != lastTiles[at];
     }
 
-    /// The changed tiles as boxes: runs along each row of tiles, joined with a box above of the same span.
+    /// Where each tile is drawn from: the topmost opaque command that covers it whole.
+    void tileStarts()
+    {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const size_t k : covering) {
+            const Box& cover = commands[k].cover;
+            const int c0 = (cover.x0 + tile - 1) / tile, r0 = (cover.y0 + tile - 1) / tile;
+            for (int r = std::max(0, r0); r < rows && std::min(frame.height, (r + 1) * tile) <= cover.y1; ++r) {
+                for (int c = std::max(0, c0); c < columns && std::min(frame.width, (c + 1) * tile) <= cover.x1; ++c)
+                    starts[size_t(r) * size_t(columns) + size_t(c)] = uint32_t(k + 1);
+            }
+        }
+    }
+
+    /// The changed tiles as boxes of one start each: runs along each row of tiles, joined with a box above of the
+    /// same span.
     void changedBoxes()
     {
         changed.clear();
+        boxStarts.clear();
         for (int r = 0; r < rows; ++r) {
+            const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
             for (int c = 0; c < columns;) {
                 if (!tileChanged(r, c)) {
                     ++c;
                     continue;
                 }
+                const uint32_t start = rowStarts[c];
                 int end = c + 1;
-                while (end < columns && tileChanged(r, end))
+                while (end < columns && tileChanged(r, end) && rowStarts[end] == start)
                     ++end;
                 const Box box{c * tile, r * tile, std::min(frame.width, end * tile),
                               std::min(frame.height, (r + 1) * tile)};
-                auto above = std::find_if(changed.begin(), changed.end(), [&](const Box& o) {
-                    return o.x0 == box.x0 && o.x1 == box.x1 && o.y1 == box.y0;
-                });
-                if (above != changed.end())
-                    above->y1 = box.y1;
-                else
+                bool joined = false;
+                for (size_t k = changed.size(); k-- > 0 && !joined;) {
+                    Box& o = changed[k];
+                    if (o.x0 == box.x0 && o.x1 == box.x1 && o.y1 == box.y0 && boxStarts[k] == start) {
+                        o.y1 = box.y1;
+                        joined = true;
+                    }
+                }
+                if (!joined) {
                     changed.push_back(box);
+                    boxStarts.push_back(start);
+                }
                 c = end;
             }
         }
     }
 
-    /// Draws the commands over `area` of `onto`, from the topmost that covers it whole, skipping each one that a
-    /// later opaque one covers within it.
-    void drawArea(const Box& area, raster::Pixels& onto, bool skipCovered)
+    /// Draws the commands over `area` of `onto` from `start` (one more than the command that covers it whole; 0
+    /// to clear it and draw every command), skipping each one that a later opaque one covers within it.
+    void drawArea(const Box& area, raster::Pixels& onto, uint32_t start, bool skipCovered)
     {
-        size_t start = 0;
-        bool cleared = false;
+        if (start == 0)
+            raster::fillBox(onto, area, {0, 0, 0, 255}, *kernels);
+        const size_t first = start == 0 ? 0 : start - 1;
+        coversHere.clear();
         if (skipCovered) {
-            for (size_t k = covering.size(); k-- > 0;) {
-                if (commands[covering[k]].cover.holds(area)) {
-                    start = covering[k];
-                    cleared = true;
-                    break;
-                }
+            for (const size_t k : covering) {
+                if (k > first && !commands[k].cover.meet(area).empty())
+                    coversHere.push_back(k);
             }
         }
-        if (!cleared)
-            raster::fillBox(onto, area, {0, 0, 0, 255}, *kernels);
-        size_t firstCover = 0;
-        while (firstCover < covering.size() && covering[firstCover] <= start)
-            ++firstCover;
-        for (size_t k = start; k < commands.size(); ++k) {
+        size_t nextCover = 0;
+        for (size_t k = first; k < commands.size(); ++k) {
             const Command& command = commands[k];
             const Box part = command.bounds.meet(area);
             if (part.empty())
                 continue;
-            while (firstCover < covering.size() && covering[firstCover] <= k)
-                ++firstCover;
+            while (nextCover < coversHere.size() && coversHere[nextCover] <= k)
+                ++nextCover;
             bool hidden = false;
-            if (skipCovered) {
-                for (size_t j = firstCover; j < covering.size() && !hidden; ++j)
-                    hidden = commands[covering[j]].cover.holds(part);
-            }
+            for (size_t j = nextCover; j < coversHere.size() && !hidden; ++j)
+                hidden = commands[coversHere[j]].cover.holds(part);
             if (hidden)
                 continue;
             draw(command, command.clip.meet(area), onto);
             drawn += uint64_t(part.x1 - part.x0) * uint64_t(part.y1 - part.y0);
         }
+    }
+
+    /// The opaque box inside `from` of `picture`, from the picture's top-left: the largest of a few boxes about the
+    /// middle whose every pixel is opaque. Worked out once for each part of each picture.
+    Box interior(const Texture& texture, const raster::Picture& picture, const Box& from)
+    {
+        const PartKey key{texture.serial(), from};
+        if (auto found = interiors.find(key); found != interiors.end())
+            return found->second;
+        Box best{};
+        const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+        constexpr int steps = 16;
+        for (int inset = 0; inset < steps / 2 && w >= 16 && h >= 16; ++inset) {
+            const Box box{from.x0 + w * inset / steps, from.y0 + h * inset / steps, from.x1 - w * inset / steps,
+                          from.y1 - h * inset / steps};
+            bool opaque = !box.empty();
+            for (int y = box.y0; y < box.y1 && opaque; ++y) {
+                const uint32_t* row = picture.pixels + std::ptrdiff_t(y) * picture.pitch;
+                for (int x = box.x0; x < box.x1 && opaque; ++x)
+                    opaque = row[x] >> 24 == 255;
+            }
+            if (opaque) {
+                best = box;
+                break;
+            }
+        }
+        // Pictures come and go (a label's text each time it changes): what is remembered stays bounded.
+        if (interiors.size() >= 4096)
+            interiors.clear();
+        interiors.emplace(key, best);
+        return best;
     }
 
     /// Outlines the tiles whose drawing changed, and redraws them at the next frame to take the outlines away.
@@ -316,8 +384,7 @@ struct Renderer::State {
         aside.assign(size_t(frame.width) * size_t(frame.height), 0);
         raster::Pixels plain{aside.data(), frame.width, frame.width, frame.height};
         const uint64_t keep = drawn;
-        covering.clear(); // drawn plainly, everything in order
-        drawArea({0, 0, frame.width, frame.height}, plain, false);
+        drawArea({0, 0, frame.width, frame.height}, plain, 0, false);
         drawn = keep;
         int differing = 0, firstX = 0, firstY = 0;
         for (int y = 0; y < frame.height; ++y) {
@@ -343,6 +410,8 @@ Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
     m_state->commands.reserve(512);
     m_state->covering.reserve(512);
     m_state->changed.reserve(64);
+    m_state->boxStarts.reserve(64);
+    m_state->coversHere.reserve(64);
     m_state->useFrame(frame);
 }
 
@@ -434,9 +503,28 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
         command.flipX = b.x < a.x;
         command.flipY = c.y < a.y;
         command.bounds = command.to;
-        if (command.picture.opaque && color.a == 255 &&
-            command.from.meet({0, 0, texture.width(), texture.height()}) == command.from)
-            command.cover = command.to;
+        const bool inside = command.from.meet({0, 0, texture.width(), texture.height()}) == command.from;
+        if (color.a == 255 && inside && !texture.isTarget() && !s.dry) {
+            if (command.picture.opaque) {
+                command.cover = command.to;
+            } else if (const Box opaque = s.interior(texture, command.picture, command.from); !opaque.empty()) {
+                // Mapped onto the drawn pixels, a pixel in from each side for the rounding of the scale.
+                const Box& f = command.from;
+                const Box& t = command.to;
+                const int fw = f.x1 - f.x0, fh = f.y1 - f.y0, tw = t.x1 - t.x0, th = t.y1 - t.y0;
+                int left = opaque.x0 - f.x0, right = opaque.x1 - f.x0, top = opaque.y0 - f.y0,
+                    bottom = opaque.y1 - f.y0;
+                if (command.flipX)
+                    std::tie(left, right) = std::pair(fw - right, fw - left);
+                if (command.flipY)
+                    std::tie(top, bottom) = std::pair(fh - bottom, fh - top);
+                command.cover = {t.x0 + int((int64_t(left) * tw + fw - 1) / fw) + 1,
+                                 t.y0 + int((int64_t(top) * th + fh - 1) / fh) + 1,
+                                 t.x0 + int(int64_t(right) * tw / fw) - 1, t.y0 + int(int64_t(bottom) * th / fh) - 1};
+                if (command.cover.empty())
+                    command.cover = {};
+            }
+        }
     } else {
         command.kind = Command::Kind::Turned;
         command.source = source;
@@ -509,17 +597,18 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         return s.changed;
     }
     s.markTiles();
-    s.changedBoxes();
-    std::fill(s.forced.begin(), s.forced.end(), 0);
-    const bool wasWhole = s.whole;
-    s.whole = false;
     s.covering.clear();
     for (size_t k = 0; k < s.commands.size(); ++k) {
         if (!s.commands[k].cover.empty())
             s.covering.push_back(k);
     }
-    for (const Box& area : s.changed)
-        s.drawArea(area, s.frame, true);
+    s.tileStarts();
+    s.changedBoxes();
+    std::fill(s.forced.begin(), s.forced.end(), 0);
+    const bool wasWhole = s.whole;
+    s.whole = false;
+    for (size_t k = 0; k < s.changed.size(); ++k)
+        s.drawArea(s.changed[k], s.frame, s.boxStarts[k], true);
     if (s.check && !s.changed.empty())
         s.checkWhole();
     if (s.outline)

@@ -204,9 +204,9 @@ int PacketHandler<GCSendEscortDataPacket>::Execute(GCSendEscortDataPacket* packe
     copyEscort(*packet, escort);
     switch (escort.getConvoyUIViewStatus()) {
     case CONVOY_NONE:
+        // The first escort data may already tell of an escort on its way or arrived: it is read as any other.
         escort.setConvoyUIViewStatus(CONVOY_IDLE);
-        logic::push(GAME_EVENT_CONVOY_UPDATE);
-        break;
+        [[fallthrough]];
     case CONVOY_IDLE:
     case CONVOY_RUNNING:
         if (escort.getEscrotMark() == 0) {

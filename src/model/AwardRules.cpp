@@ -36,10 +36,10 @@ int hourStamp(const std::tm& when)
     return (when.tm_year + 1900) * 1000000 + (when.tm_mon + 1) * 10000 + when.tm_mday * 100 + when.tm_hour;
 }
 
-int hoursBetween(int from, int to)
+long long hoursBetween(int from, int to)
 {
     const auto seconds = static_cast<long long>(std::difftime(timeOfStamp(to), timeOfStamp(from)));
-    return seconds > 0 ? static_cast<int>(seconds / SECONDS_AN_HOUR) : 0;
+    return seconds > 0 ? seconds / SECONDS_AN_HOUR : 0;
 }
 
 Period periodAt(int start, int end, int now)
@@ -49,9 +49,9 @@ Period periodAt(int start, int end, int now)
     return end < now ? Period::Ended : Period::Running;
 }
 
-int secondsLeft(int target, const std::tm& now)
+long long secondsLeft(int target, const std::tm& now)
 {
-    const int hours = hoursBetween(hourStamp(now), target);
+    const long long hours = hoursBetween(hourStamp(now), target);
     if (hours < 1)
         return 0;
     return hours * SECONDS_AN_HOUR - (now.tm_min * 60 + now.tm_sec);

@@ -19,7 +19,7 @@ inline constexpr int FIRST_RECHARGE = 1001;
 /// An hour packed as YYYYMMDDHH.
 int hourStamp(const std::tm& when);
 /// Whole hours from stamp `from` to stamp `to`, truncated; 0 when `to` is not later.
-int hoursBetween(int from, int to);
+long long hoursBetween(int from, int to);
 
 /// Where a timed award's period stands at the stamp `now`: it has begun once its start hour is past, and runs
 /// through its end hour.
@@ -28,7 +28,7 @@ Period periodAt(int start, int end, int now);
 
 /// The seconds left until the end of the hour `target`, at `now`; 0 when less than an hour remains, as the
 /// countdown reads it.
-int secondsLeft(int target, const std::tm& now);
+long long secondsLeft(int target, const std::tm& now);
 
 /// The earliest start and the latest end among periods.
 struct Span {

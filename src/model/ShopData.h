@@ -7,11 +7,10 @@ namespace zelt {
 
 class Item;
 
-/// The shops whose goods come from a table.
-enum EM_SHOP_IDTYPE : int {
-    EM_SHOP_NEW = 1,
-    EM_SHOP_PRESTIGE = 2,
-};
+/// The shops whose goods come from a table. A number, as the request senders take it.
+using EM_SHOP_IDTYPE = int;
+inline constexpr EM_SHOP_IDTYPE EM_SHOP_NEW = 1;
+inline constexpr EM_SHOP_IDTYPE EM_SHOP_PRESTIGE = 2;
 
 /// The goods of the table-driven shops, as display items priced from their tables. The items belong to the object
 /// manager.

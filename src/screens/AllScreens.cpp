@@ -2,16 +2,21 @@
 
 #include "screens/activity/AchievementNewUI.h"
 #include "screens/activity/AdventureScreens.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
 #include "screens/hero/HeroToJinJieUI.h"
+#include "screens/hero/HeroTrainPropertyUI.h"
+#include "screens/hero/HeroTrainUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
@@ -57,14 +62,20 @@ ScreenList allScreens()
         heroRankUpScreen(),
         heroInheritScreen(),
         heroInheritListScreen(),
+        heroSourcesScreen(),
+        heroRecruitScreen(),
         chatMessageScreen(),
         messageScreen(),
+        activityCentreScreen(),
         secretStoreScreen(),
         rechargeScreen(),
         achievementScreen(),
         activityQiYuScreen(),
         activityQiYuZeiScreen(),
         warTreeScreen(),
+        convoyScreen(),
+        heroTrainScreen(),
+        heroTrainPropertyScreen(),
     };
     // clang-format on
 }

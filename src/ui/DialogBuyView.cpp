@@ -54,6 +54,7 @@ void DialogBuyView::initDialog()
     LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
+    kit::shadeBehind(*this);
     const Vec2 centre{w.width / 2, w.height / 2};
     const Size panelSize{w.width * 0.85f, w.width * 0.85f * 0.76f};
     if (auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS)) {
@@ -121,7 +122,8 @@ void DialogBuyView::initDialog()
     setMenu(menu);
     menu->setLocalZOrder(2);
     std::weak_ptr<Node> self = shared_from_this();
-    const auto button = [&](const char* normal, const char* pressed, void (DialogBuyView::*callback)(Node*), Vec2 at) {
+    const auto button = [&](const char* normal, const char* pressed, void (DialogBuyView::*callback)(Node*), Vec2 at,
+                            const char* name) {
         auto item = MenuItemImage::create(normal, pressed, {}, [self, callback](MenuItem& sender) {
             if (const NodePtr dialog = self.lock())
                 (static_cast<DialogBuyView&>(*dialog).*callback)(&sender);
@@ -131,10 +133,11 @@ void DialogBuyView::initDialog()
         item->setAnchorPoint({0.5f, 0.5f});
         item->setScale(g);
         item->setPosition(at);
+        item->setName(name);
         menu->addItem(item, 2);
     };
-    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y});
-    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y});
+    button(SUB, SUB_PRESSED, &DialogBuyView::subCallBack, {w.width * 0.35f, quantityAt.y}, FEWER_NAME);
+    button(ADD, ADD_PRESSED, &DialogBuyView::addCallBack, {w.width * 0.65f, quantityAt.y}, MORE_NAME);
     const float rowY = centre.y - frameSize.height * 5 / 8;
     addButton(Picture::Confirm, CONFIRM_NAME, {w.width * 0.35f, rowY}, &ModalDialogView::comfireMenuItemCallback, 3);
     addButton(Picture::Back, BACK_NAME, {w.width * 0.65f, rowY}, &ModalDialogView::cancelMenuItemCallback, 3);

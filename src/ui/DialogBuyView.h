@@ -21,6 +21,9 @@ public:
     static constexpr int TOO_FEW_GEMS_TEXT = 1012;
     static constexpr int TOO_LITTLE_GOLD_TEXT = 102;
     static constexpr int TOO_LITTLE_WOOD_TEXT = 13;
+    /// The names of the quantity buttons, for scripts.
+    static constexpr const char* MORE_NAME = "buy-more";
+    static constexpr const char* FEWER_NAME = "buy-fewer";
     /// Seconds between repeats of a held button.
     static constexpr float REPEAT = 0.2f;
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/MenuItem.h"
+#include "model/GetGoods.h"
 #include "ui/Grades.h"
 #include "ui/Kit.h"
 #include "ui/LoadPvrCczImage.h"
@@ -10,9 +11,27 @@
 #include "ui/Pictures.h"
 #include "ui/UI.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zelt {
+
+RewardList RewardList::of(const GetGoods& goods)
+{
+    RewardList rewards;
+    rewards.gold = std::max(goods.getGold(), 0);
+    rewards.gems = std::max(goods.getJewel(), 0);
+    rewards.exp = std::max(goods.getEXP(), 0);
+    const GameData& data = GameData::shared();
+    for (int i = 0; i < goods.getItemNum(); ++i) {
+        const mResolveItem entry = goods.getResolveItem(i);
+        if (auto common = data.findCommonItem(entry.tableId))
+            rewards.items.push_back({.item = *common, .container = COMMON, .count = entry.count});
+        else if (auto equipment = data.findEquipment(entry.tableId))
+            rewards.items.push_back({.item = *equipment, .container = EQUIPMENT, .count = entry.count});
+    }
+    return rewards;
+}
 namespace {
 
 constexpr const char* INNER_FRAME = "QV_FightCountBg.png";
@@ -21,7 +40,7 @@ constexpr const char* CURRENCY_FRAME = "QV_wupinkuang.png";
 constexpr const char* GOLD_ICON = "QV_chengjiujinbibiao.png";
 constexpr const char* GEMS_ICON = "QV_charge_gembiao_60.png";
 constexpr const char* EXP_ICON = "QV_Exp_Icon.png";
-constexpr uint8_t SHADE = 128;
+constexpr uint8_t SHADE = kit::DIALOG_SHADE;
 constexpr float TEXT_SIZE = 24;
 constexpr float ICON_SCALE = 0.85f;
 constexpr Color3B COUNT_COLOUR{166, 196, 23};

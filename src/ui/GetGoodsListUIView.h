@@ -16,6 +16,8 @@
 
 namespace zelt {
 
+class GetGoods;
+
 /// What the server granted at once: currencies and items.
 struct RewardList {
     enum Container : int { COMMON = 0, EQUIPMENT = 1 };
@@ -33,6 +35,9 @@ struct RewardList {
     int gems = 0;
     int exp = 0;
     std::vector<Entry> items;
+
+    /// The rewards of a reward record; an item that neither item table knows is left out.
+    static RewardList of(const GetGoods& goods);
 };
 
 /// The reward popup: a dimmed window, a panel with a title, one row per reward (gold, gems, experience, then

@@ -22,6 +22,7 @@ void GiftExchangeView::initDialog()
     LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size w = kit::windowSize();
     const float g = kit::uiScale();
+    kit::shadeBehind(*this);
     const Vec2 centre{w.width / 2, w.height / 2};
     const Size panelSize{w.width * 0.7f, w.width * 0.4f};
     if (auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS)) {

@@ -24,6 +24,8 @@ constexpr float NAME_RISE = 0.38f;
 constexpr float PICTURE_DROP = 1.0f / 12;
 constexpr int ARROW_Z = 10;
 constexpr float BOB_TIME = 0.5f;
+/// How much wider and taller than the control its highlight is.
+constexpr float CONTROL_MARGIN = 1.12f;
 
 /// Where the guide and the speech bubble stand for a step, as fractions of the window.
 struct SpeechPlace {
@@ -48,6 +50,17 @@ SpeechPlace speechPlaceOf(int tipId)
     case guidelinesLayer::MIRRORED_TIP: return {{0.3f, 0.4f}, {0.5f, 0.25f}, true};
     default: return {{0.7f, 0.45f}, {0.5f, 0.3f}};
     }
+}
+
+/// The default place moved to the upper half when the step points into the lower one (the main page's big
+/// buttons, the bottom bar), so that the words never cover what the step asks for.
+SpeechPlace speechPlaceFor(int tipId, Vec2 pointer, Size window)
+{
+    SpeechPlace place = speechPlaceOf(tipId);
+    const SpeechPlace fallback = speechPlaceOf(-1);
+    if (place.figure == fallback.figure && place.bubble == fallback.bubble && pointer.y < window.height * 0.55f)
+        return {{0.7f, 0.7f}, {0.5f, 0.55f}};
+    return place;
 }
 
 /// The arrow's turn and its far and near points about the step position, in arrow sizes.
@@ -99,6 +112,14 @@ bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback 
     const auto step = GuideData::getTableData(tipId);
     const Size window = kit::windowSize();
     m_position = step ? Vec2{window.width * step->x(), window.height * step->y()} : Vec2{};
+    // A step that stands for a control points at the control itself, wherever the window's shape put it.
+    if (const NodePtr control = m_node.lock(); control && control->parent()) {
+        const Size box = control->contentSize();
+        m_position = control->convertToWorldSpace({box.width / 2, box.height / 2});
+        const Vec2 corner = control->convertToWorldSpace({0, 0});
+        const Vec2 far = control->convertToWorldSpace({box.width, box.height});
+        m_controlSize = {std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+    }
     initLayer(step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE);
     return true;
 }
@@ -131,6 +152,10 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
             mask->setAnchorPoint({0.5f, 0.5f});
             mask->setPosition(m_position);
             mask->setScale(m_scale);
+            // Round the whole control, a little wider than it.
+            if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
+                mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
+                               m_controlSize.height * CONTROL_MARGIN / mark.height);
             m_menu->addItem(mask);
             m_mask = mask;
         }
@@ -148,7 +173,7 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
 
 void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 {
-    const SpeechPlace place = speechPlaceOf(m_tipId);
+    const SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
     int speechZ = dimZ + 1;
     if (!playerSpeaks) {
         if (SpritePtr figure = kit::picture(FIGURE)) {

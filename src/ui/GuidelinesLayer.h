@@ -105,6 +105,8 @@ private:
     Callback m_callback;
     std::weak_ptr<Node> m_node;
     Vec2 m_position;
+    /// The size, in the window, of the control the step stands for; zero for none.
+    Size m_controlSize{};
     bool m_animate = false;
     bool m_release = true;
     float m_scale = 1;

@@ -1,5 +1,6 @@
 #include "ui/Kit.h"
 
+#include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "services/EventSystem.h"
@@ -8,6 +9,8 @@
 #include "services/UtilTools.h"
 #include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
+
+#include <limits>
 
 namespace zelt::kit {
 
@@ -77,6 +80,13 @@ CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback cal
     if (button.caption)
         button.caption->setScale(uiScale());
     return button;
+}
+
+void shadeBehind(Node& dialog)
+{
+    auto shade = ColorLayer::create({0, 0, 0, DIALOG_SHADE}, windowSize());
+    shade->setPosition(0, 0);
+    dialog.addChild(shade, std::numeric_limits<int>::min() / 2);
 }
 
 void showTip(const std::string& text)

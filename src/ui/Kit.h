@@ -7,6 +7,7 @@
 #include "services/GameEventId.h"
 #include "tables/Text.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,11 @@ struct CaptionedButton {
     SpritePtr caption;
 };
 CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback callback);
+
+/// How dark the shade behind a dialog is: what lies behind stays in sight but no longer reads through the dialog.
+inline constexpr uint8_t DIALOG_SHADE = 175;
+/// Darkens the whole window behind `dialog`, a full-window node: a layer under all its children.
+void shadeBehind(Node& dialog);
 
 /// The floating tip with a text, or with the language text of `id`.
 void showTip(const std::string& text);

@@ -47,6 +47,7 @@ void ModalDialogView::initDialog(bool noButtons)
 {
     LoadPvrCczImage::GetSingleton()->loadSharedSheets();
     const Size window = kit::windowSize();
+    kit::shadeBehind(*this);
     const Vec2 centre{window.width / 2, window.height / 2};
     auto panel = kit::stretched(Picture::DialogPanel, kit::PANEL_INSETS);
     const Size panelSize{window.width * PANEL_WIDTH, window.width * PANEL_WIDTH * PANEL_ASPECT};

@@ -12,17 +12,21 @@
 namespace zelt {
 namespace {
 
-constexpr float TEXT_SIZE = 30;
+constexpr float TEXT_SIZE = 26;
 constexpr Color3B TEXT_COLOUR{0, 255, 0};
 constexpr float GROW = 1.2f;
 constexpr float GROW_TIME = 0.3f;
 constexpr float SETTLE_TIME = 0.2f;
 constexpr float RISE_TIME = 0.5f;
-constexpr float RISE_TO = 0.65f;
+/// Tips show in the upper part of the window, above where dialogs ask their questions.
+constexpr float START_AT = 0.76f;
+constexpr float RISE_TO = 0.82f;
 constexpr float LINGER = 0.2f;
 constexpr float CONNECTING_TIME = 1.0f;
-/// Room on either side of the text inside its background.
-constexpr float TEXT_MARGIN = 0.85f;
+/// The widest a tip grows, of the window's width, and the room round its text, of the pill picture's height.
+constexpr float MAX_WIDTH = 0.92f;
+constexpr float PAD_ACROSS = 0.6f;
+constexpr float PAD_UP = 0.2f;
 
 } // namespace
 
@@ -34,20 +38,21 @@ std::shared_ptr<TipView> TipView::create()
 
 bool TipView::init()
 {
-    const Vec2 centre = kit::atWindow(0.5f, 0.5f);
-    m_background = kit::picture(Picture::TipBackground);
-    if (!m_background)
-        m_background = Sprite::create();
+    const Vec2 centre = kit::atWindow(0.5f, START_AT);
+    if (auto pill = kit::stretched(Picture::TipBackground, kit::PANEL_INSETS)) {
+        m_pictureSize = pill->contentSize();
+        m_background = pill;
+    } else {
+        m_background = Node::create();
+    }
+    m_background->setAnchorPoint({0.5f, 0.5f});
     m_background->setPosition(centre);
     addChild(m_background);
-    const Size back = m_background->contentSize();
-    m_label = Label::create({}, kit::BOLD_FONT, TEXT_SIZE, {back.width * TEXT_MARGIN, 0}, TextAlign::Center,
-                            TextVAlign::Center);
+    m_label = Label::create({}, kit::BOLD_FONT, TEXT_SIZE, {}, TextAlign::Center, TextVAlign::Center);
     if (!m_label)
         return false;
     m_label->setAnchorPoint({0.5f, 0.5f});
     m_label->setColor(TEXT_COLOUR);
-    m_label->setPosition(back.width / 2, back.height / 2);
     m_background->addChild(m_label);
     m_connecting = kit::picture(Picture::Connecting);
     if (m_connecting) {
@@ -100,11 +105,29 @@ void TipView::showTip()
         m_connecting->setVisible(false);
     m_background->setVisible(true);
     if (!m_texts.empty()) {
-        m_label->setString(m_texts.front());
+        fitText(m_texts.front());
         m_texts.pop_front();
     }
     m_background->runAction(sequence(scaleTo(GROW_TIME, GROW), scaleTo(SETTLE_TIME, 1.0f),
                                      moveTo(RISE_TIME, kit::atWindow(0.5f, RISE_TO)), delay(LINGER), leave()));
+}
+
+void TipView::fitText(const std::string& text)
+{
+    // The pill grows round its text: one line where it fits the window, else wrapped within it.
+    const Size window = kit::windowSize();
+    const float widest = window.width * MAX_WIDTH;
+    const float padX = m_pictureSize.height * PAD_ACROSS;
+    const float padY = m_pictureSize.height * PAD_UP;
+    m_label->setDimensions({});
+    m_label->setString(text);
+    if (m_label->contentSize().width > widest - 2 * padX)
+        m_label->setDimensions({widest - 2 * padX, 0});
+    const Size words = m_label->contentSize();
+    const Size pill{std::max(m_pictureSize.width, words.width + 2 * padX),
+                    std::max(m_pictureSize.height, words.height + 2 * padY)};
+    m_background->setContentSize(pill);
+    m_label->setPosition(pill.width / 2, pill.height / 2);
 }
 
 TipUi::TipUi() : UI("TipUi", "", 8, false) {}

@@ -25,7 +25,7 @@ public:
     void showTip();
 
     Label* label() const { return m_label.get(); }
-    Sprite* background() const { return m_background.get(); }
+    Node* background() const { return m_background.get(); }
     Sprite* connecting() const { return m_connecting.get(); }
 
     /// Only the layer's own leaving: a tip releases no screen.
@@ -33,9 +33,11 @@ public:
 
 private:
     ActionPtr leave();
+    void fitText(const std::string& text);
 
     LabelPtr m_label;
-    SpritePtr m_background;
+    NodePtr m_background;
+    Size m_pictureSize{};
     std::deque<std::string> m_texts;
     std::deque<bool> m_connectingFlags;
     SpritePtr m_connecting;

@@ -61,8 +61,8 @@ protected:
         writeTable("CommonItem.tab", 23, {1, 2, 3, 4, 5},
                    {{{0, "12000001"}, {14, "99"}},
                     {{0, "12000002"}, {14, "99"}},
-                    {{0, "12041001"}, {14, "99"}},
-                    {{0, "12041002"}, {14, "99"}},
+                    {{0, "12021001"}, {14, "99"}},
+                    {{0, "12021002"}, {14, "99"}},
                     {{0, "12042001"}, {14, "99"}},
                     {{0, "12045001"}, {14, "99"}},
                     {{0, "12000003"}, {14, "99"}},
@@ -81,6 +81,7 @@ protected:
         if (const auto list = client.take<GCRetAchievementPacket>())
             for (const AchieveData& achieve : list->m_achievements)
                 byId[achieve.m_id] = achieve;
+        EXPECT_TRUE(client.take<GCRetHumanDetailAttrPacket>()) << "the event's jewels follow the list";
         return byId;
     }
 
@@ -125,6 +126,7 @@ TEST_F(Activities, ADayOfSignInIsClaimedOnceAndTheNextDayOpensTheNext)
     skipItems(*client);
     const auto after = client->take<GCRetAchievementPacket>();
     ASSERT_TRUE(after);
+    EXPECT_TRUE(client->take<GCRetHumanDetailAttrPacket>());
     EXPECT_TRUE(client->take<GCRetHumanDetailAttrPacket>());
     const auto award = client->take<GCUpdateCopyScenePacket>();
     ASSERT_TRUE(award);
@@ -173,6 +175,10 @@ TEST_F(Activities, AGiftBagNeedsItsVipLevelAndJewelsAndIsSoldOnceADay)
     const auto attributes = veteran->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->m_stone, stone - GIFT_BAG_PRICE);
+    const auto jewels = veteran->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(jewels);
+    EXPECT_EQ(jewels->m_costStone, GIFT_BAG_PRICE) << "spent during the event";
+    EXPECT_EQ(jewels->m_payStone, 60) << "the veteran's one top-up";
     const auto award = veteran->take<GCUpdateCopyScenePacket>();
     ASSERT_TRUE(award);
     EXPECT_EQ(award->m_returnType, 3);

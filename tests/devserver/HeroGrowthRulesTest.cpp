@@ -252,23 +252,36 @@ TEST_F(HeroGrowthRulesTest, RecruitingPaysByKindAndTenAtOnceGivesARareHero)
         return std::optional(hero);
     };
     std::vector<int32_t> recruited;
-    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, random, make, recruited), ResultText::NOT_ENOUGH_GOLD);
-    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::BY_GEMS, random, make, recruited), ResultText::NOT_ENOUGH_STONE);
+    const int64_t now = 100000;
+    // The first recruit by gold is free, and starts the wait for the next free one.
+    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, now, random, make, recruited), 0);
+    EXPECT_EQ(HeroGrowthRules::freeRecruitWait(role, now), HeroGrowthRules::FREE_RECRUIT_WAIT);
+    EXPECT_EQ(HeroGrowthRules::freeRecruitWait(role, now + 60), HeroGrowthRules::FREE_RECRUIT_WAIT - 60);
+    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, now + 60, random, make, recruited),
+              ResultText::NOT_ENOUGH_GOLD);
+    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::BY_GEMS, now, random, make, recruited),
+              ResultText::NOT_ENOUGH_STONE);
     role.m_gold = HeroGrowthRules::GOLD_RECRUIT_PRICE;
     role.m_stone = HeroGrowthRules::GEM_RECRUIT_PRICE + HeroGrowthRules::TEN_RECRUIT_PRICE;
-    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, random, make, recruited), 0);
-    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GEMS, random, make, recruited), 0);
+    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, now + 60, random, make, recruited), 0);
+    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GEMS, now, random, make, recruited), 0);
     EXPECT_EQ(role.m_gold, 0);
+    // Once the wait has run out, gold recruits for free again.
+    const int32_t gold = role.m_gold;
+    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::BY_GOLD, now + HeroGrowthRules::FREE_RECRUIT_WAIT, random, make,
+                            recruited),
+              0);
+    EXPECT_EQ(role.m_gold, gold);
     EXPECT_EQ(role.m_stone, HeroGrowthRules::TEN_RECRUIT_PRICE);
     recruited.clear();
-    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::TEN_AT_ONCE, random, make, recruited), 0);
+    ASSERT_EQ(rules.recruit(role, HeroGrowthRules::TEN_AT_ONCE, now, random, make, recruited), 0);
     EXPECT_EQ(recruited.size(), 10u);
-    EXPECT_EQ(role.m_heroes.size(), 12u);
+    EXPECT_EQ(role.m_heroes.size(), 14u);
     EXPECT_TRUE(std::ranges::any_of(recruited, [](int32_t id) { return id >= 52; })) << "a purple hero or better";
     std::set<int16_t> positions;
     for (const PlacedHero& hero : role.m_heroes)
         positions.insert(hero.m_pos);
-    EXPECT_EQ(positions.size(), 12u) << "each recruit takes a free position";
+    EXPECT_EQ(positions.size(), 14u) << "each recruit takes a free position";
     EXPECT_EQ(role.m_stone, 0);
 }
 
@@ -280,7 +293,7 @@ TEST_F(HeroGrowthRulesTest, ARecruitNeedsRoomInTheRoster)
     std::vector<int32_t> recruited;
     const auto random = [](int low, int) { return low; };
     const auto make = [](int32_t, int16_t) { return std::optional(PlacedHero{}); };
-    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::TEN_AT_ONCE, random, make, recruited), ResultText::ROSTER_FULL);
+    EXPECT_EQ(rules.recruit(role, HeroGrowthRules::TEN_AT_ONCE, 0, random, make, recruited), ResultText::ROSTER_FULL);
     EXPECT_EQ(role.m_stone, HeroGrowthRules::TEN_RECRUIT_PRICE);
 }
 

@@ -87,6 +87,7 @@ TEST_F(LoginRoad, ANewUserCreatesARoleEntersAndFindsItIntactAfterARestart)
         ASSERT_TRUE(second);
         EXPECT_EQ(second->m_containerType, 1);
         EXPECT_TRUE(client.take<GCRetAchievementPacket>());
+        EXPECT_TRUE(client.take<GCRetHumanDetailAttrPacket>()) << "the event's jewels follow the achievements";
         const auto mail = client.take<GCMailOpenPacket>();
         ASSERT_TRUE(mail);
         EXPECT_EQ(mail->m_mailBox.m_guid, made);

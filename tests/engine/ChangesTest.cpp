@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -198,6 +199,44 @@ TEST_P(Changes, AWholePictureOverTheFrameLeavesWhatItCoversUndrawn)
     const uint64_t frameArea = uint64_t(GetParam().width * GetParam().height);
     EXPECT_LT(director->renderer().pixelsDrawn(), frameArea + 2000) << "the layers under the picture are skipped";
     EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
+}
+
+TEST_P(Changes, WhatTheOpaqueMiddleOfARoundPictureHidesIsNotDrawn)
+{
+    // Discs fading out to clear corners over a layer that changes every frame; the pixels drawn in a frame, with
+    // the middle of the discs opaque or all but.
+    const auto drawnOver = [&](uint8_t middle) {
+        constexpr int side = 90;
+        std::vector<uint8_t> rgba(size_t(side) * side * 4);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float d = std::hypot(float(x) - side / 2.0f + 0.5f, float(y) - side / 2.0f + 0.5f);
+                uint8_t* p = &rgba[(size_t(y) * side + size_t(x)) * 4];
+                p[0] = uint8_t(x * 2), p[1] = uint8_t(y * 2), p[2] = 90;
+                p[3] = d < 38 ? middle : d < 45 ? uint8_t(255 * (45 - d) / 7) : 0;
+            }
+        }
+        scene = Scene::create();
+        director->runScene(scene);
+        auto under = ColorLayer::create({200, 40, 40, 255}, Size{400, 300});
+        under->setPosition(100, 100);
+        under->runAction(repeatForever(sequence(tintTo(0.2f, {20, 200, 40}), tintTo(0.2f, {200, 40, 40}))));
+        scene->addChild(under);
+        // At many scales and places, so that the edges of their opaque middles fall everywhere in the tiles.
+        for (int k = 0; k < 12; ++k) {
+            auto disc = Sprite::createWithTexture(Texture::fromPixels(side, side, rgba.data(), "disc"));
+            disc->setPosition(140.3f + 53.7f * float(k % 6), 160.6f + 91.3f * float(k / 6) + 3.1f * float(k));
+            disc->setScale(0.8f + 0.09f * float(k));
+            disc->setFlippedX(k % 2 == 1);
+            disc->setFlippedY(k % 3 == 2);
+            scene->addChild(disc);
+        }
+        frames(12);
+        return director->renderer().pixelsDrawn();
+    };
+    const uint64_t hidden = drawnOver(255), seen = drawnOver(254);
+    EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
+    EXPECT_LT(hidden, seen * 9 / 10) << "the layer is drawn only where the discs let it show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Changes, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),

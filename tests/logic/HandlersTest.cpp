@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 
 namespace zelt::testing {
@@ -262,6 +264,22 @@ TEST_F(HandlersTest, TheEscortCountsDownFromItsStartTime)
         run(packet);
         EXPECT_EQ(escort.getRemainingTime(), c.remaining) << c.now;
         EXPECT_EQ(escort.getConvoyUIViewStatus(), c.state) << c.now;
+        EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_CONVOY_UPDATE});
+    }
+}
+
+TEST_F(HandlersTest, TheFirstEscortDataAlreadyTellsOfARunningOrArrivedEscort)
+{
+    logIn();
+    for (const auto& [mark, now, state] : {std::tuple{0, 104, 1}, std::tuple{0, 140, 4}, std::tuple{1, 140, 0}}) {
+        EscortDataClient& escort = *player().getEscortData();
+        escort.setConvoyUIViewStatus(-1);
+        GCSendEscortDataPacket packet;
+        packet.m_escortMark = mark;
+        packet.m_escortTime = 100;
+        packet.m_currentTime = now;
+        run(packet);
+        EXPECT_EQ(escort.getConvoyUIViewStatus(), state) << mark << " " << now;
         EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_CONVOY_UPDATE});
     }
 }

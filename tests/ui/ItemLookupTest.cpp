@@ -11,7 +11,7 @@ protected:
     {
         GameData& data = GameData::shared();
         data.commonItem = [](int id) -> std::optional<ItemLook> {
-            if (id != 12041001 && id != 5)
+            if (id != 12021001 && id != 5)
                 return std::nullopt;
             return ItemLook{.tableId = id, .icon = "item_tonic_1.png", .name = "Minor Tonic", .grade = 2};
         };
@@ -31,7 +31,7 @@ TEST_F(ItemLookupTest, ACommonItemComesFirstThenEquipmentThenNothing)
         std::optional<std::string> name;
         int grade;
     } cases[] = {
-        {12041001, "Minor Tonic", 2},
+        {12021001, "Minor Tonic", 2},
         {10010004, "Twin Blades", 6},
         {5, "Minor Tonic", 2}, // both tables know it: the common item wins
         {99, std::nullopt, 0},

@@ -75,6 +75,8 @@ private:
     std::shared_ptr<Sprite> m_tipsMeiRi;
 };
 
+using AchievementNewUIViewLoader = ViewLoader<AchievementNewUIView>;
+
 /// The achievements' screen object: its events, and the reward popup while it takes input.
 class AchievementNewUI : public Screen<AchievementNewUIView> {
 public:

@@ -135,6 +135,17 @@ LabelPtr leftLabel(const std::string& text, float size, Color3B colour, Vec2 at,
     return label;
 }
 
+void showPicture(Sprite* sprite, std::string_view name)
+{
+    const SpritePtr picture = sprite ? kit::picture(name) : nullptr;
+    if (!picture)
+        return;
+    if (picture->spriteFrame())
+        sprite->setSpriteFrame(picture->spriteFrame());
+    else
+        sprite->setTexture(picture->texture());
+}
+
 SpritePtr pictureAt(std::string_view name, Vec2 at, float scale)
 {
     SpritePtr sprite = kit::picture(name);

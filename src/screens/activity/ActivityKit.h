@@ -45,6 +45,8 @@ bool isEmpty(const RewardList& rewards);
 NodePtr rowBackground(Size size, Vec2 centre);
 /// A label left-anchored at `at`.
 LabelPtr leftLabel(const std::string& text, float size, Color3B colour, Vec2 at, const char* font = kit::BODY_FONT);
+/// Shows the picture `name` on `sprite`, from its sheet frame or its file; nothing when it is missing.
+void showPicture(Sprite* sprite, std::string_view name);
 /// A picture at `at` and `scale`, or null.
 SpritePtr pictureAt(std::string_view name, Vec2 at, float scale);
 

@@ -67,10 +67,7 @@ const KeyKind& kind()
 
 void setPicture(Sprite* sprite, const char* name)
 {
-    if (!sprite)
-        return;
-    if (SpritePtr picture = kit::picture(name))
-        sprite->setSpriteFrame(picture->spriteFrame());
+    activity::showPicture(sprite, name);
 }
 
 int storePage()
@@ -130,14 +127,8 @@ void SecretStoreUI::OnGameEvent(const tGameEventData* event)
         if (shown)
             shown->UpdateStates(true);
         return;
-    case GAME_EVENT_ITEM_BOX_TIPS:
-        if (shown)
-            shown->OnTip();
-        return;
-    case GAME_EVENT_ITEM_BOX_TIP:
-        if (shown)
-            shown->Ontip();
-        return;
+    case GAME_EVENT_ITEM_BOX_TIPS: return Tips();
+    case GAME_EVENT_ITEM_BOX_TIP: return Tip();
     case GAME_EVNET_GUIDE_SHOW:
         if (!event->arguments.empty() && event->arguments[0] == GetName() && tutorialStep() == 17)
             setStorePage(SecretStoreUIView::RECRUIT_PAGE);
@@ -145,6 +136,18 @@ void SecretStoreUI::OnGameEvent(const tGameEventData* event)
     default: break;
     }
     Screen::OnGameEvent(event);
+}
+
+void SecretStoreUI::Tips()
+{
+    if (SecretStoreUIView* shown = IsShow() ? view() : nullptr)
+        shown->OnTip();
+}
+
+void SecretStoreUI::Tip()
+{
+    if (SecretStoreUIView* shown = IsShow() ? view() : nullptr)
+        shown->Ontip();
 }
 
 ScreenFactory secretStoreScreen()
@@ -463,6 +466,7 @@ void SecretStoreUIView::shopRow(TableViewCell& cell, Item& item)
         cell.addChild(icon, 2);
 
     auto name = activity::leftLabel(item.GetName(), TEXT_SIZE, qualityColour(quality), c + Vec2{-0.28f * W, 0.03f * H});
+    name->setScale(s);
     cell.addChild(name, 2);
     auto description = activity::leftLabel(item.GetInfo(), TEXT_SIZE, WHITE, c + Vec2{-0.28f * W, -0.025f * H});
     description->setDimensions({0.45f * W / s, 0.05f * H / s});
@@ -471,9 +475,10 @@ void SecretStoreUIView::shopRow(TableViewCell& cell, Item& item)
     cell.addChild(description, 2);
     if (SpritePtr gem = activity::pictureAt("QV_charge_gem_60.png", c + Vec2{0.03f * W, 0.03f * H}, 0.6f))
         cell.addChild(gem, 2);
-    cell.addChild(activity::leftLabel(formatText(kit::text(PRICE_TEXT), item.GetPrice()), TEXT_SIZE, WHITE,
-                                      c + Vec2{0.07f * W, 0.032f * H}),
-                  2);
+    auto price = activity::leftLabel(formatText(kit::text(PRICE_TEXT), item.GetPrice()), TEXT_SIZE, WHITE,
+                                     c + Vec2{0.07f * W, 0.032f * H});
+    price->setScale(s);
+    cell.addChild(price, 2);
 
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);
@@ -524,7 +529,7 @@ void SecretStoreUIView::dialogDidClick(int, ModalDialogView* dialog)
         if (player->GetGem() < total)
             askForGems(SECOND_DIALOG_Z);
         else
-            SendLogicPacket::BuyItem(static_cast<EM_SHOP_IDTYPE>(ITEM_SHOP), item, buy->getMatNum());
+            SendLogicPacket::BuyItem(EM_SHOP_NEW, item, buy->getMatNum());
         break;
     }
     case GEMS_DIALOG: kit::pushEvent(GAME_EVENT_RECHARGE_SHOW); break;
@@ -630,8 +635,8 @@ void SecretStoreUIView::updata(float)
     if (m_opening && ++second >= 2) {
         if (itembox) {
             itembox->stopAllActions();
-            if (SpritePtr open = kit::picture(kind().open)) {
-                itembox->setSpriteFrame(open->spriteFrame());
+            if (kit::picture(kind().open)) {
+                setPicture(itembox.get(), kind().open);
                 playClick(CLICK_OPENED);
             }
             if (auto effect = EffectAnimation::createWith("levelup", 10, 2.2f, 0.03f, true, false, 0)) {

@@ -41,7 +41,6 @@ public:
     static constexpr int RECRUIT_PAGE = 0;
     static constexpr int SHOP_PAGE = 1;
     static constexpr int BOX_PAGE = 2;
-    static constexpr int ITEM_SHOP = 1;
     static constexpr int BUY_DIALOG = 3000;
     static constexpr int GEMS_DIALOG = 3001;
     static constexpr int RESULT_DIALOG = 66;
@@ -136,6 +135,8 @@ private:
     std::weak_ptr<Node> m_result;
 };
 
+using SecretStoreUIViewLoader = ViewLoader<SecretStoreUIView>;
+
 /// The store's screen object: its events, the tutorial step that turns it to the recruit page, and the chest's
 /// two events while it is shown.
 class SecretStoreUI : public Screen<SecretStoreUIView> {
@@ -145,6 +146,10 @@ public:
     SecretStoreUI() : Screen(DESCRIPTION) {}
     void CareEvent() override;
     void OnGameEvent(const tGameEventData* event) override;
+    /// The chest's contents fly out, while the store is shown.
+    void Tips();
+    /// The chest shakes, while the store is shown.
+    void Tip();
 };
 
 ScreenFactory secretStoreScreen();

@@ -7,12 +7,12 @@
 #include "model/AchievementData.h"
 #include "model/AwardRules.h"
 #include "model/DataPool.h"
-#include "model/GameHelper.h"
 #include "screens/activity/ActivityKit.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/Charge.h"
 #include "ui/GameData.h"
 #include "ui/GetGoodsListUIView.h"
+#include "ui/ItemLookup.h"
 #include "ui/MenuEx.h"
 
 #include <cstdlib>
@@ -301,17 +301,20 @@ void rechargeUIView::firstAward(TableViewCell& cell)
     for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
         if (ids[i] < 0 || counts[i] < 0)
             continue;
-        const GameData& data = GameData::shared();
-        std::optional<ItemLook> look = data.findEquipment(ids[i]);
-        if (!look)
-            look = data.findCommonItem(ids[i]);
-        std::string frameName = "QV_equip_white_bg.png";
-        if (look)
-            GameHelper::getItemFrameColor(look->grade, frameName);
-        reward(frameName, look ? look->icon : "", c + Vec2{(0.2f * static_cast<float>(shown) + 0.1f) * W, 0},
-               look ? look->name : "", counts[i] > 1 ? std::to_string(counts[i]) : "");
+        std::string icon, frameName, name;
+        getAward(icon, frameName, name, ids[i]);
+        reward(frameName, icon, c + Vec2{(0.2f * static_cast<float>(shown) + 0.1f) * W, 0}, name,
+               counts[i] > 1 ? std::to_string(counts[i]) : "");
         ++shown;
     }
+}
+
+void rechargeUIView::getAward(std::string& icon, std::string& frame, std::string& name, int itemId)
+{
+    const std::optional<ItemLook> look = lookUpItem(itemId);
+    icon = look ? look->icon : "";
+    name = look ? look->name : "";
+    frame = qualityFrame(look ? look->grade : 1);
 }
 
 void rechargeUIView::onButtonPullDown(Node*)

@@ -50,6 +50,8 @@ public:
     bool isRechage(bool claimNow);
     /// An amount as a short text.
     static std::string getNumber(int amount);
+    /// The icon, quality frame and name of a reward item; the white frame and no icon or name for an unknown id.
+    static void getAward(std::string& icon, std::string& frame, std::string& name, int itemId);
 
     Size tableCellSizeForIndex(TableView& table, unsigned index) override;
     TableViewCellPtr tableCellAtIndex(TableView& table, unsigned index) override;
@@ -71,6 +73,8 @@ private:
     std::weak_ptr<Layer> mAction1;
     std::weak_ptr<Node> m_topPanel;
 };
+
+using rechargeUIViewLoader = ViewLoader<rechargeUIView>;
 
 /// The recharge screen object: its events, and the reward of the first recharge while it takes input.
 class rechargeUI : public Screen<rechargeUIView> {

@@ -63,6 +63,8 @@ constexpr float CARD_SHARE = 0.9f;
 
 constexpr float ROUND_LABEL_SIZE = 24;
 constexpr int ROUND_LABEL_Z = 20;
+/// Room above the round caption, of the window's height.
+constexpr float ROUND_LABEL_MARGIN = 0.012f;
 constexpr int EFFECT_Z = 5;
 
 constexpr float DEBUT_JUMP_TIME = 1.0f;
@@ -319,7 +321,7 @@ void BattleFieldUIView::initUI()
     auto label = kit::label(formatText(kit::text(static_cast<int>(Text::RoundCaption)), 0), ROUND_LABEL_SIZE, kit::GOLD,
                             kit::BOLD_FONT);
     label->setAnchorPoint({1, 1});
-    label->setPosition(0.97f * window.width, window.height);
+    label->setPosition(0.97f * window.width, window.height - ROUND_LABEL_MARGIN * window.height);
     m_roundLabel = label;
     addChild(std::move(label), ROUND_LABEL_Z);
 

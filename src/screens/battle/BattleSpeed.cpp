@@ -29,7 +29,7 @@ namespace {
 
 constexpr int FIRST_SPEED = 1;
 constexpr int SPEED_BUTTON_Z = 10;
-constexpr float SPEED_BUTTON_INSET = 45;
+constexpr float SPEED_BUTTON_MARGIN = 0.015f;
 constexpr float SPEED_BUTTON_RAISE = 5;
 constexpr float PULSE_UP = 0.2f;
 constexpr float PULSE_DOWN = 0.3f;
@@ -92,7 +92,10 @@ void BattleFieldUIView::AddBattle_AccelerateMenu()
     if (!button)
         return;
     const Size window = kit::windowSize();
-    button->setPosition(window.width - SPEED_BUTTON_INSET, 0.5f * window.height + SPEED_BUTTON_RAISE);
+    // Its whole width stands inside the window, a margin from the edge, at the step bar's end.
+    const float half = button->contentSize().width * button->scaleX() / 2;
+    button->setPosition(window.width - half - SPEED_BUTTON_MARGIN * window.width,
+                        0.5f * window.height + SPEED_BUTTON_RAISE);
     button->setName("speed");
     m_speedButton = button;
     addChild(std::move(button), SPEED_BUTTON_Z);

@@ -18,6 +18,9 @@ enum class CampaignText : int {
     CaptionVipToSweep = 926,
     /// The gold a sweep costs.
     CaptionSweepCost = 927,
+    CaptionActionPoints = 930,
+    CaptionSuggestedLevel = 931,
+    CaptionChallengesToday = 932,
 };
 
 } // namespace zelt

@@ -30,6 +30,9 @@ using kit::pushEvent;
 namespace {
 
 constexpr Color3B DIMMED{95, 95, 95};
+constexpr const char* CLOSE_BUTTON = "result-close";
+/// Between the dim layer and the result's panel.
+constexpr int GLOW_Z = -2;
 constexpr uint8_t DIM_OPACITY = 127;
 constexpr int SPARKLE_Z = 5;
 constexpr int LEVEL_MARK_Z = 100;
@@ -71,8 +74,14 @@ std::shared_ptr<FightResultUIView> FightResultUIView::create()
 bool FightResultUIView::init()
 {
     mScale = kit::uiScale();
+    // The steps point at the Close button itself.
     for (const int step : CLOSE_STEPS)
-        addGuideStep(step, &FightResultUIView::onGuideBattleClose);
+        addGuideStep(step, &FightResultUIView::onGuideBattleClose, [this]() -> NodePtr {
+            for (const NodePtr& child : children())
+                if (Node* close = child->childByName(CLOSE_BUTTON))
+                    return close->shared_from_this();
+            return nullptr;
+        });
     return true;
 }
 
@@ -158,6 +167,8 @@ void FightResultUIView::clearEarlierRefresh()
     setVisible(RobTxt, false);
     mEffectNode = Node::create();
     addChild(mEffectNode);
+    if (const auto glow = m_glow.lock())
+        glow->removeFromParent();
     if (const auto dim = m_dim.lock())
         dim->removeFromParent();
     for (const auto& sparkle : m_sparkles)
@@ -207,7 +218,9 @@ void FightResultUIView::addGlowAndBanner(bool won)
             glow->runAction(repeatForever(rotateBy(1, GLOW_DEGREES_PER_SECOND)));
         else
             glow->setColor(DIMMED);
-        mEffectNode->addChild(glow);
+        // Behind the panel, so that its rays never cross the panel's border or the stars on it.
+        addChild(glow, GLOW_Z);
+        m_glow = glow;
     }
     if (SpritePtr banner = kit::picture(won ? WIN_BANNER : LOSS_BANNER)) {
         banner->setScale(mScale * BANNER_SCALE);

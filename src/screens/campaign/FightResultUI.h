@@ -91,6 +91,7 @@ private:
     std::shared_ptr<Sprite> RobTxt;
 
     NodePtr mEffectNode;
+    std::weak_ptr<Node> m_glow;
     std::weak_ptr<ColorLayer> m_dim;
     std::vector<std::weak_ptr<Sprite>> m_sparkles;
     std::vector<std::weak_ptr<Sprite>> m_icons;

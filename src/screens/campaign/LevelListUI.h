@@ -69,7 +69,9 @@ public:
 
 private:
     void buildChapterStrip(const std::vector<std::unique_ptr<CopySceneGroup>>& chapters);
+    void addChapterArrows(Size view);
     void buildStageList(const std::vector<CopyScene*>& stages, int tipId);
+    void addChapterDescription();
     void addStageRow(Node& content, const CopyScene& stage, Vec2 row);
     void addDetailPanel(Node& content, const CopyScene& stage, Vec2 row);
     void addSweepCaption(Node& content, const CopyScene& stage, Vec2 below);
@@ -94,6 +96,9 @@ private:
     float mScale = 1;
 
     std::vector<std::shared_ptr<MenuItem>> m_chapterButtons;
+    /// The marks at the strip's two ends that say more chapters lie past them.
+    std::array<std::weak_ptr<Node>, 2> m_chapterArrows;
+    std::weak_ptr<Node> m_description;
     std::vector<std::weak_ptr<Node>> m_allStarMarks;
     std::vector<std::shared_ptr<MenuItem>> m_rows;
     std::vector<std::shared_ptr<MenuItem>> m_fightButtons;

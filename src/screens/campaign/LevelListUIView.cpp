@@ -35,6 +35,10 @@ namespace {
 
 constexpr float ROW = 0.134f;
 constexpr float FIRST_ROW = 0.07102f;
+/// The stage list and the chapter's description above it, as shares of the window's height.
+constexpr float LIST_BOTTOM = 0.138f;
+constexpr float LIST_HEIGHT = 0.462f;
+constexpr float DESCRIPTION_HEIGHT = 0.09f;
 /// The rows an open detail panel takes beyond its own.
 constexpr float PANEL_ROWS = 2.35f;
 constexpr int CHAPTER_PRIORITY = 9;
@@ -50,6 +54,7 @@ constexpr Color3B NAME_RIM{24, 28, 51};
 constexpr const char* BUTTON = "QV_ComTwoBtn_Nor.png";
 constexpr const char* BUTTON_PRESSED = "QV_ComTwoBtn_Sel.png";
 constexpr const char* BUTTON_GREY = "QV_ComTwoBtn_Gray.png";
+constexpr const char* CHAPTER_ARROWS_TIMER = "chapter-arrows";
 
 CopySceneManager* campaignMap()
 {
@@ -186,11 +191,15 @@ void LevelListUIView::buildChapterStrip(const std::vector<std::unique_ptr<CopySc
 
         SpritePtr mark = kit::picture("QV_allStarClear.png");
         if (mark) {
-            mark->setScale(mScale);
+            // A chapter won with five stars everywhere wears its laurel at the button's upper right corner, clear
+            // of the name.
+            mark->setScale(mScale * 0.6f);
             const auto& stages = chapter.getScenes();
             mark->setVisible(std::all_of(stages.begin(), stages.end(),
                                          [](const auto& stage) { return stage->getStar() > SWEEP_STARS - 1; }));
-            place(mark, *content, at + Vec2{0, 11}, PART_Z);
+            const Size box = button->contentSize();
+            place(mark, *content, at + Vec2{box.width * button->scaleX() * 0.42f, box.height * button->scaleY() * 0.3f},
+                  PART_Z + 1);
         }
         m_allStarMarks.push_back(mark);
 
@@ -200,26 +209,68 @@ void LevelListUIView::buildChapterStrip(const std::vector<std::unique_ptr<CopySc
             button->setCascadeColorEnabled(true);
             name->setColor(GREYED);
         } else if (current && !mChapterOffsetSet) {
-            // The first time, the current chapter's button comes to the left edge.
+            // The first time, the current chapter's button comes to the middle, with its neighbours beside it.
             mChapterOffsetSet = true;
-            mChapterOffset = {-0.25f * static_cast<float>(i) * window.width, 0};
+            mChapterOffset = {0.49f * window.width - at.x, 0};
         }
         width = std::max(width, at.x + 0.13f * window.width);
     }
+    // The content is as tall as the view, so that a drag never moves it up or down out of sight.
+    const Size view{0.98f * window.width, 0.085f * window.height};
     content->setAnchorPoint({0, 0});
     content->setPosition(0, 0);
-    content->setContentSize({width, 0});
+    content->setContentSize({width, view.height});
     menu->setPosition(0, 0);
     content->addChild(menu);
 
-    mChapterScroll->setViewSize({0.98f * window.width, 0.085f * window.height});
+    mChapterScroll->setViewSize(view);
     mChapterScroll->setContainer(content);
-    mChapterScroll->setContentSize({width, 0});
+    mChapterScroll->setContentSize({width, view.height});
     mChapterScroll->setDirection(ScrollDirection::Horizontal);
     mChapterScroll->setPosition(0.005f * window.width, 0.76f * window.height);
     if (const auto holder = mAction1.lock())
         holder->addChild(mChapterScroll);
+    const float lowest = mChapterScroll->minContainerOffset().x;
+    mChapterOffset.x = std::clamp(mChapterOffset.x, lowest, 0.0f);
     mChapterScroll->setContentOffset(mChapterOffset, false);
+    addChapterArrows(view);
+}
+
+void LevelListUIView::addChapterArrows(Size view)
+{
+    const auto holder = mAction1.lock();
+    if (!holder || !mChapterScroll)
+        return;
+    for (auto& arrow : m_chapterArrows)
+        if (const NodePtr old = arrow.lock())
+            old->removeFromParent();
+    const Size window = kit::windowSize();
+    const Vec2 origin = mChapterScroll->position();
+    const float y = origin.y + view.height / 2;
+    const float inset = 0.018f * window.width;
+    const char* glyphs[] = {"\u2039", "\u203a"};
+    for (size_t side = 0; side < 2; ++side) {
+        auto arrow = kit::label(glyphs[side], 44 * mScale, kit::GOLD, kit::BOLD_FONT);
+        arrow->enableOutline(NAME_RIM, 2);
+        arrow->setPosition(side == 0 ? origin.x + inset : origin.x + view.width - inset, y);
+        holder->addChild(arrow, BUTTON_MENU_Z);
+        m_chapterArrows[side] = arrow;
+    }
+    // Each arrow shows while there are chapters past its edge.
+    const std::weak_ptr<ScrollViewEx> scroll = mChapterScroll;
+    const auto show = [this, scroll](float) {
+        const auto strip = scroll.lock();
+        if (!strip)
+            return;
+        const float x = strip->contentOffset().x;
+        const float lowest = strip->minContainerOffset().x;
+        if (const NodePtr left = m_chapterArrows[0].lock())
+            left->setVisible(x < -1);
+        if (const NodePtr right = m_chapterArrows[1].lock())
+            right->setVisible(x > lowest + 1);
+    };
+    show(0);
+    schedule(CHAPTER_ARROWS_TIMER, show);
 }
 
 void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int tipId)
@@ -236,20 +287,10 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
     std::copy_if(stages.begin(), stages.end(), std::back_inserter(shown),
                  [lastOpen](const CopyScene* stage) { return stage->getID() <= lastOpen; });
     const auto n = static_cast<float>(shown.size());
-    const float height = ROW * H * (n + (mCurStage ? 4.0f : 2.0f));
+    const float height = ROW * H * (n + (mCurStage ? 3.0f : 1.0f));
+    addChapterDescription();
 
-    if (auto panel = kit::stretched("QV_CommonBg.png", kit::FRAME_INSETS)) {
-        panel->setContentSize({0.98f * W, 0.135f * H});
-        const Vec2 at{0.49f * W, height - FIRST_ROW * H};
-        place(panel, *content, at, 0);
-        auto info = kit::label(mCurChapter->getInfo(), descriptionSize(mScale), kit::LIME);
-        info->setDimensions({0.882f * W, 0.108f * H});
-        info->setHorizontalAlignment(TextAlign::Left);
-        info->setVerticalAlignment(TextVAlign::Center);
-        place(info, *content, at - Vec2{0.005f * H, 0}, 1);
-    }
-
-    float r = 1;
+    float r = 0;
     float target = 0;
     bool panelOpen = false;
     for (size_t k = 0; k < shown.size(); ++k) {
@@ -269,8 +310,12 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
                 view->rushCallBack(&sender);
         });
         if (fight) {
-            fight->setPosition(row + Vec2{0.3f * W, 0});
+            // Inside the row's frame, at its right end.
             fight->setScale(mScale);
+            const float rowHalf =
+                m_rows.empty() ? 0.4f * W : m_rows.back()->contentSize().width * m_rows.back()->scaleX() / 2;
+            const float fightHalf = fight->contentSize().width * mScale / 2;
+            fight->setPosition(row + Vec2{std::min(0.3f * W, rowHalf - fightHalf - 0.03f * W), 0});
             fight->setUserData(shown[k]);
             fight->setName("fight-" + std::to_string(shown[k]->getID()));
             m_buttonMenu->addItem(fight);
@@ -298,11 +343,11 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
     m_buttonMenu->setPosition(0, 0);
     content->addChild(m_rowMenu, 0);
     content->addChild(m_buttonMenu, BUTTON_MENU_Z);
-    mStageScroll->setViewSize({0.98f * W, 0.56f * H});
+    mStageScroll->setViewSize({0.98f * W, LIST_HEIGHT * H});
     mStageScroll->setContainer(content);
     mStageScroll->setContentSize({0.98f * W, height});
     mStageScroll->setDirection(ScrollDirection::Vertical);
-    mStageScroll->setPosition(0.01f * W, 0.138f * H);
+    mStageScroll->setPosition(0.01f * W, LIST_BOTTOM * H);
     // The row comes as near the top as the content allows, never leaving the list's end in view.
     const Vec2 lowest = mStageScroll->minContainerOffset();
     mStageScroll->setContentOffset({lowest.x, std::min(lowest.y + target, 0.0f)}, false);
@@ -311,6 +356,38 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
         guidFUNC(-1, nullptr);
     if (const auto holder = mAction.lock())
         holder->addChild(mStageScroll);
+}
+
+void LevelListUIView::addChapterDescription()
+{
+    const auto holder = mAction.lock();
+    if (!holder)
+        return;
+    if (const NodePtr old = m_description.lock())
+        old->removeFromParent();
+    const Size window = kit::windowSize();
+    const float W = window.width, H = window.height;
+    // Above the stages and apart from them, so that it shows whole however the list is scrolled.
+    auto box = Node::create();
+    box->setContentSize({0.98f * W, DESCRIPTION_HEIGHT * H});
+    box->setPosition(0.01f * W, (LIST_BOTTOM + LIST_HEIGHT + 0.005f) * H);
+    if (auto panel = kit::stretched("QV_CommonBg.png", kit::FRAME_INSETS)) {
+        panel->setContentSize(box->contentSize());
+        panel->setPosition(box->contentSize().width / 2, box->contentSize().height / 2);
+        box->addChild(panel, 0);
+    }
+    auto info = kit::label(mCurChapter->getInfo(), descriptionSize(mScale), kit::LIME);
+    const Size room{0.9f * W, 0.8f * DESCRIPTION_HEIGHT * H};
+    info->setDimensions({room.width, 0});
+    info->setHorizontalAlignment(TextAlign::Center);
+    // A long description is drawn smaller rather than past the box.
+    if (const float tall = info->contentSize().height; tall > room.height)
+        info->setScale(room.height / tall);
+    info->setPosition(box->contentSize().width / 2, box->contentSize().height / 2);
+    box->addChild(info, 1);
+    box->setName("chapter-description");
+    holder->addChild(box);
+    m_description = box;
 }
 
 void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 row)
@@ -330,7 +407,9 @@ void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 ro
         m_rowMenu->addItem(button);
         m_rows.push_back(button);
     }
-    const Vec2 iconAt = row + Vec2{-0.35f * W, 0};
+    // The stage's picture stands inside the row's frame, at its left end.
+    const float rowHalf = m_rows.empty() ? 0.4f * W : m_rows.back()->contentSize().width * m_rows.back()->scaleX() / 2;
+    const Vec2 iconAt = row + Vec2{std::max(-0.35f * W, -rowHalf + 0.08f * W), 0};
     if (SpritePtr icon = kit::picture(stage.getIcon())) {
         if (const float w = icon->contentSize().width; w > 0)
             icon->setScale(0.1f * W / w);
@@ -376,33 +455,48 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
 
     struct Figure {
         const char* icon;
+        CampaignText caption;
         float y;
-        float x;
         std::string value;
     };
     const Figure figures[] = {
-        {"QV_com_physical_power.png", -0.211f, -0.172f, std::to_string(stage.getActionCost())},
-        {"QV_max_challenge_times.png", -0.281f, -0.11f,
+        {"QV_com_physical_power.png", CampaignText::CaptionActionPoints, -0.211f,
+         std::to_string(stage.getActionCost())},
+        {"QV_com_suggest_level.png", CampaignText::CaptionSuggestedLevel, -0.246f,
+         std::to_string(stage.getRecommendLevel())},
+        {"QV_max_challenge_times.png", CampaignText::CaptionChallengesToday, -0.281f,
          std::to_string(stage.getChallengeNum()) + "/" + std::to_string(stage.getMaxChallengeNum())},
-        {"QV_com_suggest_level.png", -0.246f, -0.172f, std::to_string(stage.getRecommendLevel())},
     };
+    // Each figure: its icon, what it counts, and the number.
     for (const Figure& figure : figures) {
+        float right = -0.34f * W;
         if (SpritePtr icon = kit::picture(figure.icon)) {
             icon->setAnchorPoint({0, 0.5f});
             icon->setScale(mScale);
-            place(icon, content, row + Vec2{-0.34f * W, figure.y * H}, PART_Z);
+            place(icon, content, row + Vec2{right, figure.y * H}, PART_Z);
+            right += icon->contentSize().width * mScale + 0.012f * W;
         }
+        auto caption = kit::label(kit::text(static_cast<int>(figure.caption)), 20 * mScale);
+        caption->setAnchorPoint({0, 0.5f});
+        place(caption, content, row + Vec2{right, figure.y * H}, PART_Z);
         auto value = BitmapLabel::create(figure.value, "n_white40.fnt");
         value->setAnchorPoint({0, 0.5f});
-        place(value, content, row + Vec2{figure.x * W, figure.y * H}, PART_Z);
+        value->setScale(0.8f);
+        place(value, content, row + Vec2{-0.02f * W, figure.y * H}, PART_Z);
     }
 
     const Vec2 q = row + Vec2{0.25f * W, -0.246f * H};
     const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
-    m_sweepButton = MenuItemImage::create(BUTTON, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
-        if (const auto view = self.lock())
-            view->onButtonWipeOut(&sender);
-    });
+    // A stage that cannot be swept shows a grey button, which still says why when tapped.
+    const DataPool* pool = DataPool::GetSingleton();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    const PlayerData* player = objects && objects->getSelf() ? objects->getSelf()->playerData() : nullptr;
+    const bool sweepable = stage.getStar() > SWEEP_STARS - 1 && player && player->GetVipLevel() > 0;
+    m_sweepButton =
+        MenuItemImage::create(sweepable ? BUTTON : BUTTON_GREY, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+            if (const auto view = self.lock())
+                view->onButtonWipeOut(&sender);
+        });
     if (m_sweepButton) {
         m_sweepButton->setPosition(q);
         m_sweepButton->setScale(mScale);
@@ -479,8 +573,9 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
             continue;
         frame->setScale(mScale * 0.76f);
         // Frames as drawn, a little over one another.
-        const float step = frame->contentSize().width * frame->scaleX() * 7 / 9;
-        const Vec2 at = row + Vec2{-0.13f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
+        // Side by side, a little apart.
+        const float step = frame->contentSize().width * frame->scaleX() * 1.05f;
+        const Vec2 at = row + Vec2{-0.16f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
         place(frame, content, at, PART_Z);
 
         NodePtr picture;

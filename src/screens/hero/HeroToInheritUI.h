@@ -106,6 +106,7 @@ public:
 
     const std::vector<ObjectHero*>& heroes() const { return mHeroes; }
     int pageCount() const { return mPageCount; }
+    ScrollViewPage* pages() const { return mPageView.get(); }
     QualityFilter* filterPanel() const { return mFilter.get(); }
 
 private:

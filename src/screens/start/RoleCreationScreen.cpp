@@ -24,6 +24,9 @@ namespace zelt {
 namespace {
 
 constexpr const char* REQUEST_TIMER = "onClick";
+/// The name box and the frame's border on either side of it, of the window's width.
+constexpr float NAME_BOX_WIDTH = 0.34f;
+constexpr float NAME_BOX_BORDER = 0.025f;
 constexpr const char* ENTER_CAPTION = "QV_TXT_EnterGame.png";
 constexpr const char* RANDOM_CAPTION = "QV_TXT_RandomName.png";
 constexpr const char* HIGHLIGHT = "QV_Creat_Cardeff.png";
@@ -197,11 +200,19 @@ void selectRoleView::buildName(Menu& menu)
 {
     const Size window = kit::windowSize();
     const float scale = kit::uiScale();
-    auto frame = kit::stretched(NAME_BOX, kit::ROW_INSETS);
-    m_box = EditBox::create({window.width * 0.5f, window.height * 0.05f}, frame);
+    // The frame stands round the box rather than in it, so that the typed name keeps clear of the frame's border;
+    // the box is drawn at its own size, so that its text and caret are never squeezed.
+    const Size boxSize{window.width * NAME_BOX_WIDTH, window.height * 0.05f};
+    if (auto frame = kit::stretched(NAME_BOX, kit::ROW_INSETS)) {
+        frame->setContentSize({boxSize.width + 2 * window.width * NAME_BOX_BORDER, boxSize.height});
+        frame->setPosition(window.width / 2, window.height * NAME_Y);
+        addChild(frame, 2);
+    }
+    m_box = EditBox::create(boxSize);
     m_box->setName("name-box");
-    m_box->setScaleX(0.8f);
     m_box->setPosition(window.width / 2, window.height * NAME_Y);
+    m_box->setFont(kit::BODY_FONT, NAME_SIZE);
+    m_box->setFontColor(kit::IVORY);
     LoginData* login = loginData();
     m_box->setText(login ? login->getLoginName() : std::string());
     m_box->setDelegate(std::static_pointer_cast<selectRoleView>(shared_from_this()));

@@ -100,12 +100,13 @@ TEST_F(LevelListTest, TheOpenStagesComeNewestFirstAndAnOpenPanelTakesRoom)
     showChapter(108);
     map().setCurScene(nullptr);
     refresh();
-    EXPECT_NEAR(view().stageContent()->contentSize().height, 10 * rowHeight(), 0.01);
+    // Eight rows and one to spare; the chapter's description stands above the list, apart from it.
+    EXPECT_NEAR(view().stageContent()->contentSize().height, 9 * rowHeight(), 0.01);
     const float thirdRowY = view().stageRows()[2]->position().y;
     view().listCallBack(view().stageRows()[1].get());
     refresh();
     EXPECT_EQ(view().openStage()->getID(), 107);
-    EXPECT_NEAR(view().stageContent()->contentSize().height, 12 * rowHeight(), 0.01);
+    EXPECT_NEAR(view().stageContent()->contentSize().height, 11 * rowHeight(), 0.01);
     // The rows below the open one move down by 2.35 rows, within content 2 rows higher.
     EXPECT_NEAR(view().stageRows()[2]->position().y, thirdRowY + 2 * rowHeight() - 2.35f * rowHeight(), 0.01);
     ASSERT_NE(view().sweepButton(), nullptr);

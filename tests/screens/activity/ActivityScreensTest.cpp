@@ -1,0 +1,199 @@
+// The activity centre, the store, the recharge and the achievement screens over the published game, with the model
+// filled as the server's answers fill it: every page at each window size, and what each page reckons.
+#include "../HeadlessGame.h"
+
+#include "model/AchievementData.h"
+#include "model/DataPool.h"
+#include "model/GetGoods.h"
+#include "model/HuoDongData.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "protocol/packets/Activity.h"
+#include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/CollectionToActivitiesUI.h"
+#include "screens/activity/SecretStoreUI.h"
+#include "screens/activity/rechargeUI.h"
+#include "ui/Screen.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zelt {
+namespace {
+
+constexpr int FIRST_RECHARGE = 1001;
+
+std::string sizeName(Size size)
+{
+    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+class ActivityScreens : public ::testing::TestWithParam<Size> {
+protected:
+    ActivityScreens() : game(GetParam())
+    {
+        pool = DataPool::GetSingleton();
+        pool->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
+        // As the server lists them for the veteran: the first days signed in, a reached top-up award, the first
+        // recharge waiting, the feasts' states.
+        for (const AchieveData record :
+             {AchieveData{1, 1, 1}, AchieveData{2, 0, 1}, AchieveData{7, 0, 7}, AchieveData{FIRST_RECHARGE, 1, 60},
+              AchieveData{3000, 0, 0}, AchieveData{3001, 0, 0}, AchieveData{3003, 0, 0}, AchieveData{3101, 1, 1},
+              AchieveData{3103, 0, 0}, AchieveData{3104, 0, 1}, AchieveData{5001, 1, 30}, AchieveData{5002, 2, 30},
+              AchieveData{6001, 1, 1}, AchieveData{7001, 1, 60}, AchieveData{7002, 0, 60}, AchieveData{7003, 0, 60},
+              AchieveData{8001, 0, 50}})
+            pool->getAchievementData()->AddData(&record);
+        pool->getAchievementData()->Sort();
+        pool->getHuoDongData()->setHuoDong(1, HuoDong::SERVER_OPEN, 0);
+        pool->getHuoDongData()->setHuoDong(2, HuoDong::SERVER_OPEN, 1);
+        const char* shots = std::getenv("ZELT_SCREENSHOTS");
+        if (shots) {
+            folder = std::filesystem::path(shots) / sizeName(GetParam());
+            std::filesystem::create_directories(folder);
+        }
+    }
+
+    template <class ScreenClass>
+    ScreenClass* screen(const char* className)
+    {
+        for (const auto& shown : UISystem::GetSingleton()->screens())
+            if (shown->GetClassName() == std::string(className))
+                return dynamic_cast<ScreenClass*>(shown.get());
+        return nullptr;
+    }
+
+    /// Opens a screen by its event and lets it enter; false when anything was missing.
+    bool open(GAME_EVENT_ID show, const std::string& shot)
+    {
+        const int before = game.missing;
+        game.hideAll();
+        game.frames(2);
+        game.raise(show);
+        game.frames(60);
+        if (!folder.empty())
+            game.director->screenshot((folder / (shot + ".png")).string());
+        return game.missing == before;
+    }
+
+    testing::HeadlessGame game;
+    DataPool* pool = nullptr;
+    std::filesystem::path folder;
+};
+
+TEST_P(ActivityScreens, EveryPageOpensWithNothingMissing)
+{
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    ASSERT_TRUE(centre);
+    for (const int page : {0, 1, 2, 3, 7, 8}) {
+        pool->setActivityShowUI(static_cast<mActivityShowUIType>(page));
+        EXPECT_TRUE(open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "activity-page-" + std::to_string(page))) << page;
+        ASSERT_TRUE(centre->IsShow() && centre->view());
+        EXPECT_EQ(centre->view()->page(), page);
+    }
+    auto* store = screen<SecretStoreUI>("SecretStoreUI");
+    ASSERT_TRUE(store);
+    for (const int page : {0, 1, 2}) {
+        pool->setShopShowUI(static_cast<mShopShowUIType>(page));
+        EXPECT_TRUE(open(GAME_EVENT_SECRETSTORE_SHOW, "store-page-" + std::to_string(page))) << page;
+        ASSERT_TRUE(store->IsShow() && store->view());
+        EXPECT_EQ(store->view()->shopList() != nullptr, page == 1);
+    }
+    EXPECT_TRUE(open(GAME_EVENT_RECHARGE_SHOW, "recharge"));
+    EXPECT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements"));
+}
+
+TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsId)
+{
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(0));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "sign-in");
+    ASSERT_TRUE(centre->view() && centre->view()->list());
+    EXPECT_EQ(centre->view()->signInDays(), 7) << "the seventh day's row counts, built or not";
+
+    // The gift bags rank above the first recharge, which neither the gift-bag page nor its count shows.
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(2));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "gift-bags");
+    ASSERT_TRUE(centre->view()->list());
+    EXPECT_EQ(centre->view()->list()->numberOfCells(), 3u);
+    auto* recharge = screen<rechargeUI>("rechargeUI");
+    open(GAME_EVENT_RECHARGE_SHOW, "recharge-first");
+    ASSERT_TRUE(recharge->view() && recharge->view()->list());
+    EXPECT_TRUE(recharge->view()->isRechage(true));
+    EXPECT_EQ(recharge->view()->list()->numberOfCells(), recharge->view()->offers().size() + 1);
+
+    // The period spans every row: the running ones and the one still to come.
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(7));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "recharge-awards");
+    EXPECT_EQ(centre->view()->period().start, 2026010100);
+    EXPECT_EQ(centre->view()->period().end, 2099123123);
+    EXPECT_TRUE(centre->view()->countdownRunning());
+    EXPECT_EQ(centre->view()->countdownTarget(), 2099123123);
+
+    // A feast open and not eaten can be eaten; the second, eaten, cannot.
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(1));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "feasts");
+    EXPECT_TRUE(centre->view()->cheeseClaimable());
+    pool->getHuoDongData()->setHuoDongState(1, HuoDong::SERVER_OPEN, 1);
+    game.raise(GAME_EVENT_COLLECTION_ACTIVITY_UPDATA);
+    EXPECT_FALSE(centre->view()->cheeseClaimable());
+}
+
+TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsThePage)
+{
+    auto* store = screen<SecretStoreUI>("SecretStoreUI");
+    pool->setShopShowUI(static_cast<mShopShowUIType>(2));
+    open(GAME_EVENT_SECRETSTORE_SHOW, "chests");
+    SecretStoreUIView::isten = true;
+    auto goods = std::make_unique<GetGoods>();
+    Item* tonic = pool->getObjectManager()->FindFakeItem(12021001, ObjectManager::FAKE_COMMON);
+    ASSERT_TRUE(tonic);
+    goods->addResolveItem(tonic, 12, EM_ITEM_CONTAINER_COMMON);
+    pool->setGetGoods(std::move(goods));
+    game.raise(GAME_EVENT_ITEM_BOX_TIP);
+    // A reply that comes meanwhile replaces the reward record; the chest keeps what it opened with.
+    pool->setGetGoods(std::make_unique<GetGoods>());
+    ASSERT_TRUE(store->view()->opening());
+    game.frames(90);
+    Node* result = store->view()->resultNode();
+    ASSERT_TRUE(result);
+    int cells = 0;
+    for (const auto& child : result->children())
+        cells += dynamic_cast<Box*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(cells, SecretStoreUIView::RESULT_SLOTS);
+    std::shared_ptr<ModalDialogView> confirm;
+    for (const auto& child : result->children())
+        if (auto dialog = std::dynamic_pointer_cast<ModalDialogView>(child))
+            confirm = dialog;
+    ASSERT_TRUE(confirm);
+    store->view()->dialogDidClick(0, confirm.get());
+    EXPECT_FALSE(store->view()->resultNode());
+    EXPECT_FALSE(store->view()->resultShown());
+}
+
+TEST_P(ActivityScreens, TutorialStepsAnswerTheirEvents)
+{
+    auto* store = screen<SecretStoreUI>("SecretStoreUI");
+    pool->setShopShowUI(static_cast<mShopShowUIType>(1));
+    currentTutorialStep = [] { return 17; };
+    game.raise(GAME_EVNET_GUIDE_SHOW, {"secretStore"});
+    game.frames(5);
+    EXPECT_EQ(static_cast<int>(pool->getShopShowUI()), 0) << "step 17 turns the store to recruiting";
+    ASSERT_TRUE(store->IsShow() && store->view());
+    EXPECT_TRUE(store->view()->guide());
+
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    currentTutorialStep = [] { return AchievementNewUIView::STEP_CLAIM; };
+    game.hideAll();
+    game.raise(GAME_EVNET_GUIDE_SHOW, {"Achievement"});
+    game.frames(5);
+    ASSERT_TRUE(feats->IsShow() && feats->view());
+    EXPECT_TRUE(feats->view()->guide()) << "the claim step stands on achievement 5001's button";
+    currentTutorialStep = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ActivityScreens,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& info) { return sizeName(info.param); });
+
+} // namespace
+} // namespace zelt

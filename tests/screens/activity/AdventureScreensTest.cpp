@@ -1,0 +1,175 @@
+#include "../HeadlessGame.h"
+
+#include "engine/MenuItem.h"
+#include "model/CopySceneManager.h"
+#include "model/DataPool.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
+#include "model/WoodsData.h"
+#include "screens/activity/ActivityQiYuUI.h"
+#include "screens/activity/ActivityQiYuZeiUI.h"
+#include "screens/activity/WarTreeUI.h"
+
+#include <gtest/gtest.h>
+
+namespace zelt::testing {
+namespace {
+
+/// The published game with a player, and the texts of the tips and the events the adventure screens raise.
+class AdventureScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
+        EventSystem* events = EventSystem::GetSingleton();
+        events->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, record, reinterpret_cast<std::uintptr_t>(&tips));
+        for (const GAME_EVENT_ID id : {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, GAME_EVENT_RANKLIST_SHOW,
+                                       GAME_EVENT_WARTREE_SHOW, GAME_EVENT_MODAL_DIALOG_SHOW})
+            events->RegisterEventFunctionHandle(id, recordEvent, reinterpret_cast<std::uintptr_t>(&raised));
+    }
+
+    static void record(const tGameEventData* event, std::uintptr_t user)
+    {
+        reinterpret_cast<std::vector<std::string>*>(user)->push_back(event->arguments.empty() ? ""
+                                                                                              : event->arguments[0]);
+    }
+    static void recordEvent(const tGameEventData* event, std::uintptr_t user)
+    {
+        reinterpret_cast<std::vector<int>*>(user)->push_back(event->id());
+    }
+
+    PlayerData& player() { return *DataPool::GetSingleton()->getObjectManager()->getSelf()->playerData(); }
+
+    template <class View>
+    View& open(GAME_EVENT_ID show, const char* className)
+    {
+        game.raise(show);
+        game.frames(1);
+        for (const auto& screen : UISystem::GetSingleton()->screens())
+            if (screen->GetClassName() == className && screen->GetWindow())
+                return *static_cast<View*>(screen->GetWindow());
+        ADD_FAILURE() << className << " is not shown";
+        throw std::runtime_error("no view");
+    }
+
+    /// Delivers what was queued, and takes what was recorded.
+    std::pair<std::vector<std::string>, std::vector<int>> taken()
+    {
+        EventSystem::GetSingleton()->Tick(0);
+        auto result = std::pair{tips, raised};
+        tips.clear();
+        raised.clear();
+        return result;
+    }
+
+    HeadlessGame game{{640, 960}};
+    std::vector<std::string> tips;
+    std::vector<int> raised;
+};
+
+TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
+{
+    auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
+    // The unlock table opens the bandits at 8, the arena at 10 and the war tree at 18.
+    struct Case {
+        int level, row;
+        const char* tip;
+        int event;
+    };
+    const Case cases[] = {
+        {7, 1, "The dragon bandits wait for a higher level.", -1},
+        {8, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {8, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {99, 3, "Coming soon.", -1},
+        {9, 4, "The arena opens at a higher level.", -1},
+        {10, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
+        {17, 5, "The war tree opens at a higher level.", -1},
+        {18, 5, nullptr, GAME_EVENT_WARTREE_SHOW},
+        {99, 6, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        player().SetLevel(static_cast<int16_t>(c.level));
+        auto button = Node::create();
+        button->setUserData(c.row);
+        hub.menuActivity(button.get());
+        const auto [shownTips, events] = taken();
+        EXPECT_EQ(shownTips, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.row;
+        EXPECT_EQ(events, c.event == -1 ? std::vector<int>{} : std::vector<int>{c.event}) << c.row;
+        if (c.row == 2 && c.event != -1)
+            EXPECT_EQ(DataPool::GetSingleton()->GetActiveIndex(), 2);
+    }
+    EXPECT_EQ(hub.rowCount(), 5u);
+}
+
+TEST_F(AdventureScreensTest, ADareChecksTheLevelThenTheActionPointsAndFightsTheAdventuresStage)
+{
+    DataPool::GetSingleton()->SetActiveIndex(2);
+    auto& bandits = open<ActivityQiYuZeiUIView>(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI");
+    CopySceneManager& map = *DataPool::GetSingleton()->getCopySceneManager();
+    struct Case {
+        int level, actionPoints, tag;
+        const char* tip;
+        int fought; // the stage made current, 0 for none
+    };
+    // The bear clan's stages are 300004 to 300006, costing 8, 10 and 12 action points.
+    const Case cases[] = {
+        {9, 99, 1, "This difficulty opens at a higher level.", 0},
+        {10, 7, 1, "Not enough action points.", 0},
+        {10, 8, 1, nullptr, 300004},
+        {69, 99, 3, "This difficulty opens at a higher level.", 0},
+        {70, 12, 3, nullptr, 300006},
+    };
+    for (const Case& c : cases) {
+        map.setCurScene(nullptr);
+        player().SetLevel(static_cast<int16_t>(c.level));
+        player().SetActionPoint(c.actionPoints);
+        auto button = Node::create();
+        button->setTag(c.tag);
+        bandits.dareButton(button.get());
+        EXPECT_EQ(taken().first, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.level;
+        EXPECT_EQ(map.getCurScene() ? map.getCurScene()->getID() : 0, c.fought) << c.level;
+    }
+    EXPECT_EQ(DataPool::GetSingleton()->m_battleFrom, BATTLE_FROM_BANDIT);
+}
+
+TEST_F(AdventureScreensTest, TheActionPointPurchaseIsOfferedAtTheNextPurchasesPrice)
+{
+    auto& bandits = open<ActivityQiYuZeiUIView>(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI");
+    player().SetLevel(30);
+    player().SetGem(9);
+    bandits.buyButton(); // the first costs 10
+    EXPECT_EQ(taken().first, std::vector<std::string>{"Not enough jewels."});
+    player().SetGem(10);
+    bandits.buyButton();
+    EXPECT_EQ(taken().second, std::vector<int>{GAME_EVENT_MODAL_DIALOG_SHOW});
+}
+
+TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)
+{
+    WoodsData& woods = *DataPool::GetSingleton()->GetWoodData();
+    auto& tree = open<WarTreeUIView>(GAME_EVENT_WARTREE_SHOW, "WarTreeUI");
+    struct Case {
+        int level, cooldownMs;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {2, 5000, "Your war tree must reach level 3 first."},
+        {3, 5000, "You must rest before robbing again."},
+        {3, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        DataPool::GetSingleton()->setTreeShowUI(static_cast<mTreeShowUIType>(WarTreeUIView::TREE_PAGE));
+        cMyWoodData record;
+        record.m_level = c.level;
+        woods.GetSelfWoodData()->HandleData(&record);
+        woods.GetSelfWoodData()->SetRobCD(c.cooldownMs);
+        tree.onButtonGoToLD();
+        EXPECT_EQ(taken().first, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.level;
+        EXPECT_EQ(DataPool::GetSingleton()->getTreeShowUI(),
+                  c.tip ? WarTreeUIView::TREE_PAGE : WarTreeUIView::ROB_PAGE);
+    }
+}
+
+} // namespace
+} // namespace zelt::testing
