@@ -6,6 +6,7 @@
 #include "screens/social/SocialScreens.h"
 #include "screens/social/SocialTexts.h"
 #include "services/DataBaseSystem.h"
+#include "services/UtilTools.h"
 #include "tables/rows/VIP.h"
 #include "ui/LoadPvrCczImage.h"
 #include "ui/OpponentRow.h"
@@ -137,8 +138,7 @@ void VIPPrivilegeUIView::scrollViewInitPage(Node& page, int index)
         return;
     const std::vector<int> ids = row->privilegeTexts();
     std::vector<std::string> values;
-    for (const int value : row->privilegeValues())
-        values.push_back(std::to_string(value));
+    UtilTools::ConvertStringToVector(std::string(row->privilegeValues()).c_str(), values, "|");
     if (ids.size() != values.size())
         return;
     const Size window = kit::windowSize();
