@@ -3,7 +3,7 @@
 // page left idle on the system clock (floor 1 % of a core; with ZELT_BENCH_WINDOW=1 in a real window, floor 3 %),
 // a main-page frame drawn whole against one opaque full-frame copy (floor 8 times), a main-page frame in which one
 // label changes (floor 0.3 ms), and the memory resident on the main page (floor 65 MB) with its growth over 1,000
-// screen changes (floor: none).
+// screen changes (floor: none); and the adventures' pages opened again with their lists full (floor 22 ms).
 #include "engine/Blend.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -14,8 +14,16 @@
 #include "engine/Raster.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TextCache.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "game/Game.h"
+#include "model/DataPool.h"
+#include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
+#include "model/SnatchData.h"
+#include "model/WoodsData.h"
 #include "screens/AllScreens.h"
 #include "services/EventSystem.h"
 #include "services/SettingData.h"
@@ -35,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -460,11 +469,92 @@ void BM_MainPageMemory(benchmark::State& state)
     printRow("resident on the main page after 1,000 changes", afterwards, RESIDENT_AFTER_FLOOR_MB, "MB");
     printRow("growth over 1,000 screen changes", afterwards - resident, 0, "MB");
     printRow("trend through the changes", trend, 0, "MB");
-    std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse, %zu mapped, %zu reused)\n",
+    std::printf("(picture blocks: %.1f MB in use in %zu, %.1f MB kept for reuse of which %.1f MB resident, %zu mapped, "
+                "%zu reused; %.1f MB of purged pictures packed, %.1f MB of text)\n",
                 double(pictures.liveBytes) / megabyte, pictures.liveBlocks, double(pictures.keptBytes) / megabyte,
-                pictures.mapped, pictures.reused);
+                double(pictures.keptResidentBytes) / megabyte, pictures.mapped, pictures.reused,
+                double(TextureCache::shared().purgedBytes()) / megabyte,
+                double(TextCache::shared().bytes()) / megabyte);
 }
 BENCHMARK(BM_MainPageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The adventures with their lists full, each page opened a second time: ten convoys to plunder, five trees to
+/// rob, the wood shop's goods, the escort's reward and guards, the hub's rows and a bandit adventure. Each page's
+/// slowest opening is printed beside the floor.
+void BM_OpenAdventuresAgain(benchmark::State& state)
+{
+    Game640& game = Game640::shared();
+    DataPool& pool = *DataPool::GetSingleton();
+    ObjectManager& objects = *pool.getObjectManager();
+    if (!objects.getSelf())
+        objects.CreateObject(OBJECT_TYPE_SELF, 1);
+    objects.getSelf()->playerData()->SetLevel(30);
+    constexpr int CONVOYS = 10;
+    constexpr int TREES = 5;
+    GCRequestEscortListPacket convoys;
+    convoys.m_plunderCount = 3;
+    for (int i = 0; i < CONVOYS; ++i) {
+        EscortMember member;
+        member.m_player = X_GUID(static_cast<uint64_t>(100 + i));
+        member.m_name.set("Rival " + std::to_string(i));
+        member.m_level = 10 + i;
+        member.m_heroIds = {5, 44, 16, 5, 44, 16};
+        convoys.m_members.add(member);
+    }
+    pool.getLootData()->OnServerData(&convoys);
+    WoodsData& woods = *pool.GetWoodData();
+    woods.clearRobWoodList();
+    for (int i = 0; i < TREES; ++i) {
+        cRobWoodData tree;
+        tree.m_ownerName.set("Rival " + std::to_string(i));
+        tree.m_level = 3 + i;
+        tree.m_defenderIds = {5, 44, 16, 5, 44, 16};
+        tree.m_values[5] = 3;
+        woods.HandleRobData(tree, true);
+    }
+    struct Page {
+        std::string name;
+        GAME_EVENT_ID show;
+        std::function<void()> choose;
+    };
+    const std::vector<Page> pages = {
+        {"the plunder list", GAME_EVENT_CONVOY_SHOW, [&] { pool.setConvoyPlunder(ConvoyPlunderType{1}); }},
+        {"the escort", GAME_EVENT_CONVOY_SHOW, [&] { pool.setConvoyPlunder(ConvoyPlunderType{0}); }},
+        {"the rob list", GAME_EVENT_WARTREE_SHOW, [&] { pool.setTreeShowUI(mTreeShowUIType{2}); }},
+        {"the wood shop", GAME_EVENT_WARTREE_SHOW, [&] { pool.setTreeShowUI(mTreeShowUIType{1}); }},
+        {"the war tree", GAME_EVENT_WARTREE_SHOW, [&] { pool.setTreeShowUI(mTreeShowUIType{0}); }},
+        {"the adventure hub", GAME_EVENT_ACTIVITY_QIYU_SHOW, [] {}},
+        {"a bandit adventure", GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, [&] { pool.SetActiveIndex(2); }},
+    };
+    const auto openPage = [&](const Page& page) {
+        page.choose();
+        game.raise(page.show);
+        game.frame();
+    };
+    for (const Page& page : pages) {
+        openPage(page);
+        game.hideAll();
+        game.frame();
+    }
+    std::vector<double> worst(pages.size(), 0);
+    for (auto _ : state) {
+        for (size_t k = 0; k < pages.size(); ++k) {
+            const auto start = Clock::now();
+            openPage(pages[k]);
+            worst[k] = std::max(worst[k], millisecondsSince(start));
+            game.hideAll();
+            game.frame();
+        }
+    }
+    double slowest = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        printRow("opening " + pages[k].name + " again", worst[k], OPEN_FLOOR_MS, "ms");
+        slowest = std::max(slowest, worst[k]);
+    }
+    state.counters["worst_ms"] = slowest;
+    state.SetLabel("floor 22 ms");
+}
+BENCHMARK(BM_OpenAdventuresAgain)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelt

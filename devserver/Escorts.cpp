@@ -76,6 +76,12 @@ void tellEscort(GameSession& session, Role& role)
     session.send(data);
 }
 
+/// The server's own rivals are always on an escort; a player only while one of theirs runs.
+bool onTheRoad(const Rival& rival)
+{
+    return isArenaRival(rival.userId) || rival.role.m_adventure.m_escortStart != 0;
+}
+
 void tellCounts(GameSession& session)
 {
     using namespace AttributeBit;
@@ -161,6 +167,8 @@ void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
     for (const Rival& rival : rivalsOf(session.world(), role.m_guid)) {
         if (list.m_members.size() == decltype(list.m_members)::CAPACITY)
             break;
+        if (!onTheRoad(rival))
+            continue;
         EscortMember member;
         member.m_player = rival.role.m_guid;
         member.m_name = rival.role.m_name;
@@ -183,7 +191,7 @@ void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
     if (state.m_plundersLeft <= 0)
         return session.refuse(ResultText::NO_PLUNDERS_LEFT);
     auto target = findRival(world, request.m_guid);
-    if (!target || target->role.m_guid == role.m_guid)
+    if (!target || target->role.m_guid == role.m_guid || !onTheRoad(*target))
         return session.refuse(ResultText::NO_SUCH_RIVAL);
     auto record = fightRoles(world, role, target->role);
     if (!record)

@@ -27,15 +27,33 @@ const PlacedHero& heroAfter(const Role& role, X_GUID guid)
     return *std::ranges::find_if(role.m_heroes, [guid](const PlacedHero& hero) { return hero.m_hero.m_guid == guid; });
 }
 
+/// The stacks used up go as deletions, since the client's list of a container only adds and replaces; the
+/// counts of the others follow as the whole container.
+void tellUsedItems(GameSession& session, const Role& role, const Role::Items& before)
+{
+    GCItemDeletePacket gone;
+    gone.m_containerType = uint8_t(Role::CommonItems);
+    for (const PlacedItem& item : before) {
+        const bool kept = std::ranges::any_of(
+            role.m_commonItems, [&item](const PlacedItem& now) { return now.m_item.m_guid == item.m_item.m_guid; });
+        if (!kept)
+            gone.m_items.add({item.m_pos, item.m_item.m_guid});
+    }
+    if (!gone.m_items.empty())
+        session.send(gone);
+    tellItems(session, role, Role::CommonItems);
+}
+
 void feed(GameSession& session, Role& role, CGUseItemPacket& request)
 {
     const PlacedHero before = heroBefore(role, request.m_targetGuid);
     const std::span items(request.m_items.begin(), request.m_items.end());
+    const Role::Items bagBefore = role.m_commonItems;
     if (const int32_t refusal = HeroTrainingRules(session.world().tables).feed(role, request.m_targetGuid, items))
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellItems(session, role, Role::CommonItems);
+    tellUsedItems(session, role, bagBefore);
     tellHeroChanges(session, role, before, heroAfter(role, request.m_targetGuid));
 }
 
@@ -44,13 +62,14 @@ void train(GameSession& session, Role& role, CGTrainHeroPacket& request)
     GameWorld& world = session.world();
     const PlacedHero before = heroBefore(role, request.m_heroGuid);
     const auto random = [&world](int low, int high) { return world.random(low, high); };
+    const Role::Items bagBefore = role.m_commonItems;
     if (const int32_t refusal =
             HeroTrainingRules(world.tables).train(role, request.m_heroGuid, request.m_trainType, random))
         return session.refuse(refusal);
     if (!session.save())
         return;
     if (request.m_trainType != HeroTrainingRules::KEEP) {
-        tellItems(session, role, Role::CommonItems);
+        tellUsedItems(session, role, bagBefore);
         tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE});
     }
     tellHeroChanges(session, role, before, heroAfter(role, request.m_heroGuid));
@@ -68,12 +87,19 @@ constexpr StockItem VETERAN_STOCK[] = {
     {HeroTrainingRules::TRAINING_PILL, 160},
 };
 
+constexpr int UNDERDOG_PILLS = 10;
+
 } // namespace
 
 void stockVeteranTraining(GameWorld& world, Role& role)
 {
     for (const StockItem& item : VETERAN_STOCK)
         giveItem(world, role, item.tableId, item.count);
+}
+
+void stockUnderdogTraining(GameWorld& world, Role& role)
+{
+    giveItem(world, role, HeroTrainingRules::TRAINING_PILL, UNDERDOG_PILLS);
 }
 
 void fileHeroTraining(GameRequests& requests)

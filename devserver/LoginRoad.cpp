@@ -48,6 +48,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeVeteranRole(world);
     else if (userId == UNDERDOG_USER)
         made = makeUnderdogRole(world);
+    else if (userId == CLIMBER_USER)
+        made = makeClimberRole(world);
     if (!made || !world.roles.save(userId, *made))
         return std::nullopt;
     return made;

@@ -18,6 +18,7 @@ constexpr int32_t NEW_STONE = 100;
 constexpr int32_t DEFAULT_ACTION_POINTS = 40;
 
 constexpr int16_t VETERAN_LEVEL = 30;
+constexpr int16_t CLIMBER_LEVEL = 9;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
@@ -204,6 +205,19 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     return role;
 }
 
+std::optional<Role> makeClimberRole(GameWorld& world)
+{
+    auto role = makeVeteranRole(world);
+    if (!role)
+        return std::nullopt;
+    role->m_name.setWhole("Climber");
+    role->m_level = CLIMBER_LEVEL;
+    const auto level = world.tables.find<HumanLevelTable>(CLIMBER_LEVEL);
+    role->m_exp = level ? std::max(0, level->exp() - 1) : 0;
+    role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
+    return role;
+}
+
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
                                   size_t firstHero)
 {
@@ -259,6 +273,7 @@ std::optional<Role> makeUnderdogRole(GameWorld& world)
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     clearChapters(role, world.tables, UNDERDOG_CHAPTERS);
+    stockUnderdogTraining(world, role);
     return role;
 }
 

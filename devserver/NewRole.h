@@ -20,16 +20,23 @@ inline constexpr std::string_view UNDERDOG_USER = "underdog";
 /// A new role with its chosen hero in the line-up; nothing when the hero is no starter the tables know, or when no
 /// identifier can be had.
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId);
+/// The user id whose role is the veteran's one win short of level 10, where the level-up opens a feature.
+inline constexpr std::string_view CLIMBER_USER = "climber";
+
 /// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
+/// The veteran's role at level 9 with the experience of that level all but full.
+std::optional<Role> makeClimberRole(GameWorld& world);
 /// A hero of a table id at a roster position and level, with its table's values; nothing without its row or an
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
 /// What the veteran needs to evolve, inherit, rank up and decompose at once: heroes of several grades and levels
-/// beside its line-up, materials, pills and soul stones.
+/// beside its line-up, materials, pills and soul stones, with the wait for its next free recruit running.
 void stockVeteranGrowth(GameWorld& world, Role& role);
 /// Experience items and training draughts, to level heroes up and train them.
 void stockVeteranTraining(GameWorld& world, Role& role);
+/// A few training draughts, enough to try training its hero of level 1.
+void stockUnderdogTraining(GameWorld& world, Role& role);
 /// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
 /// the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,

@@ -27,8 +27,11 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
     attributes.m_stone = role->m_stone;
     attributes.m_gold = role->m_gold;
     attributes.m_wood = role->m_adventure.m_wood;
-    attributes.m_escortCount = role->m_adventure.m_escortsLeft;
-    attributes.m_plunderCount = role->m_adventure.m_plundersLeft;
+    // The counts as they stand now, though the role was last changed in an earlier period.
+    AdventureState counts = role->m_adventure;
+    adventure_rules::startPeriod(counts, adventure_rules::secondsOf(session.world().now()));
+    attributes.m_escortCount = counts.m_escortsLeft;
+    attributes.m_plunderCount = counts.m_plundersLeft;
     attributes.m_actionPoint = role->m_actionPoint;
     attributes.m_fightHeroes = role->m_lineUp;
     attributes.m_maxCopySceneGroupId = role->m_maxChapter;
@@ -45,9 +48,9 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
 void tellAllAttributes(GameSession& session)
 {
     using namespace AttributeBit;
-    tellAttributes(session,
-                   {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP, MAX_CHAPTER,
-                    FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT, FREE_SWEEPS, FREE_RECRUIT_SECONDS});
+    tellAttributes(session, {NAME, LEVEL, VIP_LEVEL, EXP, VIP_EXP, STONE, GOLD, WOOD, ACTION_POINT, LINE_UP,
+                             ESCORT_COUNT, PLUNDER_COUNT, MAX_CHAPTER, FRESH_GUIDE_GROUP, BUY_ACTION_POINT_COUNT,
+                             FREE_SWEEPS, FREE_RECRUIT_SECONDS});
 }
 
 } // namespace zelt::devserver

@@ -2,6 +2,9 @@
 #include "devserver/NewRole.h"
 #include "devserver/RoleItems.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace zelt::devserver {
 namespace {
 
@@ -46,6 +49,9 @@ void stockVeteranGrowth(GameWorld& world, Role& role)
             role.m_heroes.add(*hero);
     for (const StockItem& item : ITEMS)
         giveItem(world, role, item.tableId, item.count);
+    // Its free recruit has just been taken: the countdown to the next one runs, and recruits by gold are paid.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(world.now().time_since_epoch());
+    role.m_freeRecruitAt = now.count() + HeroGrowthRules::FREE_RECRUIT_WAIT;
 }
 
 } // namespace zelt::devserver

@@ -148,10 +148,10 @@ namespace picture_memory {
 
 namespace {
 
-/// About what one screen's pictures take, so that the next screen reuses them; the pages of the first few
-/// megabytes stay in, those of the rest go back to the system.
+/// About what one screen's pictures take, so that the next screen reuses their blocks; the pages of all but the
+/// last megabyte go back to the system, as faulting them in again costs a screen a few milliseconds at most.
 constexpr size_t KEPT_BYTES = 16u << 20;
-constexpr size_t KEPT_RESIDENT_BYTES = 4u << 20;
+constexpr size_t KEPT_RESIDENT_BYTES = 1u << 20;
 
 struct Installed {
     BlockStore store{KEPT_BYTES, KEPT_RESIDENT_BYTES};

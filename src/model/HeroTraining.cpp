@@ -14,6 +14,8 @@ constexpr int FEW_PILLS = 5;
 constexpr int MANY_PILLS = 50;
 constexpr int LEAST_GEMS = 1;
 constexpr int GEMS = 10;
+constexpr int GOLD_A_LEVEL = 500;
+constexpr int MUCH_GOLD_A_LEVEL = 10000;
 
 int raised(int base, int bonusPercent, int equip, int trained)
 {
@@ -68,6 +70,17 @@ TrainingRefusal trainingRefusal(int mode, int pills, int gems)
     if (gems < GEMS || (mode == 3 && pills < MANY_PILLS))
         return TrainingRefusal::Gems;
     return TrainingRefusal::None;
+}
+
+TrainingCost trainingCost(int mode, int heroLevel)
+{
+    switch (mode) {
+    case 0: return {FEW_PILLS, GOLD_A_LEVEL * heroLevel, 0};
+    case 1: return {MANY_PILLS, MUCH_GOLD_A_LEVEL * heroLevel, 0};
+    case 2: return {FEW_PILLS, 0, GEMS};
+    case 3: return {MANY_PILLS, 0, GEMS};
+    default: return {};
+    }
 }
 
 int trainingPotential(int level, int growth, std::span<const int, 4> kept)

@@ -58,6 +58,14 @@ enum class TrainingRefusal { None, Pills, Gems };
 /// at least 10 gems in hand. The pill rule of modes 0 and 1 comes before the gem rule.
 TrainingRefusal trainingRefusal(int mode, int pills, int gems);
 
+/// What one training costs: modes 0 and 1 are paid in gold by the hero's level, modes 2 and 3 in gems.
+struct TrainingCost {
+    int pills = 0;
+    int gold = 0;
+    int gems = 0;
+};
+TrainingCost trainingCost(int mode, int heroLevel);
+
 /// What training may still add: (level − 1) × growth coefficient less the bonuses kept so far.
 int trainingPotential(int level, int growth, std::span<const int, 4> kept);
 

@@ -15,6 +15,8 @@
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
 #include "screens/hero/HeroToJinJieUI.h"
+#include "screens/hero/HeroTrainPropertyUI.h"
+#include "screens/hero/HeroTrainUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/HomeScreens.h"
 #include "screens/home/PanelScreens.h"
@@ -51,6 +53,8 @@ ScreenList allScreens()
         otherHeroInfoScreen(),
         taskInfoScreen(),
         teamListScreen(),
+        userUpgradeScreen(),
+        vipPrivilegeScreen(),
         heroRosterScreen(),
         heroInfoScreen(),
         heroUpgradeScreen(),
@@ -70,6 +74,8 @@ ScreenList allScreens()
         activityQiYuZeiScreen(),
         warTreeScreen(),
         convoyScreen(),
+        heroTrainScreen(),
+        heroTrainPropertyScreen(),
     };
     // clang-format on
 }

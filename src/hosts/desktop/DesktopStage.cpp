@@ -1,12 +1,14 @@
 #include "hosts/desktop/DesktopStage.h"
 
 #include "engine/BitmapLabel.h"
+#include "engine/ClipNode.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
+#include "engine/Touch.h"
 #include "services/EventSystem.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
@@ -41,6 +43,19 @@ bool disabled(const Node& node)
             return true;
     }
     return false;
+}
+
+/// Whether a touch at `world` would get past every clipping ancestor of the node, such as a scroll view.
+bool unclipped(const Node& node, Vec2 world)
+{
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto* clip = dynamic_cast<const TouchClip*>(above); clip && !clip->admitsTouch(world))
+            return false;
+        if (const auto* clip = dynamic_cast<const ClipNode*>(above);
+            clip && clip->isClippingEnabled() && !clip->clipRect().contains(world))
+            return false;
+    }
+    return true;
 }
 
 bool within(const Node& node, const Node& root)
@@ -112,8 +127,11 @@ script::Stage::Reach DesktopStage::reach(const std::string& name)
             reason = fmt::format("{} is outside the window that takes the input", name);
         else if (disabled(node))
             reason = fmt::format("{} is disabled", name);
+        const Vec2 middle = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
+        if (reason.empty() && (middle.x < 0 || middle.y < 0 || middle.x > design.width || middle.y > design.height ||
+                               !unclipped(node, middle)))
+            reason = fmt::format("{} is out of sight: its centre lies outside the window or what clips it", name);
         if (reason.empty()) {
-            const Vec2 middle = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
             reach.centre = std::pair{middle.x / design.width, middle.y / design.height};
         } else if (!std::exchange(seen, true)) {
             firstReason = reason;

@@ -20,8 +20,8 @@ namespace zelt::script {
 //   tap X Y, drag X Y X Y         a touch, or a finger moved over eight frames; both wait until the input reaches
 //                                 the screens (the busy overlay is not holding it and a window takes it)
 //   tap-node NAME                 a touch at the centre of the shown node or picture NAME, once a touch there would
-//                                 reach it: no busy overlay, the node within the window that takes the input,
-//                                 enabled, and standing still for a frame
+//                                 reach it: no busy overlay, the node in sight (not scrolled away), within the
+//                                 window that takes the input, enabled, and standing still for a frame
 //   type TEXT, key return|backspace, event ID, screenshot FILE, dump
 //
 // The waiting lines, taps and drags fail when their condition is not met within their limit (SECONDS, by default

@@ -309,7 +309,7 @@ void HeroToEvolveUIView::buildMaterials()
                                                                    : nullptr;
         }
         if (mark)
-            place(kit::picture(mark), *mContentNode, at + Vec2{0.28f * 112 * mScale, 0.28f * 112 * mScale}, z + MARK_Z,
+            place(kit::picture(mark), *mContentNode, at + Vec2{0.22f * 112 * mScale, 0.26f * 112 * mScale}, z + MARK_Z,
                   mScale);
         float frameHeight = 112 * mScale;
         if (row->quality() >= LOWEST_GRADE && row->quality() <= HIGHEST_GRADE) {

@@ -253,10 +253,10 @@ void HeroToJinJieUIView::loadCardUI(Node& page, int p)
         if (!card)
             continue;
         const int slot = int(k - first);
-        const float w = card->contentSize().width * mScale;
-        const float gap = (PAGE_WIDTH * window.width - 3 * w) / 3;
+        // Each card stands in the middle of its third of the page.
         const float column = float(slot % 3);
-        card->setPosition(column * gap + w * 4.3f / 7 + column * w, window.height * (0.275f - 0.19f * float(slot / 3)));
+        card->setPosition((column + 0.5f) * PAGE_WIDTH * window.width / 3,
+                          window.height * (0.275f - 0.19f * float(slot / 3)));
         card->setScale(mScale * SMALL_CARD_SCALE);
         card->setUserData(k);
         card->setName("material-hero-" + std::to_string(mHeroes[k]->GetTableID()));
@@ -292,10 +292,9 @@ void HeroToJinJieUIView::loadYHUI(Node& page, int p)
             continue;
         const int slot = int(k - first);
         const float scale = mScale * UNIT_SCALE;
-        const float w = button->contentSize().width * scale;
-        const float gap = (PAGE_WIDTH * window.width - 6 * w) / 6;
         const float column = float(slot % 6);
-        const Vec2 at{column * gap + w * 13 / 23 + column * w, window.height * (0.29f - 0.11f * float(slot / 6))};
+        const Vec2 at{(column + 0.5f) * PAGE_WIDTH * window.width / 6,
+                      window.height * (0.29f - 0.11f * float(slot / 6))};
         button->setAnchorPoint({0.5f, 0.5f});
         button->setPosition(at);
         button->setScale(scale);

@@ -25,9 +25,9 @@ namespace {
 constexpr int LEVEL_CAP_TEXT = 563;
 constexpr int DIALOG_Z = 10;
 constexpr float PAGE_WIDTH = 0.96f;
-constexpr float PAGE_HEIGHT = 0.23f;
+constexpr float PAGE_HEIGHT = 0.25f;
 constexpr float PAGE_X = 0.03f;
-constexpr float PAGE_Y = 0.2f;
+constexpr float PAGE_Y = 0.215f;
 constexpr int GRID_PRIORITY = 8;
 constexpr int CARD_PRIORITY = 10;
 constexpr const char* EFFECT_SHEET = "levelup";
@@ -168,7 +168,6 @@ void HeroUpgradeUIView::onDataUpdate(bool full)
         mExpBar = ExperienceBar::create(place->contentSize().width * place->scaleX());
         mExpBar->setPosition(place->position().x - place->contentSize().width * place->scaleX() / 2,
                              place->position().y);
-        mExpBar->text()->setVisible(false);
         mExpBar->show(level, shown->GetExp(), shown->GetMaxExpWithLevel(level));
         mExpBar->setName("exp-bar");
         place->setVisible(false);

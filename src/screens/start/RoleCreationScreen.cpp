@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* REQUEST_TIMER = "onClick";
 /// The name box and the frame's border on either side of it, of the window's width.
-constexpr float NAME_BOX_WIDTH = 0.38f;
+constexpr float NAME_BOX_WIDTH = 0.34f;
 constexpr float NAME_BOX_BORDER = 0.025f;
 constexpr const char* ENTER_CAPTION = "QV_TXT_EnterGame.png";
 constexpr const char* RANDOM_CAPTION = "QV_TXT_RandomName.png";

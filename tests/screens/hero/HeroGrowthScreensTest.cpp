@@ -7,6 +7,7 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
@@ -110,6 +111,28 @@ TEST_F(HeroGrowthScreens, TheRosterPagesSixCardsAndFiltersByGrade)
     EXPECT_EQ(view->qualityFilter(), 0) << "a tab resets the filter";
 }
 
+TEST_F(HeroGrowthScreens, AFlickTurnsTheRosterPage)
+{
+    for (int k = 0; k < 13; ++k)
+        add(TOBIN, 1 + k);
+    HeroToAllOperateUIView* view = roster(HeroToAllOperateUIView::ALL_HEROES);
+    ASSERT_NE(view, nullptr);
+    game.frames(60);
+    ScrollViewPage* pages = view->pages();
+    ASSERT_NE(pages, nullptr);
+    const Size window = kit::windowSize();
+    const Vec2 from = pages->convertToWorldSpace({0.8f * pages->viewSize().width, 0.45f * pages->viewSize().height});
+    auto& touches = TouchDispatcher::shared();
+    touches.began(1, from);
+    for (int step = 1; step <= 8; ++step) {
+        touches.moved(1, from - Vec2{0.6f * window.width * float(step) / 8, 0});
+        game.frames(1);
+    }
+    touches.ended(1, from - Vec2{0.6f * window.width, 0});
+    game.frames(60);
+    EXPECT_EQ(pages->currentPage(), 1);
+}
+
 TEST_F(HeroGrowthScreens, OnlyUntouchedHeroesOfLevelOneOutsideTheLineUpMayBeDecomposed)
 {
     ObjectHero* fighting = add(TOBIN, 1);
@@ -208,6 +231,43 @@ TEST_F(HeroGrowthScreens, EvolvingIsRefusedForMaterialsBeforeTheLevel)
     game.frames(1);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0], kit::text(300));
+}
+
+TEST_F(HeroGrowthScreens, TheTutorialStepsOfTheRecruitAndTheRosterTakeTheirControls)
+{
+    struct Case {
+        const char* screen;
+        const char* className;
+        int step;
+        bool overlay;
+    };
+    pool->SetSelectHero(add(TOBIN, 3));
+    add(BRAM, 2);
+    pool->setShowHeroUI(static_cast<mHeroShowUIType>(HeroToAllOperateUIView::FORMATION));
+    for (const Case c :
+         {Case{"HeroCardZhao", "HeroCardZhaoUI", 14, true}, Case{"HeroCardZhao", "HeroCardZhaoUI", 15, false},
+          Case{"HeroToAllOperate", "HeroToAllOperateUI", 23, true}, Case{"heroToEvolve", "HeroToEvolveUI", 44, true}}) {
+        currentTutorialStep = [step = c.step] { return step; };
+        game.raise(GAME_EVNET_GUIDE_SHOW, {c.screen});
+        game.frames(2);
+        auto* view = viewOf<ScreenView>(c.className);
+        ASSERT_NE(view, nullptr) << c.className;
+        EXPECT_EQ(view->guide() != nullptr, c.overlay) << c.className << " " << c.step;
+        if (view->guide())
+            EXPECT_EQ(view->guide()->tipId(), c.step);
+        game.hideAll();
+    }
+    // The recruit step's overlay stands for the gold recruit button, which records its kind.
+    pool->SetZmindex(-1);
+    currentTutorialStep = [] { return 14; };
+    game.raise(GAME_EVNET_GUIDE_SHOW, {"HeroCardZhao"});
+    game.frames(2);
+    auto* recruit = viewOf<ScreenView>("HeroCardZhaoUI");
+    ASSERT_NE(recruit, nullptr);
+    ASSERT_NE(recruit->guide(), nullptr);
+    recruit->guide()->guideMenuItemCallback(nullptr);
+    EXPECT_EQ(pool->GetZmindex(), HeroCardZhaoUIView::RECORDED_GOLD);
+    currentTutorialStep = nullptr;
 }
 
 } // namespace
