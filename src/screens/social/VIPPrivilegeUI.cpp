@@ -136,7 +136,7 @@ void VIPPrivilegeUIView::scrollViewInitPage(Node& page, int index)
         return;
     const std::vector<int> ids = row->privilegeTexts();
     std::vector<std::string> values;
-    UtilTools::ConvertStringToVector(std::string(row->privilegeValueWords()).c_str(), values, "|");
+    UtilTools::ConvertStringToVector(std::string(row->privilegeValues()).c_str(), values, "|");
     if (ids.size() != values.size())
         return;
     const Size window = kit::windowSize();
