@@ -23,6 +23,7 @@ void fileGameFeatures(GameRequests& requests)
     fileActivities(requests);
     fileStore(requests);
     fileHeroTraining(requests);
+    fileSoulStoneTrades(requests);
     fileEscorts(requests);
     fileWarTrees(requests);
     fileBandits(requests);

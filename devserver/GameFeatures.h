@@ -20,6 +20,8 @@ void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
 void fileHeroGrowth(GameRequests& requests);
+/// After the training, whose answer to a used item it shares.
+void fileSoulStoneTrades(GameRequests& requests);
 void fileArena(GameRequests& requests);
 void fileChat(GameRequests& requests);
 void fileMail(GameRequests& requests);
