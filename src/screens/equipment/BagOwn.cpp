@@ -229,7 +229,7 @@ void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item)
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(at(-0.28f, 0.026f));
     // A long name is drawn smaller rather than under the count beside it.
-    if (const float room = 0.30f * window.width; name->contentSize().width > room)
+    if (const float room = 0.28f * window.width; name->contentSize().width > room)
         name->setScale(room / name->contentSize().width);
     cell.addChild(name, 50);
     const bool withButton = m_tab == TOOLS && usable(item);
