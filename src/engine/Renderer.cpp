@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -81,98 +80,6 @@ struct Command {
     /// The clip in force, the pixels it may touch within it, and those it leaves opaque.
     Box clip, bounds, cover;
     uint64_t hash = 0;
-    /// Where an upright picture shows and where it is opaque, band by band; null for other commands.
-    const struct Shape* shape = nullptr;
-    /// The shape's opaque bands cover what lies under them (the picture is drawn at full opacity).
-    bool shapeCovers = false;
-};
-
-/// Where a part of a picture shows and where it is opaque, in `BANDS` bands of its rows, from the part's top-left:
-/// for each band the columns holding every pixel that is not blank, and for the rows from band k to band
-/// `BANDS - 1 - k` the longest run of columns opaque in all of them. A round picture so lets the tiles beyond its
-/// circle be, and covers the tiles inside it.
-struct Shape {
-    static constexpr int BANDS = 16;
-    struct Span {
-        int from = 0, to = 0;
-        bool empty() const { return to <= from; }
-    };
-    std::array<Span, BANDS> shown;
-    std::array<Span, BANDS / 2> opaque;
-    bool anyOpaque = false;
-
-    Shape(const raster::Picture& picture, const Box& part)
-    {
-        const int w = part.x1 - part.x0, h = part.y1 - part.y0;
-        for (int band = 0; band < BANDS; ++band) {
-            Span& span = shown[size_t(band)];
-            span = {w, 0};
-            for (int y = part.y0 + rowOf(band, h); y < part.y0 + rowOf(band + 1, h); ++y) {
-                const uint32_t* row = picture.pixels + std::ptrdiff_t(y) * picture.pitch + part.x0;
-                int x = 0;
-                while (x < span.from && row[x] == 0)
-                    ++x;
-                span.from = std::min(span.from, x);
-                int end = w;
-                while (end > span.to && row[end - 1] == 0)
-                    --end;
-                span.to = std::max(span.to, end);
-            }
-        }
-        // Columns opaque in every row from band k to its mirror, widened outwards band by band.
-        std::vector<uint8_t> solid(size_t(w), 1);
-        const auto take = [&](int band) {
-            for (int y = part.y0 + rowOf(band, h); y < part.y0 + rowOf(band + 1, h); ++y) {
-                const uint32_t* row = picture.pixels + std::ptrdiff_t(y) * picture.pitch + part.x0;
-                for (int x = 0; x < w; ++x)
-                    solid[size_t(x)] &= uint8_t(row[x] >> 24 == 255);
-            }
-        };
-        for (int k = BANDS / 2 - 1; k >= 0; --k) {
-            take(k);
-            take(BANDS - 1 - k);
-            Span best;
-            for (int x = 0; x < w;) {
-                if (!solid[size_t(x)]) {
-                    ++x;
-                    continue;
-                }
-                int end = x;
-                while (end < w && solid[size_t(end)])
-                    ++end;
-                if (end - x > best.to - best.from)
-                    best = {x, end};
-                x = end;
-            }
-            opaque[size_t(k)] = best;
-            anyOpaque = anyOpaque || !best.empty();
-        }
-    }
-
-    /// The first row of `band`, from the part's top.
-    static int rowOf(int band, int height) { return height * band / BANDS; }
-};
-
-/// Maps offsets [from, to) of a part `partSize` long onto the `drawn` pixels [start, start + drawn), mirrored on
-/// request: outwards, every drawn pixel that may sample them; inwards, only pixels that sample nothing else.
-struct PartMap {
-    int start, drawn, partSize;
-    bool mirrored;
-
-    std::pair<int, int> outwards(int from, int to) const
-    {
-        if (mirrored)
-            std::tie(from, to) = std::pair(partSize - to, partSize - from);
-        return {start + int(int64_t(from) * drawn / partSize) - 1,
-                start + int((int64_t(to) * drawn + partSize - 1) / partSize) + 1};
-    }
-    std::pair<int, int> inwards(int from, int to) const
-    {
-        if (mirrored)
-            std::tie(from, to) = std::pair(partSize - to, partSize - from);
-        return {start + int((int64_t(from) * drawn + partSize - 1) / partSize) + 1,
-                start + int(int64_t(to) * drawn / partSize) - 1};
-    }
 };
 
 } // namespace
@@ -223,17 +130,6 @@ struct Renderer::State {
         size_t operator()(const PartKey& key) const { return size_t(mix(key.serial, boxBits(key.from))); }
     };
     std::unordered_map<PartKey, Box, PartHash> interiors;
-    /// The shapes of the parts of pictures drawn upright; kept until a frame is drawn, since commands point at them.
-    std::unordered_map<PartKey, Shape, PartHash> shapes;
-    static constexpr size_t SHAPES_KEPT = 2048;
-
-    const Shape* shape(const Texture& texture, const raster::Picture& picture, const Box& from)
-    {
-        const PartKey key{texture.serial(), from};
-        if (auto found = shapes.find(key); found != shapes.end())
-            return &found->second;
-        return &shapes.emplace(key, Shape(picture, from)).first->second;
-    }
     int columns = 0, rows = 0;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
@@ -331,56 +227,18 @@ struct Renderer::State {
 
     /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
     /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
-    /// A picture's bands as drawn by `command`, each met with its bounds: where it shows, or where it is opaque.
-    template <class Each>
-    static void shapeBoxes(const Command& command, bool opaque, Each&& each)
-    {
-        const Box& f = command.from;
-        const Box& t = command.to;
-        const PartMap across{t.x0, t.x1 - t.x0, f.x1 - f.x0, command.flipX};
-        const PartMap down{t.y0, t.y1 - t.y0, f.y1 - f.y0, command.flipY};
-        const int h = f.y1 - f.y0;
-        const Shape& shape = *command.shape;
-        for (int band = 0; band < (opaque ? Shape::BANDS / 2 : Shape::BANDS); ++band) {
-            const Shape::Span span = opaque ? shape.opaque[size_t(band)] : shape.shown[size_t(band)];
-            if (span.empty())
-                continue;
-            const int top = Shape::rowOf(band, h), bottom = Shape::rowOf(opaque ? Shape::BANDS - band : band + 1, h);
-            const auto [x0, x1] = opaque ? across.inwards(span.from, span.to) : across.outwards(span.from, span.to);
-            const auto [y0, y1] = opaque ? down.inwards(top, bottom) : down.outwards(top, bottom);
-            const Box box = Box{x0, y0, x1, y1}.meet(command.bounds);
-            if (!box.empty())
-                each(box);
-        }
-    }
-
     void markTiles()
     {
         std::fill(tiles.begin(), tiles.end(), emptyTile);
-        // For a picture with a shape, the columns of tiles it shows in, for each row of tiles.
-        thread_local std::vector<std::pair<int, int>> spans;
         for (size_t k = 0; k < commands.size(); ++k) {
             const Command& command = commands[k];
             const Box& box = command.bounds;
             const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
             const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
-            if (r1 <= r0 || c1 <= c0)
-                continue;
-            if (command.shape) {
-                spans.assign(size_t(r1 - r0), {c1, c0});
-                shapeBoxes(command, false, [&](const Box& shows) {
-                    for (int r = std::max(r0, shows.y0 / tile); r < std::min(r1, (shows.y1 + tile - 1) / tile); ++r) {
-                        auto& [first, end] = spans[size_t(r - r0)];
-                        first = std::min(first, std::max(c0, shows.x0 / tile));
-                        end = std::max(end, std::min(c1, (shows.x1 + tile - 1) / tile));
-                    }
-                });
-            }
             for (int r = r0; r < r1; ++r) {
                 uint64_t* row = &tiles[size_t(r) * size_t(columns)];
                 const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
-                const auto [first, end] = command.shape ? spans[size_t(r - r0)] : std::pair(c0, c1);
-                for (int c = first; c < end; ++c) {
+                for (int c = c0; c < c1; ++c) {
                     if (rowStarts[c] <= k + 1)
                         row[c] = mix(row[c], command.hash);
                 }
@@ -399,17 +257,12 @@ struct Renderer::State {
     {
         std::fill(starts.begin(), starts.end(), 0);
         for (const size_t k : covering) {
-            const auto mark = [&](const Box& cover) {
-                const int c0 = (cover.x0 + tile - 1) / tile, r0 = (cover.y0 + tile - 1) / tile;
-                for (int r = std::max(0, r0); r < rows && std::min(frame.height, (r + 1) * tile) <= cover.y1; ++r) {
-                    for (int c = std::max(0, c0); c < columns && std::min(frame.width, (c + 1) * tile) <= cover.x1; ++c)
-                        starts[size_t(r) * size_t(columns) + size_t(c)] = uint32_t(k + 1);
-                }
-            };
-            if (!commands[k].cover.empty())
-                mark(commands[k].cover);
-            if (commands[k].shapeCovers)
-                shapeBoxes(commands[k], true, mark);
+            const Box& cover = commands[k].cover;
+            const int c0 = (cover.x0 + tile - 1) / tile, r0 = (cover.y0 + tile - 1) / tile;
+            for (int r = std::max(0, r0); r < rows && std::min(frame.height, (r + 1) * tile) <= cover.y1; ++r) {
+                for (int c = std::max(0, c0); c < columns && std::min(frame.width, (c + 1) * tile) <= cover.x1; ++c)
+                    starts[size_t(r) * size_t(columns) + size_t(c)] = uint32_t(k + 1);
+            }
         }
     }
 
@@ -626,10 +479,6 @@ void Renderer::clear()
         return;
     }
     s.commands.clear();
-    // Pictures come and go (a label's text each time it changes): what is remembered stays bounded. No command
-    // points at a shape between frames.
-    if (s.shapes.size() >= State::SHAPES_KEPT)
-        s.shapes.clear();
     s.resetClips();
 }
 
@@ -660,11 +509,6 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
         command.flipY = c.y < a.y;
         command.bounds = command.to;
         const bool inside = command.from.meet({0, 0, texture.width(), texture.height()}) == command.from;
-        if (inside && !texture.isTarget() && !s.dry && !command.picture.opaque &&
-            command.from.x1 - command.from.x0 >= Shape::BANDS && command.from.y1 - command.from.y0 >= Shape::BANDS) {
-            command.shape = s.shape(texture, command.picture, command.from);
-            command.shapeCovers = color.a == 255 && command.shape->anyOpaque;
-        }
         if (color.a == 255 && inside && !texture.isTarget() && !s.dry) {
             if (command.picture.opaque) {
                 command.cover = command.to;
@@ -759,7 +603,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     }
     s.covering.clear();
     for (size_t k = 0; k < s.commands.size(); ++k) {
-        if (!s.commands[k].cover.empty() || s.commands[k].shapeCovers)
+        if (!s.commands[k].cover.empty())
             s.covering.push_back(k);
     }
     s.tileStarts();
