@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/socket.h>
 #include <thread>
 
 namespace zelt::devserver {
@@ -84,6 +85,11 @@ bool DevServer::bind(std::string& error)
         error = "cannot listen on game port " + std::to_string(m_options.gamePort) + ": it is in use or not ours";
         return false;
     }
+    // Without the HTTP library's default SO_REUSEPORT: two servers must never share a port and split its requests.
+    m_http.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    });
     m_httpPort = m_options.httpPort == 0
                      ? m_http.bind_to_any_port(LOOPBACK)
                      : (m_http.bind_to_port(LOOPBACK, m_options.httpPort) ? m_options.httpPort : -1);

@@ -20,6 +20,8 @@ void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
 void fileHeroGrowth(GameRequests& requests);
+/// After the training, whose answer to a used item it shares.
+void fileSoulStoneTrades(GameRequests& requests);
 void fileArena(GameRequests& requests);
 void fileChat(GameRequests& requests);
 void fileMail(GameRequests& requests);
@@ -42,6 +44,7 @@ void fileHeroTraining(GameRequests& requests);
 void fileEscorts(GameRequests& requests);
 void fileWarTrees(GameRequests& requests);
 void fileBandits(GameRequests& requests);
+void fileEquipment(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

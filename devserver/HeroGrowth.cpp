@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "protocol/packets/Hero.h"
+#include "protocol/packets/Item.h"
 #include "protocol/packets/Login.h"
 
 #include <algorithm>
@@ -129,7 +130,35 @@ void recruit(GameSession& session, Role& role, CGRecruitHeroNewPacket& request)
     session.send(result);
 }
 
+void tradeSoulStones(GameSession& session, Role& role, CGUseItemPacket& request)
+{
+    GameWorld& world = session.world();
+    const auto random = [&world](int low, int high) { return world.random(low, high); };
+    const auto make = [&world](int32_t tableId, int16_t pos) { return makeHero(world, tableId, pos, 1); };
+    int32_t tableId = -1;
+    const X_GUID stone = request.m_items.empty() ? X_GUID() : request.m_items[0].m_guid;
+    if (const int32_t refusal = HeroGrowthRules(world.tables).tradeSoulStones(role, stone, random, make, tableId))
+        return session.refuse(refusal);
+    if (!session.save())
+        return;
+    tellItems(session, role, Role::CommonItems);
+    tellHeroes(session, role);
+    GCGameResultPacket result;
+    result.m_resultId = RECRUITED;
+    result.m_param = tableId;
+    std::ranges::fill(result.m_heroIds, -1);
+    result.m_heroIds[0] = tableId;
+    session.send(result);
+}
+
 } // namespace
+
+void fileSoulStoneTrades(GameRequests& requests)
+{
+    // An item used on no hero is a trade of soul stones; the items used on a hero are the training's.
+    requests.onPlayingWhen<CGUseItemPacket>(
+        [](const CGUseItemPacket& request) { return !request.m_targetGuid.IsValid(); }, tradeSoulStones);
+}
 
 void fileHeroGrowth(GameRequests& requests)
 {

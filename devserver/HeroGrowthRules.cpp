@@ -364,6 +364,44 @@ int32_t HeroGrowthRules::decompose(Role& role, std::span<const HeroRef> refs, De
     return 0;
 }
 
+int HeroGrowthRules::tradeStock(int32_t stoneId)
+{
+    constexpr int FIRST_STOCK = 20;
+    if (stoneId < FIRST_SOUL_STONE || stoneId > LAST_SOUL_STONE)
+        return 0;
+    return FIRST_STOCK << (stoneId - FIRST_SOUL_STONE);
+}
+
+int32_t HeroGrowthRules::tradeSoulStones(Role& role, X_GUID stone, const Random& random, const MakeHero& make,
+                                         int32_t& tableId) const
+{
+    const auto stack = std::ranges::find_if(role.m_commonItems,
+                                            [stone](const PlacedItem& item) { return item.m_item.m_guid == stone; });
+    const int32_t stoneId = stack == role.m_commonItems.end() ? 0 : stack->m_item.m_tableId;
+    const int stock = tradeStock(stoneId);
+    if (stock == 0)
+        return ResultText::NOT_A_MATERIAL;
+    if (held(role, stoneId) < stock)
+        return ResultText::NOT_ENOUGH_MATERIALS;
+    if (int(role.m_heroes.size()) >= Role::ROSTER_SIZE)
+        return ResultText::ROSTER_FULL;
+    // The green stone, the first, gives a hero of quality 2.
+    const int quality = stoneId - FIRST_SOUL_STONE + 2;
+    std::vector<int32_t> candidates;
+    for (const HeroAttrTable row : m_tables.rows<HeroAttrTable>())
+        if (row.quality() == quality && row.heroKey() != NOT_A_HERO)
+            candidates.push_back(row.id());
+    if (candidates.empty())
+        return ResultText::NOT_A_MATERIAL;
+    const int32_t id = candidates[size_t(random(0, int(candidates.size()) - 1))];
+    const auto hero = make(id, freeHeroPosition(role));
+    if (!hero || !role.m_heroes.add(*hero))
+        return ResultText::STORE_FAILED;
+    takeItems(role, stoneId, stock);
+    tableId = id;
+    return 0;
+}
+
 int32_t HeroGrowthRules::freeRecruitWait(const Role& role, int64_t now)
 {
     return static_cast<int32_t>(std::max<int64_t>(role.m_freeRecruitAt - now, 0));

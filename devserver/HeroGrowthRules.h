@@ -73,6 +73,13 @@ public:
     /// The seconds until the role's next free recruit.
     static int32_t freeRecruitWait(const Role& role, int64_t now);
 
+    /// Trades a stock of one soul stone, named by the GUID of one of its stacks, for a hero of the stone's grade:
+    /// 20 green stones give a green hero, 40 blue a blue one, up to 320 red; `tableId` receives the hero's.
+    int32_t tradeSoulStones(Role& role, X_GUID stone, const Random& random, const MakeHero& make,
+                            int32_t& tableId) const;
+    /// The stock a trade takes of a soul stone; 0 for another item.
+    static int tradeStock(int32_t stoneId);
+
     /// The numbers the walks read.
     int levelCap(int32_t growRate) const;
     int rankCap() const;

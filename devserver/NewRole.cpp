@@ -27,6 +27,10 @@ constexpr int32_t VETERAN_TREE_LEVEL = 3;
 constexpr int32_t VETERAN_WOOD = 8000;
 constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
+/// The extra pieces of the lowest grade, to feed to others.
+constexpr int VETERAN_FODDER = 2;
+/// Items the bag can use: a hero card, gift bags and a stack of potions.
+constexpr std::pair<int32_t, uint8_t> VETERAN_USABLE_ITEMS[] = {{12051030, 1}, {12051040, 3}, {12051050, 10}};
 constexpr uint8_t FULL_STARS = 5;
 /// A stage whose status is this is open to play.
 constexpr uint8_t STAGE_OPEN = 1;
@@ -169,25 +173,29 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
             role.m_heroes.add(*hero);
         }
     }
-    // The first hero wears one piece for each slot; a second piece of each waits in the bag.
+    // One piece of every row of the equipment table, so that every slot and grade is there; the first hero wears
+    // the first piece of each slot, and the pieces of the lowest grade come more than once, to be fed to others.
     std::array<bool, MAX_EQUIP_NUM_PER_HERO> worn{};
     for (const EquipTable row : world.tables.rows<EquipTable>()) {
         const int slot = row.equipPoint() - 1;
-        if (slot < 0 || slot >= int(worn.size()) || role.m_equipment.size() >= 2 * worn.size())
+        if (slot < 0 || slot >= int(worn.size()))
             continue;
-        PlacedItem item;
-        item.m_pos = int16_t(role.m_equipment.size());
-        item.m_item.m_tableId = row.id();
-        item.m_item.m_guid = world.roles.newGuid();
-        item.m_item.m_equip.m_owner = guid;
-        if (!worn[slot] && !role.m_heroes.empty()) {
-            worn[slot] = true;
-            item.m_item.m_equip.m_inUse = 1;
-            PlacedHero first = role.m_heroes[0];
-            first.m_hero.m_equipment[slot].m_equip = item.m_item.m_guid;
-            role.m_heroes[0] = first;
+        const int copies = row.quality() == 1 ? 1 + VETERAN_FODDER : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            PlacedItem item;
+            item.m_pos = int16_t(role.m_equipment.size());
+            item.m_item.m_tableId = row.id();
+            item.m_item.m_guid = world.roles.newGuid();
+            item.m_item.m_equip.m_owner = guid;
+            if (!worn[slot] && !role.m_heroes.empty()) {
+                worn[slot] = true;
+                item.m_item.m_equip.m_inUse = 1;
+                PlacedHero first = role.m_heroes[0];
+                first.m_hero.m_equipment[slot].m_equip = item.m_item.m_guid;
+                role.m_heroes[0] = first;
+            }
+            role.m_equipment.add(item);
         }
-        role.m_equipment.add(item);
     }
     for (const CommonItemTable row : world.tables.rows<CommonItemTable>()) {
         if (role.m_commonItems.size() == VETERAN_ITEM_KINDS)
@@ -201,6 +209,16 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     }
     stockVeteranGrowth(world, role);
     stockVeteranTraining(world, role);
+    for (const auto& [id, count] : VETERAN_USABLE_ITEMS) {
+        if (!world.tables.find<CommonItemTable>(id))
+            continue;
+        PlacedItem item;
+        item.m_pos = int16_t(role.m_commonItems.size());
+        item.m_item.m_tableId = id;
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_count = count;
+        role.m_commonItems.add(item);
+    }
     clearChapters(role, world.tables, 1);
     return role;
 }

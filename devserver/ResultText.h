@@ -38,6 +38,7 @@ inline constexpr int32_t NO_MORE_PURCHASES = 587;
 inline constexpr int32_t LEVEL_TOO_LOW = 588;
 inline constexpr int32_t NO_PLUNDERS_LEFT = 958;
 inline constexpr int32_t DIFFICULTY_LOCKED = 1532;
+inline constexpr int32_t STRENGTHEN_AT_LIMIT = 759;
 inline constexpr int32_t CHAPTER_CLOSED = 2005;
 inline constexpr int32_t LINE_UP_INVALID = 2006;
 inline constexpr int32_t BAG_FULL = 2007;
@@ -58,6 +59,11 @@ inline constexpr int32_t ESCORT_RUNNING = 2401;
 inline constexpr int32_t NO_ESCORTS_LEFT = 2402;
 inline constexpr int32_t ESCORT_NOT_DONE = 2403;
 inline constexpr int32_t NO_SUCH_RIVAL = 2404;
+inline constexpr int32_t EQUIPMENT_NOT_WEARABLE = 2231;
+inline constexpr int32_t NOT_SELLABLE = 2232;
+inline constexpr int32_t NOTHING_TO_FEED = 2233;
+inline constexpr int32_t REFINED_TO_THE_TOP = 2234;
+inline constexpr int32_t ITEM_NOT_USABLE = 2235;
 } // namespace ResultText
 
 } // namespace zelt::devserver

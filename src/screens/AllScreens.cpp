@@ -8,6 +8,7 @@
 #include "screens/battle/BattleFieldUI.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/hero/GainHeroUI.h"
 #include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
@@ -76,6 +77,12 @@ ScreenList allScreens()
         convoyScreen(),
         heroTrainScreen(),
         heroTrainPropertyScreen(),
+        equipmentListScreen(),
+        equipmentUpgradeScreen(),
+        equipmentStrengthenScreen(),
+        equipmentPickerScreen(),
+        equipmentInfoScreen(),
+        bagScreen(),
     };
     // clang-format on
 }

@@ -1,5 +1,7 @@
 #include "ui/ItemLookup.h"
 
+#include "model/GetGoods.h"
+#include "model/ItemEquip.h"
 #include "ui/Grades.h"
 
 namespace zelt {
@@ -25,6 +27,25 @@ Color3B qualityColour(int quality)
 std::string qualityFrame(int quality)
 {
     return gradeFrame(quality);
+}
+
+RewardList rewardListOf(const GetGoods& goods)
+{
+    RewardList rewards{.gold = goods.getGold(), .gems = goods.getJewel(), .exp = goods.getEXP()};
+    for (int i = 0; i < goods.getItemNum(); ++i) {
+        const mResolveItem entry = goods.getResolveItem(i);
+        RewardList::Entry shown{.container = entry.container == EM_ITEM_CONTAINER_EQUIP ? RewardList::EQUIPMENT
+                                                                                        : RewardList::COMMON,
+                                .count = entry.count};
+        if (const auto look = lookUpItem(entry.tableId))
+            shown.item = *look;
+        else
+            shown.hasItem = false;
+        if (const auto* piece = dynamic_cast<const ItemEquip*>(entry.item))
+            shown.completionLevel = piece->GetCompletionLvl();
+        rewards.items.push_back(std::move(shown));
+    }
+    return rewards;
 }
 
 } // namespace zelt

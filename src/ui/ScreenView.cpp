@@ -20,14 +20,14 @@ void ScreenView::bindBars(LayoutBinder& layout)
     layout.member(NAVIGATION_BAR, m_navigationBar);
 }
 
-void ScreenView::refreshBars()
+void ScreenView::refreshBars(bool navigationTakesTouches)
 {
     if (const NodePtr status = m_statusBar.lock())
         if (auto* bar = dynamic_cast<StatusBarSlot*>(status.get()))
             bar->onDataUpdate(true);
     if (const NodePtr navigation = m_navigationBar.lock())
         if (auto* bar = dynamic_cast<NavigationBarSlot*>(navigation.get()))
-            bar->setTouch(true);
+            bar->setTouch(navigationTakesTouches);
 }
 
 void ScreenView::setNavigationTouch(bool enabled)

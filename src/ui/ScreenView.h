@@ -50,7 +50,9 @@ public:
     void bindBars(LayoutBinder& layout);
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
-    void refreshBars();
+    void refreshBars() { refreshBars(true); }
+    /// The same, with the navigation bar taking touches or ignoring them.
+    void refreshBars(bool navigationTakesTouches);
     /// The status bar shows the player's new figures.
     void onPlayerChanged() override { refreshBars(); }
     /// Lets the navigation bar take touches, or not (screens that stand over the bar's own places).

@@ -25,9 +25,9 @@ void TableList::reload()
         m_table->reloadData();
 }
 
-Size TableList::tableCellSizeForIndex(TableView&, unsigned)
+Size TableList::tableCellSizeForIndex(TableView&, unsigned index)
 {
-    return m_cellSize;
+    return cellSize ? cellSize(index) : m_cellSize;
 }
 
 TableViewCellPtr TableList::tableCellAtIndex(TableView& table, unsigned index)
@@ -37,7 +37,7 @@ TableViewCellPtr TableList::tableCellAtIndex(TableView& table, unsigned index)
         cell->removeAllChildren();
     else
         cell = TableViewCell::create();
-    cell->setContentSize(m_cellSize);
+    cell->setContentSize(cellSize ? cellSize(index) : m_cellSize);
     if (m_build)
         m_build(*cell, index);
     return cell;

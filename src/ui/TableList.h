@@ -14,6 +14,7 @@ class TableList : public Node, public TableViewExDelegate {
 public:
     using Count = std::function<unsigned()>;
     using CellBuilder = std::function<void(TableViewCell& cell, unsigned index)>;
+    using CellSize = std::function<Size(unsigned index)>;
 
     static std::shared_ptr<TableList> create(Size viewSize, Size cellSize, Count count, CellBuilder build);
 
@@ -24,6 +25,9 @@ public:
     bool dragged() const { return m_table && m_table->m_bMoved; }
     /// Called with the index of a row tapped without a drag.
     std::function<void(unsigned)> onTouched;
+    /// Rows of sizes of their own (lines of chat); by default each has the list's cell size. Set it before
+    /// `reload`.
+    CellSize cellSize;
 
     Size tableCellSizeForIndex(TableView& table, unsigned index) override;
     TableViewCellPtr tableCellAtIndex(TableView& table, unsigned index) override;

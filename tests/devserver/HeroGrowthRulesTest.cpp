@@ -3,6 +3,8 @@
 #include "devserver/HeroGrowthRules.h"
 #include "devserver/ResultText.h"
 
+#include "tables/rows/HeroAttr.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -283,6 +285,31 @@ TEST_F(HeroGrowthRulesTest, RecruitingPaysByKindAndTenAtOnceGivesARareHero)
         positions.insert(hero.m_pos);
     EXPECT_EQ(positions.size(), 14u) << "each recruit takes a free position";
     EXPECT_EQ(role.m_stone, 0);
+}
+
+TEST_F(HeroGrowthRulesTest, TwentyGreenSoulStonesTradeForAGreenHero)
+{
+    const auto random = [](int low, int) { return low; };
+    const HeroGrowthRules::MakeHero make = [](int32_t tableId, int16_t pos) {
+        PlacedHero hero;
+        hero.m_pos = pos;
+        hero.m_hero.m_tableId = tableId;
+        return std::optional(hero);
+    };
+    const X_GUID green = stack(HeroGrowthRules::FIRST_SOUL_STONE, 12);
+    stack(HeroGrowthRules::FIRST_SOUL_STONE, 7);
+    const X_GUID resin = stack(RESIN, 30);
+    int32_t tableId = -1;
+    EXPECT_EQ(rules.tradeSoulStones(role, green, random, make, tableId), ResultText::NOT_ENOUGH_MATERIALS)
+        << "19 of the 20";
+    EXPECT_EQ(rules.tradeSoulStones(role, resin, random, make, tableId), ResultText::NOT_A_MATERIAL);
+    stack(HeroGrowthRules::FIRST_SOUL_STONE, 3);
+    ASSERT_EQ(rules.tradeSoulStones(role, green, random, make, tableId), 0);
+    ASSERT_EQ(role.m_heroes.size(), 1u);
+    EXPECT_EQ(role.m_heroes[0].m_hero.m_tableId, tableId);
+    EXPECT_EQ(tables.find<HeroAttrTable>(tableId)->quality(), 2);
+    EXPECT_EQ(HeroGrowthRules::held(role, HeroGrowthRules::FIRST_SOUL_STONE), 2);
+    EXPECT_EQ(HeroGrowthRules::tradeStock(HeroGrowthRules::LAST_SOUL_STONE), 320);
 }
 
 TEST_F(HeroGrowthRulesTest, ARecruitNeedsRoomInTheRoster)

@@ -326,6 +326,20 @@ class Journey:
             self.game_gate = Gate(self.game_port)
             self.game_gate.open()
 
+    def hold_ports(self):
+        """Binds the server's two ports without listening, with SO_REUSEADDR: a program asking for a free port is
+        not given them, while the next server, binding with SO_REUSEADDR too, still can."""
+        held = []
+        for port in (self.game_port, self.http_port):
+            placeholder = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            placeholder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            try:
+                placeholder.bind((LOOPBACK, port))
+                held.append(placeholder)
+            except OSError:
+                placeholder.close()
+        return held
+
     def publish_updates(self, run):
         """The update files that the script names before this run's first line."""
         updates = os.path.join(self.work, "server", "updates")
@@ -476,7 +490,13 @@ class Journey:
         for index, lines in enumerate(self.runs, 1):
             if index in self.server_restarts:
                 self.stop_server()
-                self.start_server(index)
+                # The ports stay taken between the two servers, so that no other program's free port becomes one.
+                held = self.hold_ports()
+                try:
+                    self.start_server(index)
+                finally:
+                    for placeholder in held:
+                        placeholder.close()
             self.publish_updates(index)
             if index in self.rebuilds:
                 self.rebuild()

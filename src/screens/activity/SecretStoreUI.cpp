@@ -20,6 +20,7 @@
 #include "ui/DialogBuyView.h"
 #include "ui/EffectAnimation.h"
 #include "ui/ItemLookup.h"
+#include "ui/LoadPvrCczImage.h"
 #include "ui/MenuEx.h"
 
 #include <algorithm>
@@ -86,6 +87,22 @@ void playClick(int kind)
 {
     if (SoundSystem* sound = SoundSystem::GetSingleton())
         sound->playClickEffect(static_cast<GAME_CLICK_EFFECT>(kind), false);
+}
+
+/// The frames of the burst the chest opens with: the level-up effect's, up to the first one missing.
+FrameList openingFrames()
+{
+    constexpr int MOST_FRAMES = 30;
+    LoadPvrCczImage& sheets = *LoadPvrCczImage::GetSingleton();
+    sheets.loadPng("levelup", true);
+    FrameList frames;
+    for (int i = 0; i < MOST_FRAMES; ++i) {
+        SpriteFramePtr frame = sheets.getSpriteFrameByName(formatText("%s_%05d.png", "levelup", i));
+        if (!frame)
+            break;
+        frames.push_back(std::move(frame));
+    }
+    return frames;
 }
 
 /// The ten places a ten-chest result flies to, from the window's size at the first use.
@@ -639,7 +656,7 @@ void SecretStoreUIView::updata(float)
                 setPicture(itembox.get(), kind().open);
                 playClick(CLICK_OPENED);
             }
-            if (auto effect = EffectAnimation::createWith("levelup", 10, 2.2f, 0.03f, true, false, 0)) {
+            if (auto effect = EffectAnimation::createWith(openingFrames(), 2.2f, 0.03f, true, false, 0)) {
                 effect->setPosition(itembox->position());
                 effect->setScale(1.5f);
                 if (Node* parent = itembox->parent())

@@ -20,8 +20,9 @@ namespace zelt {
 
 class Item;
 
-/// One unit of a key chest's contents, flying out of the opened chest: its quality frame, icon and name.
-class Box : public BaseView {
+/// One unit of a key chest's contents, flying out of the opened chest: its quality frame, icon and name. A plain
+/// node, so that it scales about the point it stands on.
+class Box : public Node {
 public:
     static std::shared_ptr<Box> creatBox(int quality, const ItemLook& item);
     bool initt();

@@ -148,12 +148,17 @@ void HeroInfoUIView::bind(LayoutBinder& layout)
 {
     layout.member("heroLevelText", heroLevelText);
     layout.member("newHeroType", newHeroType);
+    constexpr const char* SLOT_MEMBERS[SLOTS] = {"mEquipmentPos1", "mEquipmentPos2", "mEquipmentPos3",
+                                                 "mEquipmentPos4", "mEquipmentPos5", "mEquipmentPos6"};
     for (int i = 0; i < SLOTS; ++i)
-        layout.member("mEquipmentPos" + std::to_string(i + 1), mEquipmentPos[static_cast<size_t>(i)]);
+        layout.member(SLOT_MEMBERS[i], mEquipmentPos[static_cast<size_t>(i)]);
     layout.member("mSkillText1", mSkillText1);
     layout.member("mSkillText2", mSkillText2);
+    constexpr const char* TIANFU_MEMBERS[TIANFU_LABELS] = {"m_pTianfu0", "m_pTianfu1", "m_pTianfu2",  "m_pTianfu3",
+                                                           "m_pTianfu4", "m_pTianfu5", "m_pTianfu6",  "m_pTianfu7",
+                                                           "m_pTianfu8", "m_pTianfu9", "m_pTianfu10", "m_pTianfu11"};
     for (int i = 0; i < TIANFU_LABELS; ++i)
-        layout.member("m_pTianfu" + std::to_string(i), m_pTianfu[static_cast<size_t>(i)]);
+        layout.member(TIANFU_MEMBERS[i], m_pTianfu[static_cast<size_t>(i)]);
     layout.member("mHeroDesc", mHeroDesc);
     layout.member("mHeroHP", mHeroHP);
     layout.member("heroMpText", heroMpText);
@@ -186,7 +191,7 @@ void HeroInfoUIView::bind(LayoutBinder& layout)
     layout.onTap("m_pLookBtn", &HeroInfoUIView::qianwangBtnCallBack);
     layout.onTap("m_pChaKanBtn", &HeroInfoUIView::qianwangBtnCallBack);
     layout.onTap("heroCloseRecom", &HeroInfoUIView::onButtonRecommedClose);
-    layout.onTap("heroNesureRecom", &HeroInfoUIView::onButtonRecommedClose);
+    layout.onTap("heroNesureRecom", &HeroInfoUIView::onButtonRecommedNesure);
     for (int i = 1; i <= SLOTS; ++i)
         layout.onTap("equipMenu_" + std::to_string(i), &HeroInfoUIView::heroEquipInfoCallBack);
 }
@@ -490,7 +495,9 @@ void HeroInfoUIView::buildSlots(ObjectHero& hero)
         const EquipTable* row = item->getTableData();
         auto equip = EquipBtn::createInst(row ? row->quality() : 1, item->GetIcon(), item->GetCompletionLvl());
         if (equip) {
-            equip->addStrengLevel(item->GetStart());
+            // An item never strengthened shows no badge rather than a long line over its neighbours.
+            if (item->GetStart() > 0)
+                equip->addStrengLevel(item->GetStart());
             equip->setPosition(button->position() + corner);
             equip->setTag(button->tag());
             equip->setName("slot-equip" + std::to_string(i + 1));
@@ -588,7 +595,7 @@ void HeroInfoUIView::onButtonHeroUpgrade(Node*)
     click();
     const ObjectHero* hero = shownHero();
     if (!hero)
-        return kit::showTip(Text::NoHeroChosen);
+        return _tipsHeroNull();
     pool()->SetSelectHero(hero);
     kit::pushEvent(GAME_EVENT_HEROUPGRADE_SHOW);
 }
@@ -600,7 +607,7 @@ void HeroInfoUIView::onButtonHeroEvolve(Node*)
     click();
     const ObjectHero* hero = shownHero();
     if (!hero)
-        return kit::showTip(Text::NoHeroChosen);
+        return _tipsHeroNull();
     pool()->SetSelectHero(hero);
     kit::pushEvent(GAME_EVENT_HERO_EVOLVE_SHOW);
 }
@@ -610,7 +617,7 @@ void HeroInfoUIView::onButtonHeroInHerit(Node*)
     click();
     const ObjectHero* hero = shownHero();
     if (!hero)
-        return kit::showTip(Text::NoHeroChosen);
+        return _tipsHeroNull();
     pool()->SetSelectHero(hero);
     kit::pushEvent(GAME_EVENT_INHERIT_SHOW);
 }
@@ -808,6 +815,16 @@ void HeroInfoUIView::buildTalentCell(TableViewCell& cell, unsigned index)
     };
     place(left, box.width * 0.06f, box.width * 0.3f);
     place(right, box.width * 0.38f, box.width * 0.56f);
+}
+
+void HeroInfoUIView::onButtonRecommedNesure(Node* sender)
+{
+    onButtonRecommedClose(sender);
+}
+
+void HeroInfoUIView::_tipsHeroNull()
+{
+    kit::showTip(Text::NoHeroChosen);
 }
 
 void HeroInfoUIView::onButtonRecommedClose(Node*)

@@ -67,6 +67,9 @@ public:
     void onButtonRecommend(Node* sender);
     void qianwangBtnCallBack(Node* sender);
     void onButtonRecommedClose(Node* sender);
+    void onButtonRecommedNesure(Node* sender);
+    /// The tip for a button that needs a hero when none is shown.
+    static void _tipsHeroNull();
 
     /// Whether the bag holds unworn equipment for an equipment point, and whether the hero wears one there.
     bool isEquip(int point) const;
@@ -168,6 +171,8 @@ private:
     std::weak_ptr<ModalDialogView> mTenDialog;
     bool mFadeStarted = false;
 };
+
+using HeroInfoUIViewLoader = ViewLoader<HeroInfoUIView>;
 
 /// The detail screen's object: shown, refreshed and closed by its events, and told tutorial steps by name.
 class HeroInfoUI : public Screen<HeroInfoUIView> {

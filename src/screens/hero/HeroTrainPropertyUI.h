@@ -49,6 +49,8 @@ private:
     NodePtr mHeroIcon;
 };
 
+using HeroTrainProUIViewLoader = ViewLoader<HeroTrainPropertyUIView>;
+
 /// The result screen's object: it also closes itself, clearing the training flag, when the training it waits for
 /// was refused, since then no result will come.
 class HeroTrainPropertyUI : public Screen<HeroTrainPropertyUIView> {

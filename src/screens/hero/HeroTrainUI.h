@@ -51,6 +51,8 @@ private:
     NodePtr mHeroIcon;
 };
 
+using HeroTrainUIViewLoader = ViewLoader<HeroTrainUIView>;
+
 /// The argument of the result screen's show event that says a request has just gone out.
 inline constexpr std::string_view TRAINING_SENT = "sent";
 

@@ -15,7 +15,6 @@
 #include "ui/HeroCard.h"
 #include "ui/ItemIcon.h"
 #include "ui/Kit.h"
-#include "ui/LoadPvrCczImage.h"
 
 #include <algorithm>
 
@@ -47,22 +46,13 @@ void clickSound(GAME_CLICK_EFFECT kind)
         sound->playClickEffect(kind, false);
 }
 
-/// The frames of the level-up effect, loaded for the scene.
-FrameList levelUpFrames()
-{
-    LoadPvrCczImage& sheets = *LoadPvrCczImage::GetSingleton();
-    sheets.loadPng(EFFECT_SHEET, true);
-    FrameList frames;
-    for (int i = 0; i < EFFECT_FRAMES; ++i) {
-        SpriteFramePtr frame = sheets.getSpriteFrameByName(formatText("%s_%05d.png", EFFECT_SHEET, i));
-        if (!frame)
-            break;
-        frames.push_back(std::move(frame));
-    }
-    return frames;
-}
-
 } // namespace
+
+bool HeroUpgradeUIView::_SortItemExperience(const Unit& a, const Unit& b)
+{
+    // Higher table ids first; a stack's units stay together.
+    return a.tableId > b.tableId;
+}
 
 std::shared_ptr<HeroUpgradeUIView> HeroUpgradeUIView::create()
 {
@@ -195,7 +185,7 @@ void HeroUpgradeUIView::onDataUpdate(bool full)
                             row ? row->quality() : 1};
             mExpUnits.insert(mExpUnits.end(), item->GetCount(), unit);
         }
-    std::ranges::stable_sort(mExpUnits, [](const Unit& a, const Unit& b) { return a.tableId > b.tableId; });
+    std::ranges::stable_sort(mExpUnits, _SortItemExperience);
 
     if (mExpUnits.empty())
         return;
@@ -361,8 +351,8 @@ void HeroUpgradeUIView::onButtonConfirm(Node*)
     SendLogicPacket::UseItem(items, counts, shown);
     mTotalExp = 0;
     if (const SpritePtr place = mHeroIconPos.lock()) {
-        const FrameList frames = levelUpFrames();
-        if (auto effect = EffectAnimation::createWith(frames, EFFECT_SCALE, EFFECT_FRAME_TIME, true, false, 0)) {
+        if (auto effect = EffectAnimation::createWith(EFFECT_SHEET, EFFECT_FRAMES, EFFECT_SCALE, EFFECT_FRAME_TIME,
+                                                      true, false, 0)) {
             effect->setPosition(place->position());
             effect->setName("levelup-effect");
             addChild(effect, EFFECT_Z);

@@ -93,6 +93,7 @@ private:
         int exp;
         int quality;
     };
+    static bool _SortItemExperience(const Unit& a, const Unit& b);
     std::vector<Unit> mExpUnits;
     /// The picked units, by index, in the order they were picked.
     std::vector<size_t> mSelectUnits;
@@ -102,6 +103,8 @@ private:
     std::weak_ptr<EffectAnimation> mLevelUpEffect;
     bool mEffectPlaying = false;
 };
+
+using HeroUpgradeUIViewLoader = ViewLoader<HeroUpgradeUIView>;
 
 /// The level-up screen's object.
 class HeroUpgradeUI : public Screen<HeroUpgradeUIView> {

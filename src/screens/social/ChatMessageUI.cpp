@@ -12,6 +12,7 @@
 #include "services/SystemTimer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zelt {
 namespace {
@@ -132,36 +133,65 @@ void ChatMessageUIView::onDataUpdate(bool full)
     layOut();
 }
 
+LabelPtr ChatMessageUIView::lineLabel(const Record& record)
+{
+    const Size window = kit::windowSize();
+    auto line = Label::create(record.senderName + ":" + record.text, kit::BOLD_FONT, LINE_SIZE);
+    line->setDimensions({0.93f * window.width, 0});
+    line->setHorizontalAlignment(TextAlign::Left);
+    line->setAnchorPoint({0, 0});
+    const bool system = record.type == CHAT_TYPE_SYSTEM || record.type == CHAT_TYPE_NOTICE;
+    if (record.type >= CHAT_TYPE_PRIVATE && record.type <= CHAT_TYPE_NOTICE)
+        line->setColor(system ? SYSTEM_LINE : PLAYER_LINE);
+    return line;
+}
+
 void ChatMessageUIView::layOut()
 {
     const Size window = kit::windowSize();
     if (m_list)
         m_list->removeFromParent();
-    m_list = ScrollViewEx::create({0.95f * window.width, 0.74f * window.height});
-    auto content = Layer::create();
-    float y = FIRST_LINE;
+    // Each line is measured, and drawn only while it scrolls in view: fifty wrapped lines are more glyphs than
+    // the text cache keeps, and the list opens on the newest ones at the bottom.
+    m_heights.clear();
+    // The heights of lines measured before are kept, for as many lines as the chat holds: reopening the chat
+    // measures only what arrived since.
+    static std::map<std::pair<std::string, float>, float> measured;
+    if (measured.size() > 4 * ChatData::CHANNEL_CAPACITY)
+        measured.clear();
     for (const Record& record : m_records) {
-        auto line = Label::create(record.senderName + ":" + record.text, kit::BOLD_FONT, LINE_SIZE);
-        line->setDimensions({0.93f * window.width, 0});
-        line->setHorizontalAlignment(TextAlign::Left);
-        line->setAnchorPoint({0, 0});
-        line->setPosition({LINE_INDENT, y});
-        const bool system = record.type == CHAT_TYPE_SYSTEM || record.type == CHAT_TYPE_NOTICE;
-        if (record.type >= CHAT_TYPE_PRIVATE && record.type <= CHAT_TYPE_NOTICE)
-            line->setColor(system ? SYSTEM_LINE : PLAYER_LINE);
-        y += line->contentSize().height + LINE_GAP;
-        content->addChild(line);
+        const auto key = std::pair{record.senderName + ":" + record.text, window.width};
+        auto found = measured.find(key);
+        if (found == measured.end())
+            found = measured.emplace(key, lineLabel(record)->contentSize().height).first;
+        m_heights.push_back(found->second + LINE_GAP);
     }
-    const float n = static_cast<float>(m_records.size());
-    const float height = std::max(window.height * ((n - 1) * 0.01f + 0.01f) + y, 0.74f * window.height);
-    content->setAnchorPoint({0, 0});
-    content->setPosition({0, 0});
-    m_list->setContainer(content);
-    m_list->setContentSize({0.95f * window.width, height});
-    m_list->setDirection(ScrollDirection::Vertical);
+    if (!m_heights.empty())
+        m_heights.front() += FIRST_LINE;
+    const Size view{0.95f * window.width, 0.74f * window.height};
+    const std::weak_ptr<ChatMessageUIView> self = std::static_pointer_cast<ChatMessageUIView>(shared_from_this());
+    m_list = TableList::create(
+        view, {view.width, LINE_SIZE},
+        [self] {
+            const auto chat = self.lock();
+            return chat ? static_cast<unsigned>(chat->m_records.size()) : 0u;
+        },
+        [self](TableViewCell& cell, unsigned index) {
+            const auto chat = self.lock();
+            if (!chat || index >= chat->m_records.size())
+                return;
+            auto line = chat->lineLabel(chat->m_records[index]);
+            line->setPosition({LINE_INDENT, index == 0 ? FIRST_LINE : 0});
+            cell.addChild(line);
+        });
+    m_list->cellSize = [self, width = view.width](unsigned index) {
+        const auto chat = self.lock();
+        return Size{width, chat && index < chat->m_heights.size() ? chat->m_heights[index] : LINE_SIZE};
+    };
+    m_list->table()->setVerticalFillOrder(TableView::FillOrder::BottomUp);
+    m_list->reload();
     m_list->setPosition({0.02f * window.width, 0.125f * window.height});
-    // The newest line is at the bottom: show it.
-    m_list->setContentOffset({0, 0});
+    m_list->setName("chat-list");
     if (mAction)
         mAction->addChild(m_list, 1);
     else

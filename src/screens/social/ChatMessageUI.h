@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EditBox.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/LayoutBinder.h"
 #include "engine/Sprite.h"
@@ -8,7 +9,7 @@
 #include "ui/ModalDialogView.h"
 #include "ui/Screen.h"
 #include "ui/ScreenView.h"
-#include "ui/ScrollViewEx.h"
+#include "ui/TableList.h"
 
 #include <memory>
 #include <vector>
@@ -39,18 +40,21 @@ public:
     bool send();
 
     EditBox* editBox() const { return m_edit.get(); }
-    ScrollViewEx* list() const { return m_list.get(); }
+    TableList* list() const { return m_list.get(); }
     const std::vector<Record>& shown() const { return m_records; }
 
 private:
     void layOut();
+    LabelPtr lineLabel(const Record& record);
     void refuse(int textId);
 
     std::shared_ptr<Layer> mAction;
     std::shared_ptr<Layer> mAction1;
     std::shared_ptr<Sprite> m_editBack;
     std::shared_ptr<EditBox> m_edit;
-    std::shared_ptr<ScrollViewEx> m_list;
+    std::shared_ptr<TableList> m_list;
+    /// The height of each shown line, newest first.
+    std::vector<float> m_heights;
     std::vector<Record> m_records;
     uint64_t m_lastSent = 0;
 };

@@ -22,9 +22,11 @@
 namespace zelt {
 namespace {
 
-constexpr const char* TYPE_BADGES[] = {"QV_card_att_agi_bigA.png", "QV_card_att_str_bigA.png",
-                                       "QV_card_att_int_bigA.png", "QV_card_sss_int_bigB.png",
-                                       "QV_card_exp_int_bigB.png", "QV_card_gold_int_bigB.png"};
+/// The type icons of the hero cards (the large card backs of the hero's own detail carry the same names with "A"
+/// and "B" added).
+constexpr const char* TYPE_BADGES[] = {"QV_card_att_agi_big.png", "QV_card_att_str_big.png",
+                                       "QV_card_att_int_big.png", "QV_card_sss_int_big.png",
+                                       "QV_card_exp_int_big.png", "QV_card_gold_int_big.png"};
 constexpr const char* LETTERS[] = {"QV_hero_ABCDS_D.png", "QV_hero_ABCDS_C.png", "QV_hero_ABCDS_B.png",
                                    "QV_hero_ABCDS_A.png", "QV_hero_ABCDS_S.png"};
 constexpr const char* NAME_PLATE = "QV_Hero_NameA_";
@@ -36,6 +38,7 @@ constexpr size_t SKILL_NAME_BYTES = 127;
 /// Another player's piece: the equipment information offers nothing to do with it.
 constexpr mEquipInfo FROM_OTHER_PLAYER = static_cast<mEquipInfo>(3);
 constexpr int OVER_PAGE = 10;
+constexpr float BADGE_SIDE = 48;
 
 const ObjectPlayer* otherPlayer()
 {
@@ -90,6 +93,19 @@ void OherHeroInfoUIView::bind(LayoutBinder& layout)
     layout.member("skillExplain_1", skillExplain_1);
     layout.member("skillExplain_2", skillExplain_2);
     layout.onTap("onButtonClose", &OherHeroInfoUIView::onButtonClose);
+}
+
+void OherHeroInfoUIView::onLayoutLoaded()
+{
+    fitBadge();
+    onDataUpdate(false);
+}
+
+void OherHeroInfoUIView::fitBadge()
+{
+    // The type badges are drawn for the hero's own card; here they stand as a small mark beside the name.
+    if (newHeroType && newHeroType->contentSize().width > 0)
+        newHeroType->setScale(BADGE_SIDE * m_scale / newHeroType->contentSize().width);
 }
 
 void OherHeroInfoUIView::onDataUpdate(bool full)
@@ -163,8 +179,12 @@ void OherHeroInfoUIView::showHero(bool rebuildStrip)
         heroLevelText->setString(formatText("%d", hero->GetLevel()));
     const HeroAttrTable* row = hero->getTableData();
     const int typeDigit = row ? std::abs(row->cardCode()) % 10 : 0;
-    if (newHeroType && typeDigit >= 1 && typeDigit <= 6)
-        newHeroType->setSpriteFrame(std::string_view(TYPE_BADGES[typeDigit - 1]));
+    if (newHeroType && typeDigit >= 1 && typeDigit <= 6) {
+        if (!newHeroType->setSpriteFrame(std::string_view(TYPE_BADGES[typeDigit - 1])))
+            if (TexturePtr badge = LoadPvrCczImage::GetSingleton()->addImage(TYPE_BADGES[typeDigit - 1]))
+                newHeroType->setTexture(std::move(badge));
+        fitBadge();
+    }
     if (heroNameSprite)
         if (const auto colour = findRow<HeroColorToCostTable>(hero->GetGrowRate()))
             if (TexturePtr plate = LoadPvrCczImage::GetSingleton()->getTexture2D(

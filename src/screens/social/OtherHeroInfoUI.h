@@ -28,7 +28,7 @@ public:
 
     static std::shared_ptr<OherHeroInfoUIView> create();
     void bind(LayoutBinder& layout);
-    void onLayoutLoaded() { onDataUpdate(false); }
+    void onLayoutLoaded();
 
     void onDataUpdate(bool full) override;
     void onButtonClose(Node* sender);
@@ -46,6 +46,7 @@ public:
 
 private:
     void showHero(bool rebuildStrip);
+    void fitBadge();
     void buildStrip();
     void showValues(const ObjectHero& hero, Vec2 corner);
     void showEquipment(const ObjectHero& hero, Vec2 corner);

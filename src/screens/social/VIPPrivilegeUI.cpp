@@ -60,9 +60,11 @@ void VIPPrivilegeUIView::bind(LayoutBinder& layout)
     bindBars(layout);
     layout.member("NowVip", NowVip);
     layout.member("NextVip", NextVip);
-    for (int tab = 0; tab < 3; ++tab) {
-        layout.member(formatText("vipLabel%d", tab + 1), m_tabs[size_t(tab)]);
-        layout.member(formatText("vipFontLabel%d", tab + 1), m_tabLevels[size_t(tab)]);
+    constexpr const char* TAB_BACKGROUNDS[] = {"vipLabel1", "vipLabel2", "vipLabel3"};
+    constexpr const char* TAB_LEVELS[] = {"vipFontLabel1", "vipFontLabel2", "vipFontLabel3"};
+    for (size_t tab = 0; tab < 3; ++tab) {
+        layout.member(TAB_BACKGROUNDS[tab], m_tabs[tab]);
+        layout.member(TAB_LEVELS[tab], m_tabLevels[tab]);
     }
     layout.member("leftA", leftA);
     layout.member("rightA", rightA);
@@ -136,7 +138,7 @@ void VIPPrivilegeUIView::scrollViewInitPage(Node& page, int index)
         return;
     const std::vector<int> ids = row->privilegeTexts();
     std::vector<std::string> values;
-    UtilTools::ConvertStringToVector(std::string(row->privilegeValueWords()).c_str(), values, "|");
+    UtilTools::ConvertStringToVector(std::string(row->privilegeValues()).c_str(), values, "|");
     if (ids.size() != values.size())
         return;
     const Size window = kit::windowSize();

@@ -14,9 +14,8 @@ struct VIPTable : RowOf<TableId::VIP> {
     int heroPlacePrice() const { return integer(12); }
     /// The Lang ids of the privileges, and each one's value at the same place.
     std::vector<int> privilegeTexts() const { return integers(13); }
-    std::vector<int> privilegeValues() const { return integers(14); }
-    /// The same values as written, "|"-separated: each is the one argument of its privilege's text.
-    std::string_view privilegeValueWords() const { return text(14); }
+    /// The values as written, "|"-separated: each is the one argument of its privilege's text.
+    std::string_view privilegeValues() const { return text(14); }
 };
 
 } // namespace zelt

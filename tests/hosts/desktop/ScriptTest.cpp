@@ -199,7 +199,7 @@ TEST(ScriptRunner, AFailedLineReportsItselfAndTheScreen)
         RecordingStage stage;
         double real = 0; // real time keeps pace with the game's clock here
         Runner runner(parse(std::string("wait 0.1\n") + script).lines, stage, [&real] { return real += 1.0 / 60; });
-        EXPECT_EQ(play(runner, 20), Runner::State::Failed) << script;
+        EXPECT_EQ(play(runner, DEFAULT_WAIT_SECONDS + 10), Runner::State::Failed) << script;
         EXPECT_NE(runner.failure().find("line 2: "), std::string::npos) << runner.failure();
         EXPECT_NE(runner.failure().find("screen LogoUI\ntext Tap to start\n"), std::string::npos) << runner.failure();
     }

@@ -1,0 +1,251 @@
+// The hero detail and training screens in the release build, headless at 640x960, over a logged-in role: each
+// opened a second time (floor 22 ms, one frame at 45 frames a second), and the level-up screen over 999 units of
+// experience items opened and turned a page (floor 22 ms each).
+#include "engine/CredentialStore.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Scene.h"
+#include "game/Game.h"
+#include "model/DataPool.h"
+#include "model/Item.h"
+#include "model/ObjectHero.h"
+#include "model/ObjectManager.h"
+#include "network/NetworkSystem.h"
+#include "protocol/packets/Hero.h"
+#include "protocol/packets/Human.h"
+#include "protocol/packets/Item.h"
+#include "screens/AllScreens.h"
+#include "screens/hero/HeroUpgradeUI.h"
+#include "services/EventSystem.h"
+#include "services/SettingData.h"
+#include "ui/SceneManger.h"
+#include "ui/UISystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zelt {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double FLOOR_MS = 22;
+constexpr uint64_t SELF = 0x100000001;
+constexpr uint64_t FIRST_HERO = 0x300000001;
+constexpr uint64_t FIRST_ITEM = 0x200000001;
+constexpr int32_t GRAND_TONIC = 12021003;
+/// A count travels as one byte: 999 units come as four stacks.
+constexpr int STACKS[] = {255, 255, 255, 234};
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void printRow(const std::string& what, double figure)
+{
+    std::printf("%-46s %10.2f %10.2f ms\n", what.c_str(), figure, FLOOR_MS);
+}
+
+/// The game with a role of twelve heroes and 999 units of grand tonics, on the home scene.
+class HeroGame {
+public:
+    static HeroGame& shared()
+    {
+        static HeroGame game;
+        return game;
+    }
+
+    void frame()
+    {
+        m_director->frame();
+        Game::Tick(static_cast<unsigned>(m_director->frameInterval() * 1000));
+    }
+
+    void raise(GAME_EVENT_ID id, std::vector<std::string> arguments = {})
+    {
+        EventSystem::GetSingleton()->PushEventAndProcessNow(id, std::move(arguments));
+    }
+
+    void hideAll()
+    {
+        UISystem* registry = UISystem::GetSingleton();
+        for (int pass = 0; pass < 4 && !registry->showList().empty(); ++pass) {
+            const std::vector<UI*> shown = registry->showList();
+            for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen)
+                (*screen)->Show(0);
+        }
+    }
+
+    void selectFirstHero()
+    {
+        DataPool* pool = DataPool::GetSingleton();
+        pool->SetSelectHero(
+            static_cast<ObjectHero*>(pool->getObjectManager()->FindInstance(OBJECT_TYPE_HERO, FIRST_HERO)));
+    }
+
+    ~HeroGame()
+    {
+        hideAll();
+        Game::Release();
+        m_director.reset();
+        SettingData::attach(nullptr, nullptr);
+        std::error_code ignored;
+        fs::remove_all(m_data, ignored);
+    }
+
+private:
+    HeroGame()
+    {
+        m_data = fs::temp_directory_path() / ("zelt-bench-heroes-" + std::to_string(getpid()));
+        fs::create_directories(m_data);
+        Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
+        DirectorOptions display;
+        display.frameSize = {640, 960};
+        display.headless = true;
+        display.clock = std::make_shared<VirtualClock>();
+        m_director = Director::create(display);
+        m_director->runScene(Scene::create());
+        m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
+        m_secrets = std::make_unique<CredentialStore>(m_data / "secrets");
+        SettingData::attach(m_settings.get(), m_secrets.get());
+        Game::sm_audioOutput = Audio::Output::Silent;
+        Game::sm_screens = allScreens();
+        Game::Initial();
+        logIn();
+        SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_HOME);
+        frame();
+    }
+
+    void logIn()
+    {
+        DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
+        PacketHandlers& handlers = NetworkSystem::GetSingleton()->GetPacketHandlers();
+        GCNewItemListPacket common;
+        common.m_containerType = EM_ITEM_CONTAINER_COMMON;
+        common.m_containerSize = 64;
+        for (size_t k = 0; k < std::size(STACKS); ++k) {
+            PlacedItem placed;
+            placed.m_pos = int16_t(k);
+            placed.m_item.m_guid = X_GUID(FIRST_ITEM + k);
+            placed.m_item.m_tableId = GRAND_TONIC;
+            placed.m_item.m_count = uint8_t(STACKS[k]);
+            common.m_items.add(placed);
+        }
+        GCNewHeroListPacket roster;
+        roster.m_owner = X_GUID(SELF);
+        roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
+        roster.m_containerSize = 64;
+        const int32_t heroes[] = {5, 44, 3, 16, 21, 27, 8, 33, 11, 12, 38, 47};
+        for (size_t k = 0; k < std::size(heroes); ++k) {
+            PlacedHero placed;
+            placed.m_pos = int16_t(k);
+            placed.m_hero.m_guid = X_GUID(FIRST_HERO + k);
+            placed.m_hero.m_tableId = heroes[k];
+            placed.m_hero.m_level = 10;
+            roster.m_heroes.add(placed);
+        }
+        GCRetHumanDetailAttrPacket detail;
+        detail.m_mask.setBit(1);
+        detail.m_level = 30;
+        detail.m_mask.setBit(12);
+        for (size_t k = 0; k < detail.m_fightHeroes.size(); ++k)
+            detail.m_fightHeroes[k] = X_GUID(FIRST_HERO + k);
+        for (Packet* packet : std::initializer_list<Packet*>{&common, &roster, &detail})
+            packet->Execute(handlers);
+    }
+
+    fs::path m_data;
+    std::unique_ptr<Director> m_director;
+    std::unique_ptr<KeyValueStore> m_settings;
+    std::unique_ptr<CredentialStore> m_secrets;
+};
+
+struct Opening {
+    const char* name;
+    std::vector<GAME_EVENT_ID> events; // the screens beneath first, then the one measured
+};
+
+/// Each screen opened a second time over the hero detail screen it comes from: its show event and the frame
+/// that draws it; the slowest of the iterations is printed.
+void BM_OpenHeroScreensAgain(benchmark::State& state)
+{
+    HeroGame& game = HeroGame::shared();
+    const Opening openings[] = {
+        {"HeroInfoUI", {GAME_EVENT_HEROINFO_SHOW}},
+        {"HeroUpgradeUI (999 units)", {GAME_EVENT_HEROINFO_SHOW, GAME_EVENT_HEROUPGRADE_SHOW}},
+        {"HeroTrainUI", {GAME_EVENT_HEROINFO_SHOW, GAME_EVENT_HERO_TRAIN_SHOW}},
+        {"HeroTrainPropertyUI", {GAME_EVENT_HEROINFO_SHOW, GAME_EVENT_HERO_TRAIN_PROPERTY_SHOW}},
+    };
+    std::vector<double> worst(std::size(openings), 0);
+    const auto open = [&](const Opening& opening) {
+        game.selectFirstHero();
+        for (size_t k = 0; k + 1 < opening.events.size(); ++k) {
+            game.raise(opening.events[k]);
+            game.frame();
+        }
+        const auto start = Clock::now();
+        game.raise(opening.events.back());
+        game.frame();
+        const double elapsed = millisecondsSince(start);
+        game.hideAll();
+        game.frame();
+        return elapsed;
+    };
+    for (const Opening& opening : openings)
+        open(opening); // the first opening loads what the second finds ready
+    for (auto _ : state)
+        for (size_t k = 0; k < std::size(openings); ++k)
+            worst[k] = std::max(worst[k], open(openings[k]));
+    for (size_t k = 0; k < std::size(openings); ++k)
+        printRow(std::string("opening ") + openings[k].name + " again", worst[k]);
+    state.SetLabel("floor 22 ms");
+}
+BENCHMARK(BM_OpenHeroScreensAgain)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The level-up screen over 999 units: turning to the next page and the frame that shows it, page after page.
+void BM_LevelUpPageTurn(benchmark::State& state)
+{
+    HeroGame& game = HeroGame::shared();
+    game.selectFirstHero();
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.raise(GAME_EVENT_HEROUPGRADE_SHOW);
+    game.frame();
+    UI* screen = nullptr;
+    for (const auto& shown : UISystem::GetSingleton()->showList())
+        if (shown->GetClassName() == "HeroUpgradeUI")
+            screen = shown;
+    auto* view = screen ? dynamic_cast<HeroUpgradeUIView*>(screen->GetWindow()) : nullptr;
+    PickGrid* grid = view ? view->grid() : nullptr;
+    if (!grid || grid->count() != 999) {
+        state.SkipWithError("the level-up screen did not list the 999 units");
+        return;
+    }
+    double worst = 0;
+    int page = 0;
+    for (auto _ : state) {
+        page = (page + 1) % grid->pageCount();
+        const auto start = Clock::now();
+        grid->showPage(page);
+        game.frame();
+        worst = std::max(worst, millisecondsSince(start));
+    }
+    printRow("turning a page of 999 units (worst)", worst);
+    state.SetLabel("floor 22 ms");
+    game.hideAll();
+    game.frame();
+}
+BENCHMARK(BM_LevelUpPageTurn)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zelt

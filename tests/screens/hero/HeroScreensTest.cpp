@@ -1,0 +1,176 @@
+// The hero detail, level-up and training result screens over the published content and a logged-in role with no
+// server behind it: what a refresh leaves, how picks behave while a request is out, and what a refusal undoes.
+#include "../HeadlessGame.h"
+
+#include "model/DataPool.h"
+#include "model/Item.h"
+#include "model/ObjectHero.h"
+#include "model/ObjectManager.h"
+#include "network/NetworkSystem.h"
+#include "protocol/packets/Hero.h"
+#include "protocol/packets/Human.h"
+#include "protocol/packets/Item.h"
+#include "screens/hero/HeroInfoUI.h"
+#include "screens/hero/HeroTrainPropertyUI.h"
+#include "screens/hero/HeroUpgradeUI.h"
+
+#include <gtest/gtest.h>
+
+namespace zelt {
+namespace {
+
+constexpr uint64_t SELF = 0x100000001;
+constexpr uint64_t BRAM_GUID = 0x300000001;
+constexpr uint64_t FIRST_ITEM = 0x200000001;
+constexpr int32_t GRAND_TONIC = 12021003; // 25 000 experience
+constexpr int32_t HERO_TONIC = 12021002;  // 5 000
+
+class HeroScreensTest : public ::testing::Test {
+protected:
+    HeroScreensTest()
+    {
+        DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
+        PacketHandlers& handlers = NetworkSystem::GetSingleton()->GetPacketHandlers();
+        GCNewItemListPacket common;
+        common.m_containerType = EM_ITEM_CONTAINER_COMMON;
+        common.m_containerSize = 16;
+        const std::pair<int32_t, int> stacks[] = {{GRAND_TONIC, 3}, {HERO_TONIC, 20}, {GRAND_TONIC, 2}};
+        for (size_t k = 0; k < std::size(stacks); ++k) {
+            PlacedItem placed;
+            placed.m_pos = int16_t(k);
+            placed.m_item.m_guid = X_GUID(FIRST_ITEM + k);
+            placed.m_item.m_tableId = stacks[k].first;
+            placed.m_item.m_count = uint8_t(stacks[k].second);
+            common.m_items.add(placed);
+        }
+        GCNewHeroListPacket roster;
+        roster.m_owner = X_GUID(SELF);
+        roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
+        roster.m_containerSize = 8;
+        PlacedHero bram;
+        bram.m_pos = 0;
+        bram.m_hero.m_guid = X_GUID(BRAM_GUID);
+        bram.m_hero.m_tableId = 5; // grow rate 1: level cap 38
+        bram.m_hero.m_level = 36;
+        bram.m_hero.m_growRate = 1;
+        roster.m_heroes.add(bram);
+        for (Packet* packet : std::initializer_list<Packet*>{&common, &roster})
+            packet->Execute(handlers);
+        DataPool* pool = DataPool::GetSingleton();
+        hero = static_cast<ObjectHero*>(pool->getObjectManager()->FindInstance(OBJECT_TYPE_HERO, BRAM_GUID));
+        pool->SetSelectHero(hero);
+    }
+
+    template <class View>
+    View* shown(const char* className)
+    {
+        for (UI* screen : UISystem::GetSingleton()->showList())
+            if (screen->GetClassName() == className)
+                return dynamic_cast<View*>(screen->GetWindow());
+        return nullptr;
+    }
+
+    testing::HeadlessGame game{{640, 960}};
+    ObjectHero* hero = nullptr;
+};
+
+TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->body(), nullptr);
+    Node* upper = view->body()->parent();
+    const auto count = [&](std::string_view name) {
+        int n = 0;
+        for (const NodePtr& child : upper->children())
+            n += child->name() == name;
+        return n;
+    };
+    const size_t pieces = upper->children().size();
+    const Vec2 badge = view->qualityBadge() ? view->qualityBadge()->position() : Vec2{};
+    for (int again = 0; again < 2; ++again) {
+        game.raise(GAME_EVENT_HEROINFO_UPDATA);
+        game.frames(1);
+    }
+    EXPECT_EQ(count("hero-body"), 1);
+    EXPECT_EQ(upper->children().size(), pieces) << "no picture or label is added twice";
+    ASSERT_NE(view->qualityBadge(), nullptr);
+    EXPECT_EQ(view->qualityBadge()->position(), badge);
+    EXPECT_EQ(game.missing, 0);
+}
+
+TEST_F(HeroScreensTest, LevelUpPreviewsStopsAtTheCapAndHoldsThePicksWhileTheRequestIsOut)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.raise(GAME_EVENT_HEROUPGRADE_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroUpgradeUIView>("HeroUpgradeUI");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->grid(), nullptr);
+    EXPECT_EQ(view->unitCount(), 25) << "one entry a unit, grand tonics first";
+    EXPECT_EQ(view->grid()->pageCount(), 3);
+
+    // Level 36 needs 79 200 and 37 needs 83 620: five grand tonics (125 000) reach level 37 with 45 800, and
+    // eight hero tonics more (40 000) the cap, 38, with a full bar.
+    for (int unit = 0; unit < 5; ++unit)
+        view->pickUnit(unit);
+    EXPECT_EQ(view->previewLevel(), 37);
+    EXPECT_EQ(view->previewExp(), 45800);
+    for (int unit = 5; unit < 12; ++unit)
+        view->pickUnit(unit);
+    EXPECT_EQ(view->previewLevel(), 37);
+    EXPECT_EQ(view->previewExp(), 80800);
+    view->pickUnit(12);
+    EXPECT_EQ(view->previewLevel(), 38);
+    EXPECT_EQ(view->previewExp(), 88160);
+    view->pickUnit(13); // at the cap: the dialog instead of a pick
+    EXPECT_FALSE(view->grid()->isTicked(13));
+    EXPECT_NE(view->childByName("cap-dialog"), nullptr);
+    view->pickUnit(12); // unticking still works at the cap
+    EXPECT_EQ(view->previewLevel(), 37);
+
+    view->onButtonConfirm(nullptr);
+    ASSERT_TRUE(view->pending());
+    view->pickUnit(0);
+    EXPECT_TRUE(view->grid()->isTicked(0)) << "picks stand while the request is out";
+    EXPECT_EQ(view->picks().size(), 12u);
+
+    // A refusal comes as a tip alone: the screen starts again, free to pick.
+    game.raise(GAME_EVENT_TIP_UPDATA, {"Not enough materials."});
+    game.frames(1);
+    view = shown<HeroUpgradeUIView>("HeroUpgradeUI");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->pending());
+    EXPECT_TRUE(view->picks().empty());
+    EXPECT_EQ(view->previewLevel(), 36);
+}
+
+TEST_F(HeroScreensTest, ARefusedTrainingClosesItsResultAndClearsTheFlag)
+{
+    DataPool* pool = DataPool::GetSingleton();
+    pool->SetTrainbool(true);
+    game.raise(GAME_EVENT_HERO_TRAIN_PROPERTY_SHOW, {"sent"});
+    game.frames(1);
+    ASSERT_NE(shown<HeroTrainPropertyUIView>("HeroTrainPropertyUI"), nullptr);
+    game.raise(GAME_EVENT_TIP_UPDATA, {"Not enough gold."});
+    game.frames(1);
+    EXPECT_EQ(shown<HeroTrainPropertyUIView>("HeroTrainPropertyUI"), nullptr);
+    EXPECT_FALSE(pool->GetTrainbool());
+
+    // Opened again from the detail screen, a result that has come stays whatever tip shows.
+    pool->SetTrainbool(true);
+    game.raise(GAME_EVENT_HERO_TRAIN_PROPERTY_SHOW);
+    game.frames(1);
+    game.raise(GAME_EVENT_TIP_UPDATA, {"Something else."});
+    game.frames(1);
+    auto* result = shown<HeroTrainPropertyUIView>("HeroTrainPropertyUI");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(pool->GetTrainbool());
+    result->onButtonCancel(nullptr);
+    EXPECT_FALSE(pool->GetTrainbool());
+}
+
+} // namespace
+} // namespace zelt

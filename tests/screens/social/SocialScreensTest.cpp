@@ -1,0 +1,149 @@
+#include "screens/campaign/CampaignStage.h"
+#include "screens/home/HomeScreens.h"
+
+#include "model/MailData.h"
+#include "protocol/packets/Mail.h"
+#include "screens/social/MessageUI.h"
+#include "screens/social/SocialScreens.h"
+#include "screens/social/TeamListUI.h"
+#include "screens/social/UserUpgradeUI.h"
+#include "ui/GuidelinesLayer.h"
+#include "ui/Kit.h"
+
+namespace zelt::testing {
+namespace {
+
+/// The steps the line-up and the level-up popup answer, each pointing somewhere on their screens.
+constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdirection\tscreen\tx\ty\tspeaker\n"
+                                         "INT\tINT\tINT\tSTRING\tSTRING\tINT\tSTRING\tFLOAT\tFLOAT\tINT\n"
+                                         "6\t1\t-1\tn\t-1\t1\tuserUpgrade\t0.75\t0.25\t0\n"
+                                         "22\t2\t-1\tn\t-1\t1\tteamList\t0.2\t0.6\t0\n"
+                                         "25\t2\t-1\tn\t-1\t1\tteamList\t0.5\t0.1\t0\n"
+                                         "32\t2\t-1\tn\t-1\t1\tteamList\t0.5\t0.6\t0\n";
+
+/// The social screens with their own layouts over the campaign's small world and a player.
+class SocialScreensTest : public CampaignStage {
+protected:
+    ScreenList screens() override { return {teamListScreen(), userUpgradeScreen(), messageScreen()}; }
+
+    void SetUp() override
+    {
+        registerBars();
+        folder.write("Guide.tab", GUIDE_TABLE);
+        CampaignStage::SetUp();
+        for (const char* layout :
+             {"Team.layout", "UserUpgrade.layout", "Message.layout", "MainStatus.layout", "MainNavg.layout"})
+            folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
+        folder.write("NewSysTem.tab", tableText(4, {2, 3},
+                                                {{{0, "1"}, {1, "16"}, {3, "The arena opens."}},
+                                                 {{0, "2"}, {1, "10"}, {3, "The adventures open."}}}));
+        tables->Release();
+        tables->Initial();
+        for (const char* name :
+             {"QV_HeroCardBG.png", "QV_team_pos.png", "QV_ComTwoBtn_Nor.png", "QV_EFF_XINGXING.png",
+              guidelinesLayer::ARROW, guidelinesLayer::MASK, guidelinesLayer::FIGURE, guidelinesLayer::BUBBLE})
+            addPicture(name, {120, 120});
+    }
+
+    void TearDown() override
+    {
+        currentTutorialStep = nullptr;
+        CampaignStage::TearDown();
+    }
+
+    template <class View>
+    View* shown(size_t index)
+    {
+        auto* view = dynamic_cast<View*>(screen(index)->GetWindow());
+        EXPECT_NE(view, nullptr);
+        return view;
+    }
+
+    void setLevel(int level) { objects().getSelf()->playerData()->SetLevel(static_cast<int16_t>(level)); }
+};
+
+TEST_F(SocialScreensTest, TheLineUpAnswersItsStepsAndMakesNoCardStepWithoutAHeroInPlaceOne)
+{
+    struct Case {
+        int step;
+        bool overlay;
+    } cases[] = {{22, true}, {25, true}, {32, false}, {6, false}};
+    for (const Case c : cases) {
+        currentTutorialStep = [step = c.step] { return step; };
+        raise(GAME_EVNET_GUIDE_SHOW, {"teamList"});
+        auto* view = shown<TeamListUIView>(0);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->guide() != nullptr, c.overlay) << c.step;
+        if (c.overlay)
+            EXPECT_EQ(view->guide()->tipId(), c.step);
+        raise(GAME_EVENT_TEAMLIST_CLOSE);
+    }
+    // A step for another screen leaves the line-up alone.
+    raise(GAME_EVNET_GUIDE_SHOW, {"someone else"});
+    EXPECT_FALSE(screen(0)->IsShow());
+}
+
+TEST_F(SocialScreensTest, TheLevelUpPopupOffersWhatALevelOpensAndKeepsOneSetOfGlitter)
+{
+    struct Case {
+        int level;
+        bool go;
+        const char* says;
+    } cases[] = {{7, false, ""}, {5, true, ""}, {16, true, "The arena opens."}, {10, true, "The adventures open."}};
+    for (const Case c : cases) {
+        setLevel(c.level);
+        raise(GAME_EVNET_LVL_UPGRADE_SHOW);
+        auto* view = shown<UserUpgradeUIView>(1);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->goButton() && view->closeButton());
+        EXPECT_EQ(view->goButton()->isVisible(), c.go) << c.level;
+        EXPECT_FLOAT_EQ(view->closeButton()->position().x, (c.go ? 0.75f : 0.5f) * 640) << c.level;
+        // Levels that open nothing say the language text of a reward, which this small world leaves empty.
+        EXPECT_EQ(view->description()->string(), *c.says ? c.says : kit::text(960)) << c.level;
+        // Every refresh replaces the glitter of the last.
+        view->onDataUpdate(true);
+        EXPECT_EQ(view->glitterCount(), size_t(UserUpgradeUIView::GLITTERS));
+        raise(GAME_EVNET_LVL_UPGRADE_CLOSE);
+    }
+    currentTutorialStep = [] { return 6; };
+    raise(GAME_EVNET_GUIDE_SHOW, {"userUpgrade"});
+    auto* view = shown<UserUpgradeUIView>(1);
+    ASSERT_NE(view->guide(), nullptr);
+    EXPECT_EQ(view->guide()->tipId(), 6);
+}
+
+TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen)
+{
+    EXPECT_EQ(mailListOf(Mail::SystemNotice, -1), MailList::General);
+    EXPECT_EQ(mailListOf(Mail::System, 3), MailList::General);
+    EXPECT_EQ(mailListOf(Mail::System, 2), MailList::Battle);
+    EXPECT_EQ(mailListOf(Mail::System, 1), MailList::Battle);
+    EXPECT_EQ(mailListOf(Mail::CombatReport, 1), MailList::Revenge);
+    EXPECT_EQ(mailListOf(7, 0), MailList::None);
+
+    MailBoxData box;
+    for (const int type : {Mail::SystemNotice, Mail::System}) {
+        Mail mail;
+        mail.m_index = type;
+        mail.m_type = type;
+        mail.m_status = 0;
+        mail.m_extraKind = type == Mail::System ? 1 : 0;
+        box.m_mails.add(mail);
+    }
+    pool->getMailData()->setServerData(&box);
+    raise(GAME_EVENT_MESSAGE_SHOW);
+    auto* view = shown<MessageUIView>(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->list(MailList::General).size(), 1u);
+    EXPECT_EQ(view->list(MailList::Battle).size(), 1u);
+    const MailBoxData empty;
+    pool->getMailData()->setServerData(&empty);
+    raise(GAME_EVENT_MESSAGE_UPDATA);
+    EXPECT_TRUE(view->list(MailList::General).empty());
+    EXPECT_TRUE(view->list(MailList::Battle).empty());
+    EXPECT_EQ(mailAmount(1500), "1.50" + kit::text(1102));
+    EXPECT_EQ(mailAmount(999), "999");
+}
+
+} // namespace
+} // namespace zelt::testing
