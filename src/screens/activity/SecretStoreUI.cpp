@@ -15,7 +15,6 @@
 #include "model/PlayerData.h"
 #include "model/SelfBagData.h"
 #include "screens/activity/ActivityKit.h"
-#include "screens/home/EntryAnimations.h"
 #include "services/SoundSystem.h"
 #include "ui/DialogBuyView.h"
 #include "ui/EffectAnimation.h"
@@ -244,12 +243,11 @@ void SecretStoreUIView::onLayoutLoaded()
     for (const auto& page : m_pagePanels)
         if (const auto panel = page.lock())
             panel->setScale(m_scale);
-    if (Isfirst || entry::storeFirst) {
+    if (Isfirst) {
         const int page = storePage();
         const auto first = (page == SHOP_PAGE ? ShopNode : page == BOX_PAGE ? BoxNode : HeroNode).lock();
         slideIn(first.get(), mAction1.lock().get());
         Isfirst = false;
-        entry::storeFirst = false;
     }
     onDataUpdate(false);
 }
