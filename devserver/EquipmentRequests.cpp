@@ -1,6 +1,7 @@
 #include "devserver/GameFeatures.h"
 #include "devserver/GameSession.h"
 #include "devserver/HeroChanges.h"
+#include "devserver/ItemUses.h"
 #include "devserver/ResultText.h"
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
@@ -126,7 +127,9 @@ void tellDeleted(GameSession& session, Role::Container container, const std::vec
 }
 
 /// Dresses a hero in exactly the pieces the request names, one a slot; an empty list takes everything off.
-void wear(GameSession& session, Role& role, CGUseItemPacket& request)
+} // namespace
+
+void wearEquipment(GameSession& session, Role& role, CGUseItemPacket& request)
 {
     PlacedHero* hero = findHero(role, request.m_targetGuid);
     if (!hero)
@@ -167,6 +170,8 @@ void wear(GameSession& session, Role& role, CGUseItemPacket& request)
     tellHeroChanges(session, role, before, after);
 }
 
+namespace {
+
 /// The first hero of the tables that the role does not have yet.
 std::optional<int32_t> newHeroFor(const GameSession& session, const Role& role)
 {
@@ -201,8 +206,10 @@ PlacedHero heroFromTable(GameWorld& world, const HeroAttrTable& row, int16_t pos
     return placed;
 }
 
+} // namespace
+
 /// Uses one of a stack of the common bag: the stack shrinks, or goes when it was the last.
-void useCommon(GameSession& session, Role& role, CGUseItemPacket& request)
+void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
 {
     if (request.m_items.size() != 1)
         return session.refuse(ResultText::ITEM_NOT_USABLE);
@@ -278,12 +285,7 @@ void useCommon(GameSession& session, Role& role, CGUseItemPacket& request)
     }
 }
 
-void useItem(GameSession& session, Role& role, CGUseItemPacket& request)
-{
-    if (request.m_containerType == Role::Equipment)
-        return wear(session, role, request);
-    useCommon(session, role, request);
-}
+namespace {
 
 bool sellable(GameWorld& world, const EquipTable& row)
 {
@@ -409,15 +411,6 @@ void compound(GameSession& session, Role& role, CGEquipCompoundPacket& request)
 
 void fileEquipment(GameRequests& requests)
 {
-    // Feeding a hero from the common bag is the hero training's: that answer keeps those requests.
-    const GameRequests::Answer* earlier = requests.find(CGUseItemPacket::ID);
-    const GameRequests::Answer feedHero = earlier ? *earlier : GameRequests::Answer{};
-    requests.onPlaying<CGUseItemPacket>(useItem);
-    const GameRequests::Answer ours = *requests.find(CGUseItemPacket::ID);
-    requests.on<CGUseItemPacket>([feedHero, ours](GameSession& session, CGUseItemPacket& request) {
-        const bool feeding = request.m_containerType == Role::CommonItems && request.m_targetGuid.IsValid();
-        return feeding && feedHero ? feedHero(session, request) : ours(session, request);
-    });
     requests.onPlaying<CGSellItemPacket>(sell);
     requests.onPlaying<CGEquipStrenPacket>(strengthen);
     requests.onPlaying<CGEquipCompoundPacket>(compound);

@@ -23,11 +23,11 @@ void fileGameFeatures(GameRequests& requests)
     fileActivities(requests);
     fileStore(requests);
     fileHeroTraining(requests);
-    fileSoulStoneTrades(requests);
     fileEscorts(requests);
     fileWarTrees(requests);
     fileBandits(requests);
     fileEquipment(requests);
+    fileItemUses(requests);
 }
 
 } // namespace zelt::devserver

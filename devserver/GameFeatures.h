@@ -20,8 +20,6 @@ void fileGiftCodes(GameRequests& requests);
 void fileAnnouncements(GameRequests& requests);
 void fileStageFights(GameRequests& requests);
 void fileHeroGrowth(GameRequests& requests);
-/// After the training, whose answer to a used item it shares.
-void fileSoulStoneTrades(GameRequests& requests);
 void fileArena(GameRequests& requests);
 void fileChat(GameRequests& requests);
 void fileMail(GameRequests& requests);
@@ -45,6 +43,8 @@ void fileEscorts(GameRequests& requests);
 void fileWarTrees(GameRequests& requests);
 void fileBandits(GameRequests& requests);
 void fileEquipment(GameRequests& requests);
+/// The one answer to using items: feeding, soul-stone trades, wearing and the bag's usable items.
+void fileItemUses(GameRequests& requests);
 
 /// Every feature's answers, in the order above: a later feature may replace an earlier one's answer.
 void fileGameFeatures(GameRequests& requests);

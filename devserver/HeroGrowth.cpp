@@ -2,12 +2,12 @@
 #include "devserver/GameSession.h"
 #include "devserver/HeroChanges.h"
 #include "devserver/HeroGrowthRules.h"
+#include "devserver/ItemUses.h"
 #include "devserver/NewRole.h"
 #include "devserver/ResultText.h"
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
 #include "devserver/RoleItems.h"
-#include <cstdio>
 
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Item.h"
@@ -130,6 +130,8 @@ void recruit(GameSession& session, Role& role, CGRecruitHeroNewPacket& request)
     session.send(result);
 }
 
+} // namespace
+
 void tradeSoulStones(GameSession& session, Role& role, CGUseItemPacket& request)
 {
     GameWorld& world = session.world();
@@ -149,15 +151,6 @@ void tradeSoulStones(GameSession& session, Role& role, CGUseItemPacket& request)
     std::ranges::fill(result.m_heroIds, -1);
     result.m_heroIds[0] = tableId;
     session.send(result);
-}
-
-} // namespace
-
-void fileSoulStoneTrades(GameRequests& requests)
-{
-    // An item used on no hero is a trade of soul stones; the items used on a hero are the training's.
-    requests.onPlayingWhen<CGUseItemPacket>(
-        [](const CGUseItemPacket& request) { return !request.m_targetGuid.IsValid(); }, tradeSoulStones);
 }
 
 void fileHeroGrowth(GameRequests& requests)

@@ -2,6 +2,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/HeroChanges.h"
 #include "devserver/HeroTrainingRules.h"
+#include "devserver/ItemUses.h"
 #include "devserver/NewRole.h"
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
@@ -44,19 +45,6 @@ void tellUsedItems(GameSession& session, const Role& role, const Role::Items& be
     tellItems(session, role, Role::CommonItems);
 }
 
-void feed(GameSession& session, Role& role, CGUseItemPacket& request)
-{
-    const PlacedHero before = heroBefore(role, request.m_targetGuid);
-    const std::span items(request.m_items.begin(), request.m_items.end());
-    const Role::Items bagBefore = role.m_commonItems;
-    if (const int32_t refusal = HeroTrainingRules(session.world().tables).feed(role, request.m_targetGuid, items))
-        return session.refuse(refusal);
-    if (!session.save())
-        return;
-    tellUsedItems(session, role, bagBefore);
-    tellHeroChanges(session, role, before, heroAfter(role, request.m_targetGuid));
-}
-
 void train(GameSession& session, Role& role, CGTrainHeroPacket& request)
 {
     GameWorld& world = session.world();
@@ -91,6 +79,19 @@ constexpr int UNDERDOG_PILLS = 10;
 
 } // namespace
 
+void feedHero(GameSession& session, Role& role, CGUseItemPacket& request)
+{
+    const PlacedHero before = heroBefore(role, request.m_targetGuid);
+    const std::span items(request.m_items.begin(), request.m_items.end());
+    const Role::Items bagBefore = role.m_commonItems;
+    if (const int32_t refusal = HeroTrainingRules(session.world().tables).feed(role, request.m_targetGuid, items))
+        return session.refuse(refusal);
+    if (!session.save())
+        return;
+    tellUsedItems(session, role, bagBefore);
+    tellHeroChanges(session, role, before, heroAfter(role, request.m_targetGuid));
+}
+
 void stockVeteranTraining(GameWorld& world, Role& role)
 {
     for (const StockItem& item : VETERAN_STOCK)
@@ -104,7 +105,6 @@ void stockUnderdogTraining(GameWorld& world, Role& role)
 
 void fileHeroTraining(GameRequests& requests)
 {
-    requests.onPlaying<CGUseItemPacket>(feed);
     requests.onPlaying<CGTrainHeroPacket>(train);
 }
 

@@ -139,6 +139,8 @@ int32_t HeroTrainingRules::feed(Role& role, X_GUID heroGuid, std::span<const Ite
     const auto [level, exp] = growth.walkLevels(fed->m_hero.m_level, fed->m_hero.m_exp, cap, amount);
     fed->m_hero.m_level = level;
     fed->m_hero.m_exp = exp;
+    if (level != hero.m_level)
+        growth.setLevelStats(fed->m_hero);
     role = std::move(changed);
     return 0;
 }

@@ -29,9 +29,8 @@ constexpr size_t VETERAN_ITEM_KINDS = 8;
 constexpr uint8_t VETERAN_ITEM_COUNT = 10;
 /// The extra pieces of the lowest grade, to feed to others.
 constexpr int VETERAN_FODDER = 2;
-/// Items the bag can use: a hero card, gift bags, a stack of potions and keys.
-constexpr std::pair<int32_t, uint8_t> VETERAN_USABLE_ITEMS[] = {
-    {12051030, 1}, {12051040, 3}, {12051050, 10}, {12051018, 5}};
+/// Items the bag can use: a hero card, gift bags and a stack of potions.
+constexpr std::pair<int32_t, uint8_t> VETERAN_USABLE_ITEMS[] = {{12051030, 1}, {12051040, 3}, {12051050, 10}};
 constexpr uint8_t FULL_STARS = 5;
 /// A stage whose status is this is open to play.
 constexpr uint8_t STAGE_OPEN = 1;

@@ -183,8 +183,8 @@ public:
     int m_battleFrom = BATTLE_FROM_CAMPAIGN;
     bool m_isHuoDongAsked = false;
     /// 1-based pages of the equipment strengthening and adornment lists.
-    int m_equipListPage = 1;
-    int m_adornListPage = 1;
+    int m_equipPageNum = 1;
+    int m_adornPageNum = 1;
 
 private:
     void buildDisplayObjects();

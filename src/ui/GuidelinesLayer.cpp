@@ -104,6 +104,7 @@ bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback 
 {
     m_release = false;
     m_tipId = tipId;
+    setName(formatText(LAYER_NAME, tipId));
     m_target = target;
     m_callback = std::move(callback);
     m_node = node;

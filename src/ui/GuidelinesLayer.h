@@ -43,6 +43,8 @@ public:
     static constexpr const char* STEP_PICTURE = "QV_guide_model_%d.png";
     /// The mask's node name, by which journeys tap it.
     static constexpr const char* MASK_NAME = "guide-mask";
+    /// The overlay's own node name, with its step: a journey taps it to pass a step that only explains.
+    static constexpr const char* LAYER_NAME = "guide-step-%d";
 
     /// Null for tip -1. `target` is the view whose handler the tap runs; it is held weakly, as is `node`.
     static std::shared_ptr<guidelinesLayer> createLayer(int tipId, const NodePtr& target, Callback callback,

@@ -86,6 +86,25 @@ TEST_F(HeroTrainingRulesTest, FeedingWalksTheLevelsAsThePreviewDoesAndUsesTheUni
     EXPECT_EQ(held(minor), 2);
 }
 
+TEST_F(HeroTrainingRulesTest, FeedingThatRaisesTheLevelSetsTheAttributesOfTheNewLevel)
+{
+    // Bram's row, of grade factor 5: attack 74 growing 5 hundredths a level, health 640 growing 42, and so on.
+    const X_GUID bram = add(BRAM, 30, 1);
+    const X_GUID grand = stack(GRAND_TONIC, 5);
+    const X_GUID minor = stack(MINOR_TONIC, 1);
+    const ItemAmount some[] = {use(minor, 1)};
+    ASSERT_EQ(rules.feed(role, bram, some), 0);
+    EXPECT_EQ(hero(bram).m_physicAttack, 0) << "a level not reached changes nothing";
+    const ItemAmount five[] = {use(grand, 5)};
+    ASSERT_EQ(rules.feed(role, bram, five), 0);
+    ASSERT_EQ(hero(bram).m_level, 32);
+    EXPECT_EQ(hero(bram).m_physicAttack, 76);
+    EXPECT_EQ(hero(bram).m_physicDefence, 38);
+    EXPECT_EQ(hero(bram).m_maxHp, 658);
+    EXPECT_EQ(hero(bram).m_hp, 658);
+    EXPECT_EQ(hero(bram).m_maxMp, 101);
+}
+
 TEST_F(HeroTrainingRulesTest, FeedingStopsAtTheCapWithAFullBarAndRefusesBeyondIt)
 {
     const X_GUID bram = add(BRAM, 36, 1);

@@ -147,11 +147,7 @@ void BagOwnUIView::onDataUpdate(bool full)
         for (unsigned slot = 0; slot < bag->GetBagSize(EM_ITEM_CONTAINER_COMMON); ++slot)
             if (const Item* item = bag->getItem(slot, EM_ITEM_CONTAINER_COMMON); item && item->GetTableType() == m_tab)
                 items.push_back(item);
-    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
-        if (usable(*a) != usable(*b))
-            return usable(*a);
-        return qualityOf(a->GetTableID()) > qualityOf(b->GetTableID());
-    });
+    std::stable_sort(items.begin(), items.end(), itemCanUse);
     for (const Item* item : items)
         m_items.push_back(item->GetGuid());
     if (m_items.empty())
@@ -174,6 +170,15 @@ void BagOwnUIView::onDataUpdate(bool full)
     if (mAction)
         mAction->addChild(m_list);
     m_list->reloadData();
+}
+
+bool BagOwnUIView::itemCanUse(const Item* a, const Item* b)
+{
+    if (!a || !b)
+        return false;
+    if (usable(*a) != usable(*b))
+        return usable(*a);
+    return qualityOf(a->GetTableID()) > qualityOf(b->GetTableID());
 }
 
 Size BagOwnUIView::tableCellSizeForIndex(TableView&, unsigned)
@@ -224,7 +229,7 @@ void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item)
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(at(-0.28f, 0.026f));
     // A long name is drawn smaller rather than under the count beside it.
-    if (const float room = 0.30f * window.width; name->contentSize().width > room)
+    if (const float room = 0.28f * window.width; name->contentSize().width > room)
         name->setScale(room / name->contentSize().width);
     cell.addChild(name, 50);
     const bool withButton = m_tab == TOOLS && usable(item);

@@ -72,6 +72,12 @@ void EquipmenToInfoUIView::bind(LayoutBinder& layout)
     layout.member("BtnTxtQiang", BtnTxtQiang);
     layout.member("rightBtn", rightBtn);
     layout.member("EquipBtnClose", EquipBtnClose);
+    layout.member("equipStar", equipStar);
+    layout.member("nowHeroChuanDai", nowHeroChuanDai);
+    for (auto [name, icon] :
+         {std::pair{"heroIcon1", &heroIcon1}, std::pair{"heroIcon2", &heroIcon2}, std::pair{"heroIcon3", &heroIcon3},
+          std::pair{"heroIcon4", &heroIcon4}, std::pair{"heroIcon5", &heroIcon5}})
+        layout.member(name, *icon);
     layout.onTap("equipStrengthenBtn", &EquipmenToInfoUIView::onButtonStrengthen);
     layout.onTap("equipChuanDai", &EquipmenToInfoUIView::wearButton);
     layout.onTap("equipShutDownBtn", &EquipmenToInfoUIView::onButtonEnsure);
@@ -88,6 +94,22 @@ const char* EquipmenToInfoUIView::pointPicture(int point)
         return PICTURES[0];
     }
     return PICTURES[point - 1];
+}
+
+void EquipmenToInfoUIView::getBaseQuality(const ItemEquip* piece, std::string& first, std::string& second)
+{
+    first.clear();
+    second.clear();
+    if (!piece)
+        return;
+    const equipment::StatLines lines = equipment::baseLinesOf(*piece);
+    first = lines.first;
+    second = lines.second;
+}
+
+void EquipmenToInfoUIView::getStrengthenQuality(const ItemEquip* piece, std::string& text)
+{
+    text = piece ? equipment::strengthenLinesOf(*piece) : std::string();
 }
 
 void EquipmenToInfoUIView::showButtons(int origin)
@@ -152,11 +174,15 @@ void EquipmenToInfoUIView::onDataUpdate(bool full)
     equip::setText(equipName.get(), equipment::nameWithLevel(piece->GetName(), piece->GetCompletionLvl()));
     if (equipName && m_button)
         equipName->setColor(m_button->getEquipNameColor());
-    const equipment::StatLines lines = equipment::baseLinesOf(*piece);
-    equip::setText(equipBase.get(), lines.first);
-    if (!lines.second.empty())
-        equip::setText(equipBase1.get(), lines.second);
-    equip::setText(equipStrengthenName.get(), equipment::strengthenLinesOf(*piece));
+    std::string first;
+    std::string second;
+    getBaseQuality(piece, first, second);
+    equip::setText(equipBase.get(), first);
+    if (!second.empty())
+        equip::setText(equipBase1.get(), second);
+    std::string strengthened;
+    getStrengthenQuality(piece, strengthened);
+    equip::setText(equipStrengthenName.get(), strengthened);
     equip::setText(equipStrengthenLvl.get(), std::to_string(equipment::shownStrengthenLevel(piece->GetStart())));
     if (row && row->setText() != "-1")
         equip::setText(addExplan.get(), std::string(row->setText()));

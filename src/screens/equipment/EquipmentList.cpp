@@ -37,7 +37,7 @@ public:
         log::debug("start stringthen");
         if (event->id() == GMAE_EVENT_EQUIP_STRENGTHEN_SHOW)
             if (DataPool* data = equip::pool())
-                data->m_equipListPage = 1;
+                data->m_equipPageNum = 1;
         Screen::OnGameEvent(event);
     }
 };
@@ -120,27 +120,87 @@ void EquipmenToStrengthenUIView::onLayoutLoaded()
     onDataUpdate(false);
 }
 
-std::vector<uint64_t> EquipmenToStrengthenUIView::listOf(int mode) const
+std::vector<ItemEquip*> EquipmenToStrengthenUIView::initEquipList() const
 {
     std::vector<ItemEquip*> pieces;
     for (ItemEquip* piece : equip::bagPieces()) {
         if (m_filter != -1 && piece->getEquipPoint() != m_filter)
             continue;
-        if (mode == LIST_SELL && piece->isEquiped())
+        if (modeNow() == LIST_SELL && piece->isEquiped())
             continue;
         pieces.push_back(piece);
     }
-    const auto order = mode == LIST_STRENGTHEN ? equipment::strengthenFirst
-                       : mode == LIST_COMPOUND ? equipment::compoundFirst
-                                               : equipment::sellFirst;
-    std::stable_sort(pieces.begin(), pieces.end(), [order](const ItemEquip* a, const ItemEquip* b) {
-        return order(equipment::sortKeysOf(*a), equipment::sortKeysOf(*b));
-    });
+    return pieces;
+}
+
+namespace {
+
+std::vector<uint64_t> sortedGuids(std::vector<ItemEquip*> pieces, bool (*order)(const Item*, const Item*))
+{
+    std::stable_sort(pieces.begin(), pieces.end(), order);
     std::vector<uint64_t> guids;
     guids.reserve(pieces.size());
     for (const ItemEquip* piece : pieces)
         guids.push_back(piece->GetGuid());
     return guids;
+}
+
+} // namespace
+
+std::vector<uint64_t> EquipmenToStrengthenUIView::getEquipList() const
+{
+    return sortedGuids(initEquipList(), sortStrengthenEquip);
+}
+
+std::vector<uint64_t> EquipmenToStrengthenUIView::getEquipCompoundList() const
+{
+    return sortedGuids(initEquipList(), sortCompoundEquip);
+}
+
+std::vector<uint64_t> EquipmenToStrengthenUIView::getEquipSellList() const
+{
+    return sortedGuids(initEquipList(), sortSellEquip);
+}
+
+std::vector<uint64_t> EquipmenToStrengthenUIView::listOf(int mode) const
+{
+    return mode == LIST_STRENGTHEN ? getEquipList()
+           : mode == LIST_COMPOUND ? getEquipCompoundList()
+                                   : getEquipSellList();
+}
+
+namespace {
+
+bool ordered(const Item* a, const Item* b, bool (*first)(const equipment::SortKeys&, const equipment::SortKeys&))
+{
+    const auto* x = dynamic_cast<const ItemEquip*>(a);
+    const auto* y = dynamic_cast<const ItemEquip*>(b);
+    return x && y && first(equipment::sortKeysOf(*x), equipment::sortKeysOf(*y));
+}
+
+} // namespace
+
+bool EquipmenToStrengthenUIView::sortStrengthenEquip(const Item* a, const Item* b)
+{
+    return ordered(a, b, equipment::strengthenFirst);
+}
+
+bool EquipmenToStrengthenUIView::sortCompoundEquip(const Item* a, const Item* b)
+{
+    return ordered(a, b, equipment::compoundFirst);
+}
+
+bool EquipmenToStrengthenUIView::sortSellEquip(const Item* a, const Item* b)
+{
+    return ordered(a, b, equipment::sellFirst);
+}
+
+bool EquipmenToStrengthenUIView::isHaveEquip(int tableId)
+{
+    const auto pieces = equip::bagPieces();
+    return std::any_of(pieces.begin(), pieces.end(), [tableId](const ItemEquip* piece) {
+        return piece->GetTableID() == tableId && !piece->isEquiped();
+    });
 }
 
 void EquipmenToStrengthenUIView::onDataUpdate(bool full)
@@ -157,6 +217,16 @@ void EquipmenToStrengthenUIView::onDataUpdate(bool full)
     const int mode = modeNow();
     DataPool* data = equip::pool();
     if (!data || mode < LIST_STRENGTHEN || mode > LIST_SELL)
+        return;
+    showEquip(mode);
+    equip::setText(pageNum.get(), m_grid->pageLabel());
+    guidFUNC();
+}
+
+void EquipmenToStrengthenUIView::showEquip(int mode)
+{
+    DataPool* data = equip::pool();
+    if (!data)
         return;
     const Size window = kit::windowSize();
     m_grid = EquipGrid::create({.columns = 5, .rows = 4, .size = {window.width, window.height * 0.52f}});
@@ -177,8 +247,8 @@ void EquipmenToStrengthenUIView::onDataUpdate(bool full)
         addChild(m_grid);
     std::vector<uint64_t> list = listOf(mode);
     const bool empty = list.empty();
-    m_grid->setPieces(std::move(list), data->m_equipListPage);
-    data->m_equipListPage = m_grid->page(); // a filter or a sale may leave fewer pages
+    m_grid->setPieces(std::move(list), data->m_equipPageNum);
+    data->m_equipPageNum = m_grid->page(); // a filter or a sale may leave fewer pages
     if (empty) {
         static constexpr Text EMPTY[] = {Text::NoEquipment, Text::NothingToCompound, Text::NothingToSellListed};
         m_empty = kit::label(kit::text(static_cast<int>(EMPTY[mode])), 24, EMPTY_TEXT);
@@ -194,8 +264,6 @@ void EquipmenToStrengthenUIView::onDataUpdate(bool full)
                 button->setEnabled(which != mode);
         equip::setPicture(onSprite.get(), mode == LIST_SELL ? "QV_txt_EquipSell.png" : "QV_merge_get_equip.png");
     }
-    equip::setText(pageNum.get(), m_grid->pageLabel());
-    guidFUNC();
 }
 
 void EquipmenToStrengthenUIView::onCellTap(uint64_t guid, EquipBtn& button)
@@ -210,11 +278,7 @@ void EquipmenToStrengthenUIView::onCellTap(uint64_t guid, EquipBtn& button)
         data->setComfromWhere(mEquipInfo{FROM_EQUIPMENT_LIST});
         equip::push(GAME_EVENT_EQUIP_INFO_SHOW);
         break;
-    case LIST_COMPOUND:
-        data->SetSelectItem(piece);
-        equip::push(GAME_EVENT_EQUIP_HECHENG_SHOW);
-        equip::sound(CLICK_COMMON);
-        break;
+    case LIST_COMPOUND: onButtonCompound(guid); break;
     case LIST_SELL:
         if (!button.choiceImgVisible()) {
             button.showChoiceImg(true);
@@ -229,10 +293,21 @@ void EquipmenToStrengthenUIView::onCellTap(uint64_t guid, EquipBtn& button)
     }
 }
 
+void EquipmenToStrengthenUIView::onButtonCompound(uint64_t guid)
+{
+    DataPool* data = equip::pool();
+    ItemEquip* piece = equip::pieceOf(guid);
+    if (m_selectOpen || !data || !piece)
+        return;
+    data->SetSelectItem(piece);
+    equip::push(GAME_EVENT_EQUIP_HECHENG_SHOW);
+    equip::sound(CLICK_COMMON);
+}
+
 void EquipmenToStrengthenUIView::switchMode(int mode)
 {
     if (DataPool* data = equip::pool()) {
-        data->m_equipListPage = 1;
+        data->m_equipPageNum = 1;
         m_filter = -1;
         if (!m_selectOpen) {
             data->setEquipShowUI(mEquipShowUIType{mode});
@@ -262,7 +337,7 @@ void EquipmenToStrengthenUIView::onButtonClose(Node*)
     if (m_selectOpen)
         return;
     if (DataPool* data = equip::pool())
-        data->m_equipListPage = 1;
+        data->m_equipPageNum = 1;
     equip::push(GAME_EVENT_HERO_OPERATE_CLOSE);
     equip::sound(CLICK_COMMON);
     equip::push(GAME_EVENT_MAINPAGE_SHOW, "close");
@@ -300,7 +375,7 @@ void EquipmenToStrengthenUIView::onButtonEquipSelect(Node* sender)
 void EquipmenToStrengthenUIView::onButtonDef(Node*)
 {
     if (DataPool* data = equip::pool()) {
-        data->m_equipListPage = std::max(1, data->m_equipListPage - 1);
+        data->m_equipPageNum = std::max(1, data->m_equipPageNum - 1);
         onDataUpdate(true);
     }
 }
@@ -309,7 +384,7 @@ void EquipmenToStrengthenUIView::onButtonAdd(Node*)
 {
     if (DataPool* data = equip::pool()) {
         const int pages = m_grid ? m_grid->pageCount() : 1;
-        data->m_equipListPage = std::min(data->m_equipListPage + 1, pages);
+        data->m_equipPageNum = std::min(data->m_equipPageNum + 1, pages);
         onDataUpdate(true);
     }
 }

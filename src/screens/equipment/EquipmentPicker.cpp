@@ -32,7 +32,7 @@ public:
         log::debug("start adron");
         if (event->id() == GAME_EVENT_EQUIP_ADRON_SHOW)
             if (DataPool* data = equip::pool())
-                data->m_adornListPage = 1;
+                data->m_adornPageNum = 1;
         Screen::OnGameEvent(event);
     }
 };
@@ -47,13 +47,17 @@ const ScreenDescription EquipmentAdronUI::DESCRIPTION{.className = "EquipmentAdr
                                                       .refresh = GAME_EVENT_EQUIP_ADRON_UPDATA,
                                                       .guide = true};
 
-/// A piece the picker lists: on the point to fill, and free or worn by the selected hero.
-bool fits(const ItemEquip& piece, int point, const ObjectHero* hero)
+} // namespace
+
+bool EquipmentAdronUIView::getContinue(const ItemEquip* piece, int point, const ObjectHero* hero)
 {
-    return piece.getEquipPoint() == point && hero && (!piece.isEquiped() || hero->ISEquiped(&piece));
+    return !piece || piece->getEquipPoint() != point || !hero || (piece->isEquiped() && !hero->ISEquiped(piece));
 }
 
-} // namespace
+bool EquipmentAdronUIView::sortAdronEquip(const ItemEquip* a, const ItemEquip* b)
+{
+    return a && b && a != b && equipment::adornFirst(equipment::sortKeysOf(*a), equipment::sortKeysOf(*b));
+}
 
 std::shared_ptr<EquipmentAdronUIView> EquipmentAdronUIView::create()
 {
@@ -105,11 +109,9 @@ void EquipmentAdronUIView::onDataUpdate(bool full)
     const ObjectHero* hero = data->GetSelectHero();
     std::vector<ItemEquip*> candidates;
     for (ItemEquip* piece : equip::bagPieces())
-        if (fits(*piece, point, hero))
+        if (!getContinue(piece, point, hero))
             candidates.push_back(piece);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const ItemEquip* a, const ItemEquip* b) {
-        return equipment::adornFirst(equipment::sortKeysOf(*a), equipment::sortKeysOf(*b));
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), sortAdronEquip);
     std::vector<uint64_t> guids;
     for (const ItemEquip* piece : candidates)
         guids.push_back(piece->GetGuid());
@@ -126,8 +128,8 @@ void EquipmentAdronUIView::onDataUpdate(bool full)
     });
     m_grid->setMarks([](const ItemEquip& piece, size_t) { return EquipGrid::Marks{.worn = piece.isEquiped()}; });
     addChild(m_grid, 1);
-    m_grid->setPieces(std::move(guids), data->m_adornListPage);
-    data->m_adornListPage = m_grid->page();
+    m_grid->setPieces(std::move(guids), data->m_adornPageNum);
+    data->m_adornPageNum = m_grid->page();
     equip::setText(pageNum.get(), m_grid->pageLabel());
     const bool drawn = !m_grid->buttons().empty();
     if (showArea) {
@@ -141,7 +143,7 @@ void EquipmentAdronUIView::onDataUpdate(bool full)
 void EquipmentAdronUIView::onButtonDef(Node*)
 {
     if (DataPool* data = equip::pool()) {
-        data->m_adornListPage = std::max(1, data->m_adornListPage - 1);
+        data->m_adornPageNum = std::max(1, data->m_adornPageNum - 1);
         onDataUpdate(true);
     }
 }
@@ -152,7 +154,7 @@ void EquipmentAdronUIView::onButtonAdd(Node*)
     if (!data)
         return;
     const int pages = m_grid ? m_grid->pageCount() : 1;
-    data->m_adornListPage = std::min(data->m_adornListPage + 1, pages);
+    data->m_adornPageNum = std::min(data->m_adornPageNum + 1, pages);
     onDataUpdate(true);
 }
 

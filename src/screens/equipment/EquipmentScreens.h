@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/LayoutBinder.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
@@ -49,6 +50,9 @@ public:
     void equipHero(Node* sender);
 
     static const char* pointPicture(int point);
+    /// The base lines of a piece: the first four, and those beyond.
+    static void getBaseQuality(const ItemEquip* piece, std::string& first, std::string& second);
+    static void getStrengthenQuality(const ItemEquip* piece, std::string& text);
     Label* name() const { return equipName.get(); }
     const std::vector<const Item*>& wearList() const { return m_wearList; }
 
@@ -62,6 +66,9 @@ private:
         equipExplan;
     std::shared_ptr<Sprite> m_pBuWeiImg, leftBtnTxt, BtnTxtQiang, EquipBtnClose;
     std::shared_ptr<MenuItem> leftBtn, equipStrengthen, rightBtn;
+    /// Bound and left as the layout draws them.
+    std::shared_ptr<Sprite> equipStar, heroIcon1, heroIcon2, heroIcon3, heroIcon4, heroIcon5;
+    std::shared_ptr<Menu> nowHeroChuanDai;
     std::shared_ptr<EquipBtn> m_button;
     /// The only bar of this screen.
     std::weak_ptr<Node> m_navigation;
@@ -82,6 +89,9 @@ public:
     void onButtonDef(Node* sender);
     void onButtonAdd(Node* sender);
     void itemInfoCallBack(uint64_t guid);
+    /// True for a piece the picker leaves out: another point, no selected hero, or worn by another hero.
+    static bool getContinue(const ItemEquip* piece, int point, const ObjectHero* hero);
+    static bool sortAdronEquip(const ItemEquip* a, const ItemEquip* b);
 
     EquipGrid* grid() const { return m_grid.get(); }
 
@@ -110,6 +120,8 @@ public:
     void useCallBack(uint64_t guid);
     void showRewards();
     void dialogDidClick(int button, ModalDialogView* dialog) override;
+    /// Usable items first, then the higher quality.
+    static bool itemCanUse(const Item* a, const Item* b);
 
     Size tableCellSizeForIndex(TableView& table, unsigned index) override;
     TableViewCellPtr tableCellAtIndex(TableView& table, unsigned index) override;
@@ -156,6 +168,20 @@ public:
     void onButtonEquipSell();
     void dialogDidClick(int button, ModalDialogView* dialog) override;
     void onCellTap(uint64_t guid, EquipBtn& button);
+    /// The bag's pieces through the filter (and, to sell, unworn), unsorted.
+    std::vector<ItemEquip*> initEquipList() const;
+    std::vector<uint64_t> getEquipList() const;
+    std::vector<uint64_t> getEquipCompoundList() const;
+    std::vector<uint64_t> getEquipSellList() const;
+    /// Builds the page of the mode's list in the grid.
+    void showEquip(int mode);
+    /// A tap in the compound mode: the upgrade screen for the piece.
+    void onButtonCompound(uint64_t guid);
+    static bool sortStrengthenEquip(const Item* a, const Item* b);
+    static bool sortCompoundEquip(const Item* a, const Item* b);
+    static bool sortSellEquip(const Item* a, const Item* b);
+    /// Whether the bag holds an unworn piece of that table id.
+    static bool isHaveEquip(int tableId);
 
     EquipGrid* grid() const { return m_grid.get(); }
     const std::vector<uint64_t>& saleSelection() const { return m_sale; }
@@ -195,6 +221,18 @@ public:
     void equipStrengTimesAdd(Node* sender);
     void equipStrengUiBack(Node* sender);
     int pendingTimes() const { return m_times; }
+    /// The money for `count` strengthens from `level`.
+    static int64_t countstrenCost(int count, int level, int unit);
+    static void getBaseQuality(const ItemEquip* piece, std::string& first, std::string& second)
+    {
+        EquipmenToInfoUIView::getBaseQuality(piece, first, second);
+    }
+    static void getStrengthenQuality(const ItemEquip* piece, std::string& text)
+    {
+        EquipmenToInfoUIView::getStrengthenQuality(piece, text);
+    }
+    /// The text of one preview label: rows 0 and 1 the first stat before and after, 2 and 3 the last one.
+    static std::string strengProperty(const ItemEquip* piece, bool after, int row);
     Label* money() const { return equipStrengMoney.get(); }
 
 private:
@@ -224,6 +262,23 @@ public:
     void changePageAdd(Node* sender);
     void itemInfoCallBack(uint64_t guid, EquipBtn& button);
     void dialogDidClick(int button, ModalDialogView* dialog) override;
+    /// Does nothing: the screen has no way back of its own.
+    void backMainView() {}
+    static bool sortUpgradeEquip(const ItemEquip* a, const ItemEquip* b);
+    /// True when `a` is the stronger: higher quality, then strengthen level, then refine level.
+    static bool sortEquip(const ItemEquip* a, const ItemEquip* b);
+    /// The target's base values as texts: the first stat, and the others, with their values.
+    static void getBaseQuality(const ItemEquip* target, std::string& first, std::string& second, int& firstValue,
+                               int& secondValue);
+    void showAddNum(bool shown);
+    void updtataColor(int rising);
+    void isUpdateColor();
+    /// The experience that completes refine level `level`.
+    static int getEquipExp(int level);
+    /// The refine bonus percent of a level for a quality.
+    static int equipProperty(int level, int quality);
+    /// "+level" for a refine level of 1 to 9.
+    static std::string getLvStr(int level);
 
     EquipGrid* grid() const { return m_grid.get(); }
     int previewLevel() const { return m_preview.level; }
@@ -231,8 +286,8 @@ public:
     const std::vector<uint64_t>& selection() const { return m_selection; }
 
 private:
-    void refreshPreview();
-    void rebuildCandidates();
+    void upDataValueShow();
+    void setEquipCanUse();
 
     std::shared_ptr<Label> equipNameTxt, equipShuXing, propertyOne, propertyTwo, addPropertyOne, addPropertyTwo,
         pageNumTxt, needExp;
@@ -250,6 +305,13 @@ private:
     std::vector<uint64_t> m_selection;
     int m_page = 1;
 };
+
+using EquipmenToInfoUIViewLoader = ViewLoader<EquipmenToInfoUIView>;
+using EquipmentAdronUIViewLoader = ViewLoader<EquipmentAdronUIView>;
+using BagOwnUIViewLoader = ViewLoader<BagOwnUIView>;
+using EquipmenToStrengthenUIViewLoader = ViewLoader<EquipmenToStrengthenUIView>;
+using EquipStrengUIViewLoader = ViewLoader<EquipStrengUIView>;
+using EquipUpgradeUIViewLoader = ViewLoader<EquipUpgradeUIView>;
 
 ScreenFactory equipmentInfoScreen();
 ScreenFactory equipmentPickerScreen();

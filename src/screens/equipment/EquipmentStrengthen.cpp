@@ -122,26 +122,23 @@ void EquipStrengUIView::onDataUpdate(bool full)
     equip::setText(equipName.get(), equipment::nameWithLevel(piece->GetName(), piece->GetCompletionLvl()));
     if (equipName && m_button)
         equipName->setColor(m_button->getEquipNameColor());
-    const equipment::StatLines lines = equipment::baseLinesOf(*piece);
-    equip::setText(mbasequality.get(), lines.first);
-    equip::setText(mbasequality1.get(), lines.second);
-    equip::setText(mStrengthQuality.get(), equipment::strengthenLinesOf(*piece));
+    std::string first;
+    std::string second;
+    getBaseQuality(piece, first, second);
+    equip::setText(mbasequality.get(), first);
+    equip::setText(mbasequality1.get(), second);
+    std::string strengthened;
+    getStrengthenQuality(piece, strengthened);
+    equip::setText(mStrengthQuality.get(), strengthened);
     const int level = piece->GetStart();
     const int player = equip::playerLevel();
     equip::setText(equipStrengLv.get(), std::to_string(level));
     equip::setText(equipStrengMaxLv.get(), std::to_string(player));
     equip::setText(equipStrengMoney.get(), std::to_string(equipment::strengthenCost(level, piece->GetstrengPayNum())));
-    if (level >= player * PREVIEW_LEVELS_PER_PLAYER_LEVEL) {
-        const std::string capped = equip::text(static_cast<int>(Text::StrengthenPreviewCapped));
-        for (Label* label : {leftOldTxt.get(), rightNewTxt.get(), leftOldTxt1.get(), rightNewTxt1.get()})
-            equip::setText(label, capped);
-    } else {
-        const PreviewStats stats = previewStats(*piece);
-        equip::setText(leftOldTxt.get(), previewLine(*piece, stats.first, level));
-        equip::setText(rightNewTxt.get(), previewLine(*piece, stats.first, level + 1));
-        equip::setText(leftOldTxt1.get(), previewLine(*piece, stats.last, level));
-        equip::setText(rightNewTxt1.get(), previewLine(*piece, stats.last, level + 1));
-    }
+    equip::setText(leftOldTxt.get(), strengProperty(piece, false, 0));
+    equip::setText(rightNewTxt.get(), strengProperty(piece, true, 1));
+    equip::setText(leftOldTxt1.get(), strengProperty(piece, false, 2));
+    equip::setText(rightNewTxt1.get(), strengProperty(piece, true, 3));
     guidFUNC();
 }
 
@@ -188,6 +185,22 @@ void EquipStrengUIView::equipStrengTimesAdd(Node*)
 void EquipStrengUIView::equipStrengUiBack(Node*)
 {
     m_times = 1;
+}
+
+int64_t EquipStrengUIView::countstrenCost(int count, int level, int unit)
+{
+    return equipment::strengthenCost(count, level, unit);
+}
+
+std::string EquipStrengUIView::strengProperty(const ItemEquip* piece, bool after, int row)
+{
+    if (!piece)
+        return {};
+    const int level = piece->GetStart();
+    if (level >= equip::playerLevel() * PREVIEW_LEVELS_PER_PLAYER_LEVEL)
+        return equip::text(static_cast<int>(Text::StrengthenPreviewCapped));
+    const PreviewStats stats = previewStats(*piece);
+    return previewLine(*piece, row < 2 ? stats.first : stats.last, after ? level + 1 : level);
 }
 
 ScreenFactory equipmentStrengthenScreen()

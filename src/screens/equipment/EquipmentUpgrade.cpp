@@ -11,6 +11,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zelt {
 namespace {
@@ -52,12 +53,85 @@ int qualityCell(const ItemEquip& piece)
     return row ? row->quality() : 0;
 }
 
-std::string levelText(int level)
+} // namespace
+
+std::string EquipUpgradeUIView::getLvStr(int level)
 {
     return level >= 1 && level <= equipment::MAX_REFINE_LEVEL ? "+" + std::to_string(level) : std::string();
 }
 
-} // namespace
+int EquipUpgradeUIView::getEquipExp(int level)
+{
+    return equipment::refineNeed(level);
+}
+
+int EquipUpgradeUIView::equipProperty(int level, int quality)
+{
+    return equipment::refineBonus(level, quality);
+}
+
+bool EquipUpgradeUIView::sortUpgradeEquip(const ItemEquip* a, const ItemEquip* b)
+{
+    return a && b && equipment::upgradeFirst(equipment::sortKeysOf(*a), equipment::sortKeysOf(*b));
+}
+
+bool EquipUpgradeUIView::sortEquip(const ItemEquip* a, const ItemEquip* b)
+{
+    return a && b &&
+           std::tuple(a->GetstrengPinNum(), a->GetStart(), a->GetCompletionLvl()) >
+               std::tuple(b->GetstrengPinNum(), b->GetStart(), b->GetCompletionLvl());
+}
+
+void EquipUpgradeUIView::getBaseQuality(const ItemEquip* target, std::string& first, std::string& second,
+                                        int& firstValue, int& secondValue)
+{
+    first.clear();
+    second.clear();
+    if (!target)
+        return;
+    const float strength = static_cast<float>(target->GetStart()) / 100.0f;
+    const int strengthValues[] = {target->GetStrengAttackNum(), target->GetStrengDefNum(), target->GetStrengHpNum(),
+                                  target->GetStrengMpNum()};
+    for (size_t stat = 0; stat < equipment::STATS; ++stat) {
+        const int base = equipment::tableValueOf(*target, stat);
+        if (base <= 0)
+            continue;
+        const int value =
+            static_cast<int>(static_cast<float>(base) + static_cast<float>(strengthValues[stat]) * strength);
+        const std::string line = formatText(kit::text(static_cast<int>(Text::EquipAttackLine) + int(stat)), value);
+        if (first.empty()) {
+            first = line;
+            firstValue = value;
+        } else {
+            second += line;
+            secondValue = value;
+        }
+    }
+}
+
+void EquipUpgradeUIView::showAddNum(bool shown)
+{
+    equip::setShown(addPropertyOne.get(), shown);
+    equip::setShown(addPropertyTwo.get(), shown && propertyTwo && propertyTwo->isVisible());
+}
+
+void EquipUpgradeUIView::updtataColor(int rising)
+{
+    for (Label* label : {addPropertyOne.get(), addPropertyTwo.get(), equipShuXing.get()})
+        if (label)
+            label->setColor(rising ? RISE : SHORT);
+}
+
+void EquipUpgradeUIView::isUpdateColor()
+{
+    if (m_fed <= 0) {
+        showAddNum(m_preview.level != 0);
+        updtataColor(1);
+        return;
+    }
+    showAddNum(true);
+    updtataColor(m_preview.exp == 0 ? 1 : 0);
+}
 
 std::shared_ptr<EquipUpgradeUIView> EquipUpgradeUIView::create()
 {
@@ -145,8 +219,8 @@ void EquipUpgradeUIView::onDataUpdate(bool full)
             heroUpgradeNode->addChild(m_target, 2);
         }
     }
-    rebuildCandidates();
-    refreshPreview();
+    setEquipCanUse();
+    upDataValueShow();
     equip::setText(pageNumTxt.get(), m_grid ? m_grid->pageLabel() : "1/1");
     if (tip != FIRST_CANDIDATE_STEP && tip != SECOND_CANDIDATE_STEP)
         guidFUNC();
@@ -154,7 +228,7 @@ void EquipUpgradeUIView::onDataUpdate(bool full)
         runTutorialStep();
 }
 
-void EquipUpgradeUIView::rebuildCandidates()
+void EquipUpgradeUIView::setEquipCanUse()
 {
     const ItemEquip* target = selectedPiece();
     if (!target)
@@ -168,9 +242,7 @@ void EquipUpgradeUIView::rebuildCandidates()
             qualityCell(*piece) == qualityCell(*target))
             candidates.push_back(piece);
     equip::setShown(haveNow.get(), candidates.empty());
-    std::stable_sort(candidates.begin(), candidates.end(), [](const ItemEquip* a, const ItemEquip* b) {
-        return equipment::upgradeFirst(equipment::sortKeysOf(*a), equipment::sortKeysOf(*b));
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), sortUpgradeEquip);
     std::vector<uint64_t> guids;
     for (const ItemEquip* piece : candidates)
         guids.push_back(piece->GetGuid());
@@ -197,43 +269,24 @@ void EquipUpgradeUIView::rebuildCandidates()
     m_page = m_grid->page();
 }
 
-void EquipUpgradeUIView::refreshPreview()
+void EquipUpgradeUIView::upDataValueShow()
 {
     const ItemEquip* target = selectedPiece();
     if (!target)
         return;
     const int shownLevel = std::min(m_preview.level, equipment::MAX_REFINE_LEVEL - 1);
-    equip::setText(needExp.get(),
-                   std::to_string(m_preview.exp) + "/" + std::to_string(equipment::refineNeed(shownLevel)));
-    equip::setText(equipNameTxt.get(), std::string(target->GetName()) + levelText(m_preview.level));
+    equip::setText(needExp.get(), std::to_string(m_preview.exp) + "/" + std::to_string(getEquipExp(shownLevel)));
+    equip::setText(equipNameTxt.get(), std::string(target->GetName()) + getLvStr(m_preview.level));
     if (m_target) {
         m_target->refreshMergeLevel(m_preview.level);
         if (equipNameTxt)
             equipNameTxt->setColor(m_target->getEquipNameColor());
     }
-    // The base values the bonus raises: the first stat, and the others together.
-    const float strength = static_cast<float>(target->GetStart()) / 100.0f;
     std::string first;
     std::string second;
     int firstValue = 0;
     int secondValue = 0;
-    const int strengthValues[] = {target->GetStrengAttackNum(), target->GetStrengDefNum(), target->GetStrengHpNum(),
-                                  target->GetStrengMpNum()};
-    for (size_t stat = 0; stat < equipment::STATS; ++stat) {
-        const int base = equipment::tableValueOf(*target, stat);
-        if (base <= 0)
-            continue;
-        const int value =
-            static_cast<int>(static_cast<float>(base) + static_cast<float>(strengthValues[stat]) * strength);
-        const std::string line = formatText(kit::text(static_cast<int>(Text::EquipAttackLine) + int(stat)), value);
-        if (first.empty()) {
-            first = line;
-            firstValue = value;
-        } else {
-            second += line;
-            secondValue = value;
-        }
-    }
+    getBaseQuality(target, first, second, firstValue, secondValue);
     equip::setText(propertyOne.get(), first);
     if (!second.empty()) {
         equip::setText(propertyTwo.get(), second);
@@ -244,7 +297,7 @@ void EquipUpgradeUIView::refreshPreview()
         bonusLevel = std::max(1, m_preview.level);
     else if (m_preview.level == 0 || m_preview.exp != 0)
         bonusLevel = std::min(m_preview.level + 1, equipment::MAX_REFINE_LEVEL);
-    const float bonus = static_cast<float>(equipment::refineBonus(bonusLevel, qualityCell(*target)));
+    const float bonus = static_cast<float>(equipProperty(bonusLevel, qualityCell(*target)));
     const std::string picture = formatText("QV_JiCheng_%d.png", std::min(m_preview.level + 1, 9));
     equip::setPicture(typeLvPic.get(), picture.c_str());
     const bool nothingYet = m_preview.level == 0 && m_preview.exp == 0;
@@ -259,17 +312,7 @@ void EquipUpgradeUIView::refreshPreview()
     };
     rise(addPropertyOne.get(), propertyOne.get(), firstValue);
     rise(addPropertyTwo.get(), propertyTwo.get(), secondValue);
-    bool shown = true;
-    Color3B colour = RISE;
-    if (m_fed <= 0)
-        shown = m_preview.level != 0;
-    else if (m_preview.exp != 0)
-        colour = SHORT;
-    for (Label* label : {addPropertyOne.get(), addPropertyTwo.get(), equipShuXing.get()})
-        if (label)
-            label->setColor(colour);
-    equip::setShown(addPropertyOne.get(), shown);
-    equip::setShown(addPropertyTwo.get(), shown && !second.empty());
+    isUpdateColor();
 }
 
 void EquipUpgradeUIView::itemInfoCallBack(uint64_t guid, EquipBtn& button)
@@ -297,7 +340,7 @@ void EquipUpgradeUIView::itemInfoCallBack(uint64_t guid, EquipBtn& button)
     const equipment::Refine preview =
         equipment::feedPreview({target->GetCompletionLvl(), target->GetCompletionExp()}, m_fed, equipment::refineNeed);
     m_preview = {preview.level, preview.exp};
-    refreshPreview();
+    upDataValueShow();
 }
 
 void EquipUpgradeUIView::enterHeBing(Node*)
