@@ -223,6 +223,9 @@ void SecretStoreUIView::bind(LayoutBinder& layout)
     for (const auto& [name, label] : {std::pair{"onekeyNum", &onekeyNum}, std::pair{"tenkeyNum", &tenkeyNum},
                                       std::pair{"oneCost", &oneCost}, std::pair{"tenCost", &tenCost}})
         layout.member(name, *label);
+    layout.member("mGoldPrice", m_recruitPrices[0]);
+    layout.member("mGemPrice", m_recruitPrices[1]);
+    layout.member("mTenPrice", m_recruitPrices[2]);
     layout.onTap("onButtonRecruitHero", &SecretStoreUIView::onButtonRecruitHero);
     layout.onTap("onButtonStore", &SecretStoreUIView::onButtonStore);
     layout.onTap("onButtonBox", &SecretStoreUIView::onButtonBox);
@@ -238,6 +241,10 @@ void SecretStoreUIView::bind(LayoutBinder& layout)
 
 void SecretStoreUIView::onLayoutLoaded()
 {
+    const int32_t prices[] = {RecruitPrices::GOLD, RecruitPrices::GEMS, RecruitPrices::TEN_FOR_GEMS};
+    for (size_t i = 0; i < std::size(prices); ++i)
+        if (m_recruitPrices[i])
+            m_recruitPrices[i]->setString(std::to_string(prices[i]));
     if (const auto panel = m_topPanel.lock())
         panel->setScale(m_scale);
     for (const auto& page : m_pagePanels)
