@@ -44,6 +44,7 @@ std::shared_ptr<TableViewEx> TableViewEx::create(std::weak_ptr<TableViewDataSour
 
 bool TableViewEx::touchBegan(const Touch& touch)
 {
+    m_bMoved = false;
     m_start = contentOffset();
     return TableView::touchBegan(touch);
 }

@@ -25,7 +25,7 @@ private:
     Vec2 m_start;
 };
 
-/// The table view with the same drag flag; a new touch leaves it as it was.
+/// The table view with the same drag flag, cleared when a new touch begins.
 class TableViewEx : public TableView {
 public:
     static std::shared_ptr<TableViewEx> create(std::weak_ptr<TableViewDataSource> source, Size viewSize);

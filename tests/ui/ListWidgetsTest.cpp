@@ -5,6 +5,7 @@
 #include "ui/CountdownLabel.h"
 #include "ui/DateStamp.h"
 #include "ui/HeroStrip.h"
+#include "ui/MenuEx.h"
 #include "ui/ScrollList.h"
 #include "ui/TabGroup.h"
 #include "ui/TableList.h"
@@ -59,6 +60,36 @@ TEST_F(ListWidgetsTest, ATableListBuildsOnlyTheRowsInViewAndReportsATapButNotADr
     EXPECT_TRUE(list->dragged());
     EXPECT_EQ(touched.size(), 1u);
     EXPECT_GT(built, 5);
+}
+
+TEST_F(ListWidgetsTest, ARowButtonOfATableListAnswersATapAfterTheListWasDragged)
+{
+    int uses = 0;
+    std::shared_ptr<TableList> list;
+    list = TableList::create(
+        {640, 400}, {640, 100}, [] { return 50u; },
+        [&](TableViewCell& cell, unsigned) {
+            auto menu = MenuEx::create(MenuEx::CELL_PRIORITY);
+            menu->setPosition(0, 0);
+            auto button = MenuItemImage::create(Sprite::create(), nullptr, nullptr, [&](MenuItem&) {
+                if (!list->dragged())
+                    ++uses;
+            });
+            button->setContentSize({600, 90});
+            button->setAnchorPoint({0.5f, 0.5f});
+            button->setPosition({320, 50});
+            menu->addItem(button);
+            cell.addChild(menu);
+        });
+    window->addChild(list);
+
+    tap({320, 350});
+    EXPECT_EQ(uses, 1);
+    drag({320, 100}, {320, 380});
+    EXPECT_EQ(uses, 1) << "the release that ends a drag uses nothing";
+    frames(60);
+    tap({320, 350});
+    EXPECT_EQ(uses, 2) << "a tap after a drag uses the row";
 }
 
 TEST_F(ListWidgetsTest, AScrollListIgnoresTheButtonReleaseThatEndsADrag)
