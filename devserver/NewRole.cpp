@@ -43,6 +43,10 @@ constexpr int32_t VETERAN_FREE_SWEEPS = 3;
 constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
+/// The hoarder's bag: souls of one hero in every slot, and another's in the last.
+constexpr int32_t HOARDED_SOUL = 12050003;
+constexpr int32_t LAST_HOARDED_SOUL = 12050016;
+constexpr int HOARDED_MAX_COUNT = 99;
 
 } // namespace
 
@@ -233,6 +237,25 @@ std::optional<Role> makeClimberRole(GameWorld& world)
     const auto level = world.tables.find<HumanLevelTable>(CLIMBER_LEVEL);
     role->m_exp = level ? std::max(0, level->exp() - 1) : 0;
     role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
+    return role;
+}
+
+std::optional<Role> makeHoarderRole(GameWorld& world)
+{
+    auto role = makeVeteranRole(world);
+    if (!role || !world.tables.find<CommonItemTable>(HOARDED_SOUL) ||
+        !world.tables.find<CommonItemTable>(LAST_HOARDED_SOUL))
+        return std::nullopt;
+    role->m_name.setWhole("Hoarder");
+    role->m_commonItems.clear();
+    for (int32_t pos = 0; pos < Role::ITEM_CONTAINER_SIZE; ++pos) {
+        PlacedItem item;
+        item.m_pos = int16_t(pos);
+        item.m_item.m_tableId = pos + 1 == Role::ITEM_CONTAINER_SIZE ? LAST_HOARDED_SOUL : HOARDED_SOUL;
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_count = uint8_t(pos % HOARDED_MAX_COUNT + 1);
+        role->m_commonItems.add(item);
+    }
     return role;
 }
 

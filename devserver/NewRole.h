@@ -27,6 +27,11 @@ inline constexpr std::string_view CLIMBER_USER = "climber";
 std::optional<Role> makeVeteranRole(GameWorld& world);
 /// The veteran's role at level 9 with the experience of that level all but full.
 std::optional<Role> makeClimberRole(GameWorld& world);
+/// The user id whose role is the veteran's with every slot of its bag taken by a stack of hero souls.
+inline constexpr std::string_view HOARDER_USER = "hoarder";
+/// The veteran's role whose bag is full: a stack of one hero's souls in each slot but the last, which holds
+/// another hero's, so that the end of the list shows.
+std::optional<Role> makeHoarderRole(GameWorld& world);
 /// A hero of a table id at a roster position and level, with its table's values; nothing without its row or an
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);
