@@ -73,21 +73,25 @@ FontLibrary::FontLibrary()
 
 FontLibrary::~FontLibrary()
 {
+    closeAll();
+    if (askedInstalledFonts)
+        FcFini();
+}
+
+void FontLibrary::closeAll()
+{
     for (auto& [key, font] : m_open)
         if (font)
             TTF_CloseFont(font);
-    if (askedInstalledFonts)
-        FcFini();
+    m_open.clear();
+    m_sizes.clear();
 }
 
 void FontLibrary::setFileResolver(std::function<std::string(std::string_view)> resolver)
 {
     m_resolver = std::move(resolver);
     m_paths.clear();
-    for (auto& [key, font] : m_open)
-        if (font)
-            TTF_CloseFont(font);
-    m_open.clear();
+    closeAll();
 }
 
 FontLibrary::Face FontLibrary::faceFor(std::string_view name)
@@ -112,7 +116,7 @@ std::string FontLibrary::locate(Face face)
 
 TTF_Font* FontLibrary::load(Face face, int pixelSize, int outline)
 {
-    const auto key = std::make_tuple(face, pixelSize, outline);
+    const auto key = std::make_tuple(face, outline);
     if (auto open = m_open.find(key); open != m_open.end())
         return open->second;
     TTF_Font* font = nullptr;
@@ -125,16 +129,27 @@ TTF_Font* FontLibrary::load(Face face, int pixelSize, int outline)
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             if (outline > 0)
                 TTF_SetFontOutline(font, outline);
+            m_sizes[font] = pixelSize;
         }
     }
     return m_open[key] = font;
+}
+
+TTF_Font* FontLibrary::sized(TTF_Font* font, int pixelSize)
+{
+    if (!font)
+        return nullptr;
+    int& current = m_sizes[font];
+    if (current != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
+        current = pixelSize;
+    return font;
 }
 
 FontLibrary::Pair FontLibrary::open(std::string_view name, int pixelSize, int outline)
 {
     pixelSize = std::max(pixelSize, 1);
     outline = std::max(outline, 0);
-    return {load(faceFor(name), pixelSize, outline), load(Face::Chinese, pixelSize, outline)};
+    return {load(faceFor(name), pixelSize, outline), load(Face::Chinese, pixelSize, outline), pixelSize};
 }
 
 TTF_Font* FontLibrary::pick(const Pair& pair, char32_t c)

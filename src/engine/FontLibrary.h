@@ -11,15 +11,17 @@ using TTF_Font = struct _TTF_Font;
 
 namespace zelt {
 
-/// The TrueType faces of the game, opened once per pixel size. Layouts and code name fonts freely ("Arial-BoldMT",
-/// "Microsoft YaHei"); every name maps to the content's Latin face, bold when the name says so, with a Chinese face
-/// behind it for the characters the first one lacks.
+/// The TrueType faces of the game, each file opened once (once more for each outline width) and shared by every
+/// pixel size: a face is set to the size it is asked at before each use (`sized`). Layouts and code name fonts
+/// freely ("Arial-BoldMT", "Microsoft YaHei"); every name maps to the content's Latin face, bold when the name says
+/// so, with a Chinese face behind it for the characters the first one lacks.
 class FontLibrary {
 public:
-    /// A face opened at one pixel size, and the face that fills its gaps; either may be null when absent.
+    /// A face, the face that fills its gaps (either may be null when absent), and the size they are drawn at.
     struct Pair {
         TTF_Font* main = nullptr;
         TTF_Font* fallback = nullptr;
+        int pixelSize = 0;
         explicit operator bool() const { return main || fallback; }
     };
 
@@ -36,6 +38,10 @@ public:
     /// The font that draws `c`, out of `pair`; null when neither face has it.
     static TTF_Font* pick(const Pair& pair, char32_t c);
 
+    /// `font` (one of this library's, or null) set to `pixelSize`, for the calls that follow; faces are shared, so
+    /// every measure and drawing asks for its size first.
+    TTF_Font* sized(TTF_Font* font, int pixelSize);
+
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
@@ -47,10 +53,13 @@ private:
     static Face faceFor(std::string_view name);
     TTF_Font* load(Face face, int pixelSize, int outline);
     std::string locate(Face face);
+    void closeAll();
 
     std::function<std::string(std::string_view)> m_resolver;
     std::map<Face, std::string> m_paths; // "" once a face was looked for and not found
-    std::map<std::tuple<Face, int, int>, TTF_Font*> m_open;
+    std::map<std::tuple<Face, int>, TTF_Font*> m_open;
+    /// The pixel size each open face is set to.
+    std::map<TTF_Font*, int> m_sizes;
 };
 
 } // namespace zelt

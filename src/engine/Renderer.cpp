@@ -225,18 +225,23 @@ struct Renderer::State {
         }
     }
 
-    /// Marks each tile with what is drawn over it, in order.
+    /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
+    /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
     void markTiles()
     {
         std::fill(tiles.begin(), tiles.end(), emptyTile);
-        for (const Command& command : commands) {
+        for (size_t k = 0; k < commands.size(); ++k) {
+            const Command& command = commands[k];
             const Box& box = command.bounds;
             const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
             const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
             for (int r = r0; r < r1; ++r) {
                 uint64_t* row = &tiles[size_t(r) * size_t(columns)];
-                for (int c = c0; c < c1; ++c)
-                    row[c] = mix(row[c], command.hash);
+                const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
+                for (int c = c0; c < c1; ++c) {
+                    if (rowStarts[c] <= k + 1)
+                        row[c] = mix(row[c], command.hash);
+                }
             }
         }
     }
@@ -596,13 +601,13 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         s.commands.clear();
         return s.changed;
     }
-    s.markTiles();
     s.covering.clear();
     for (size_t k = 0; k < s.commands.size(); ++k) {
         if (!s.commands[k].cover.empty())
             s.covering.push_back(k);
     }
     s.tileStarts();
+    s.markTiles();
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;

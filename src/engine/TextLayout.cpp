@@ -100,12 +100,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, float scal
         for (TTF_Font* font :
              {usesMain || !usesFallback ? m_fonts.main : nullptr, usesFallback ? m_fonts.fallback : nullptr})
             if (font) {
-                m_lineSkip = std::max(m_lineSkip, TTF_FontLineSkip(font));
-                m_ascent = std::max(m_ascent, TTF_FontAscent(font));
+                m_lineSkip = std::max(m_lineSkip, TTF_FontLineSkip(sized(font)));
+                m_ascent = std::max(m_ascent, TTF_FontAscent(sized(font)));
             }
         if (m_lineSkip == 0 && m_fonts.fallback) {
-            m_lineSkip = TTF_FontLineSkip(m_fonts.fallback);
-            m_ascent = TTF_FontAscent(m_fonts.fallback);
+            m_lineSkip = TTF_FontLineSkip(sized(m_fonts.fallback));
+            m_ascent = TTF_FontAscent(sized(m_fonts.fallback));
         }
         for (const Line& line : m_lines)
             m_lineWidths.push_back(measure(line));
@@ -131,7 +131,7 @@ int TextLayout::measure(const Line& line) const
     forEachRun(m_fonts, line, [&](TTF_Font* font, const std::string& run) {
         int w = 0;
         int h = 0;
-        if (TTF_SizeUTF8(font, run.c_str(), &w, &h) == 0)
+        if (TTF_SizeUTF8(sized(font), run.c_str(), &w, &h) == 0)
             total += w;
     });
     return total;
@@ -195,7 +195,7 @@ void TextLayout::renderLine(SDL_Surface* target, const Line& line, int x, int y,
     forEachRun(m_fonts, line, [&](TTF_Font* font, const std::string& run) {
         int advance = 0;
         int h = 0;
-        TTF_SizeUTF8(font, run.c_str(), &advance, &h);
+        TTF_SizeUTF8(sized(font), run.c_str(), &advance, &h);
         TTF_Font* drawn = font;
         int shift = 0;
         if (outline) {
@@ -203,9 +203,9 @@ void TextLayout::renderLine(SDL_Surface* target, const Line& line, int x, int y,
             shift = m_outline;
         }
         if (drawn) {
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(drawn, run.c_str(), white)) {
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(sized(drawn), run.c_str(), white)) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_Rect at{pen - shift, y + m_ascent - TTF_FontAscent(font) - shift, glyphs->w, glyphs->h};
+                SDL_Rect at{pen - shift, y + m_ascent - TTF_FontAscent(sized(font)) - shift, glyphs->w, glyphs->h};
                 SDL_BlitSurface(glyphs, nullptr, target, &at);
                 SDL_FreeSurface(glyphs);
             }

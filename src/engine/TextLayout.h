@@ -59,6 +59,9 @@ private:
     TextStyle m_style;
     float m_scale;
     int m_outline = 0; // pixels
+    /// `font`, one of this layout's, at this layout's size (faces are shared across sizes).
+    TTF_Font* sized(TTF_Font* font) const { return FontLibrary::instance().sized(font, m_fonts.pixelSize); }
+
     FontLibrary::Pair m_fonts;
     FontLibrary::Pair m_outlineFonts;
     int m_lineSkip = 0;

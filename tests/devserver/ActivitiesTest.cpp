@@ -31,6 +31,7 @@ protected:
     Activities()
     {
         stopServer();
+        // The veteran's bag holds the first eight common items, the keys not among them.
         // id, name, icon, group, -, -, type, target, other target, gold, item ids, item counts, counter, text,
         // start, end, jewels, -, price, full price
         writeTable(
@@ -228,11 +229,10 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->m_stone, stone - 5 * KEY_PRICE);
 
-    // The veteran holds five keys of its own: with the five bought, ten; one chest takes five, and ten chests the
-    // five left and forty for jewels.
     CGBoxItemOpenPacket open;
     open.m_boxType = 1;
     client->send(open);
+    EXPECT_TRUE(client->take<GCItemDeletePacket>()) << "the five keys are spent";
     skipItems(*client);
     const auto one = client->take<GCBoxItemOpenPacket>();
     ASSERT_TRUE(one);
@@ -242,14 +242,13 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
 
     open.m_tenTimes = 1;
     client->send(open);
-    EXPECT_TRUE(client->take<GCItemDeletePacket>()) << "the last keys are spent";
     skipItems(*client);
     const auto ten = client->take<GCBoxItemOpenPacket>();
     ASSERT_TRUE(ten);
     EXPECT_EQ(std::accumulate(ten->m_items.begin(), ten->m_items.end(), 0,
                               [](int sum, const ItemCount& item) { return sum + item.m_count; }),
               10);
-    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_stone, bought->m_stone - 40 * 5);
+    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_stone, bought->m_stone - 45 * 5);
 
     auto newcomer = loggedIn("10001");
     newcomer->send(open);

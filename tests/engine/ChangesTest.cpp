@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -237,6 +238,59 @@ TEST_P(Changes, WhatTheOpaqueMiddleOfARoundPictureHidesIsNotDrawn)
     const uint64_t hidden = drawnOver(255), seen = drawnOver(254);
     EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
     EXPECT_LT(hidden, seen * 9 / 10) << "the layer is drawn only where the discs let it show";
+}
+
+TEST_P(Changes, AGlowPulsingUnderAnOpaqueDiscLeavesTheTilesTheDiscCovers)
+{
+    // Round pictures, blank beyond their circle: glows pulsing under discs, at several scales and mirrored; the
+    // pixels a frame redraws, with the discs' middles opaque or all but. The tiles are large against the discs, so
+    // the opaque middle of each disc holds only a few whole tiles.
+    const auto round = [](int side, float radius, uint8_t middle, uint8_t blue) {
+        std::vector<uint8_t> rgba(size_t(side) * side * 4);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float d = std::hypot(float(x) - side / 2.0f + 0.5f, float(y) - side / 2.0f + 0.5f);
+                uint8_t* p = &rgba[(size_t(y) * side + size_t(x)) * 4];
+                p[0] = uint8_t(x * 2), p[1] = uint8_t(y * 2), p[2] = blue;
+                p[3] = d < radius - 4 ? middle : d < radius ? uint8_t(255 * (radius - d) / 4) : 0;
+            }
+        }
+        return Texture::fromPixels(side, side, rgba.data(), "round");
+    };
+    const auto changedOver = [&](uint8_t middle) {
+        scene = Scene::create();
+        director->runScene(scene);
+        auto under = ColorLayer::create({30, 40, 90, 255}, Size{640, 960});
+        scene->addChild(under);
+        const TexturePtr glow = round(120, 60, 255, 40), disc = round(100, 50, middle, 200);
+        for (int k = 0; k < 6; ++k) {
+            const Vec2 at{110.4f + 190.3f * float(k % 3), 220.7f + 260.2f * float(k / 3)};
+            const float scale = 0.75f + 0.1f * float(k);
+            auto halo = Sprite::createWithTexture(glow);
+            halo->setPosition(at.x, at.y);
+            halo->setScale(scale * 100 / 120);
+            halo->setFlippedX(k % 2 == 1);
+            halo->runAction(repeatForever(sequence(fadeTo(0.5f, 0), fadeTo(0.5f, 255))));
+            scene->addChild(halo);
+            auto top = Sprite::createWithTexture(disc);
+            top->setPosition(at.x, at.y);
+            top->setScale(scale * 83 / 100);
+            top->setFlippedY(k % 3 == 2);
+            scene->addChild(top);
+        }
+        frames(20);
+        // The most a frame redraws: a frame may fall where no opacity moves a step.
+        uint64_t changed = 0;
+        for (int k = 0; k < 10; ++k) {
+            frames(1);
+            changed = std::max(changed, director->renderer().pixelsChanged());
+        }
+        return changed;
+    };
+    const uint64_t hidden = changedOver(255), seen = changedOver(254);
+    EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
+    EXPECT_GT(hidden, 0U);
+    EXPECT_LT(hidden, seen * 19 / 20) << "the tiles inside the discs stay as they are";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Changes, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 namespace zelt {
 namespace {
@@ -98,6 +99,38 @@ TEST(TextLayout, DrawsAMarkForBytesThatAreNotText)
     const auto decoded = utf8::decode(layout.line(0));
     EXPECT_EQ(std::u32string(decoded.begin(), decoded.end()), U"ok\uFFFD\uFFFDok");
     EXPECT_GT(layout.width(), widthOf("okok"));
+}
+
+/// The pixels of `surface`, row by row.
+std::vector<Uint32> pixelsOf(SDL_Surface* surface)
+{
+    std::vector<Uint32> out;
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        out.insert(out.end(), pixels + y * surface->pitch / 4, pixels + y * surface->pitch / 4 + surface->w);
+    return out;
+}
+
+TEST(TextLayout, LayoutsOfOtherSizesInBetweenChangeNothingThatOneDraws)
+{
+    // The faces are shared by every size: a layout drawn after others, of other sizes and outlines, Latin and
+    // Chinese, draws as it did at first.
+    TextStyle style;
+    style.outline = 2;
+    const TextLayout first("Brave Rowan \u52c7", style, 1.5f);
+    const SurfacePtr glyphs = first.rasterise(false), outline = first.rasterise(true);
+    ASSERT_TRUE(glyphs && outline);
+    const std::vector<Uint32> glyphPixels = pixelsOf(glyphs.get()), outlinePixels = pixelsOf(outline.get());
+    for (float size : {12.f, 40.f}) {
+        TextStyle other;
+        other.size = size;
+        other.outline = float(int(size) % 3);
+        const TextLayout between("Gold \u91d1 and more", other, 2);
+        EXPECT_TRUE(between.rasterise(false));
+        EXPECT_EQ(pixelsOf(first.rasterise(false).get()), glyphPixels) << size;
+        EXPECT_EQ(pixelsOf(first.rasterise(true).get()), outlinePixels) << size;
+        EXPECT_EQ(TextLayout("Brave Rowan \u52c7", style, 1.5f).width(), first.width()) << size;
+    }
 }
 
 TEST(TextLayout, OutlineWidensTheContentByTwiceItsWidth)
