@@ -2,6 +2,7 @@
 
 #include "devserver/GameTables.h"
 #include "devserver/Role.h"
+#include "protocol/RecruitPrices.h"
 
 #include <functional>
 #include <optional>
@@ -25,10 +26,10 @@ public:
     static constexpr int DEFAULT_RANK_CAP = 30;
     /// The level cap of a grow rate without its row.
     static constexpr int DEFAULT_LEVEL_CAP = 60;
-    /// What a recruit costs, by its kind.
-    static constexpr int32_t GOLD_RECRUIT_PRICE = 10000;
-    static constexpr int32_t GEM_RECRUIT_PRICE = 280;
-    static constexpr int32_t TEN_RECRUIT_PRICE = 2500;
+    /// What a recruit costs, by its kind: the prices the store shows.
+    static constexpr int32_t GOLD_RECRUIT_PRICE = RecruitPrices::GOLD;
+    static constexpr int32_t GEM_RECRUIT_PRICE = RecruitPrices::GEMS;
+    static constexpr int32_t TEN_RECRUIT_PRICE = RecruitPrices::TEN_FOR_GEMS;
     /// The wait between two free recruits by gold, in seconds.
     static constexpr int64_t FREE_RECRUIT_WAIT = 4 * 3600;
     enum RecruitKind : int32_t { BY_GOLD = 0, BY_GEMS = 2, TEN_AT_ONCE = 3 };

@@ -19,13 +19,15 @@ namespace {
 constexpr int32_t SILVER_KEY = 12051018;
 constexpr int32_t TONIC = 12000001;
 constexpr int32_t KEY_PRICE = 7;
-constexpr int32_t GIFT_BAG = 3001; // needs VIP 1
+constexpr int32_t WOOD_GOOD = 12051005; // sold by the wood shop alone
+constexpr int32_t GIFT_BAG = 3001;      // needs VIP 1
 constexpr int32_t GIFT_BAG_PRICE = 50;
 constexpr int32_t CHEESE_POINTS = 30;
 constexpr int SECONDS_A_DAY = 86400;
 
 /// The world of the fixture, with the activities' tables: two days of sign-in, a gift bag, a daily award, two feasts
-/// (the first open at the hour the test runs, the second on no day), the item shop and the key chests' contents.
+/// (the first open at the hour the test runs, the second on no day), the item shop, one wood-shop good and the key
+/// chests' contents.
 class Activities : public GameWorldFixture {
 protected:
     Activities()
@@ -58,6 +60,8 @@ protected:
                     {{0, "2"}, {2, "1"}, {3, std::to_string(CHEESE_POINTS)}}});
         writeTable("Shopnew.tab", 7, {1},
                    {{{0, "1"}, {2, std::to_string(SILVER_KEY)}, {3, "1"}, {4, "1"}, {5, std::to_string(KEY_PRICE)}}});
+        writeTable("Shopprestige.tab", 7, {1},
+                   {{{0, "1"}, {2, std::to_string(WOOD_GOOD)}, {3, "1"}, {4, "2"}, {5, "200"}}});
         writeTable("CommonItem.tab", 23, {1, 2, 3, 4, 5},
                    {{{0, "12000001"}, {14, "99"}},
                     {{0, "12000002"}, {14, "99"}},
@@ -256,6 +260,28 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
     buy.m_shopId = 2;
     newcomer->send(buy);
     EXPECT_EQ(refusal(*newcomer), ResultText::NOT_SOLD_HERE);
+}
+
+TEST_F(Activities, OneBuyRequestReachesTheStoreOrTheWoodShopByItsShop)
+{
+    // A good of the wood shop: shop 2 asks wood for it, and the store (shop 1) does not sell it.
+    auto newcomer = loggedIn("10001");
+    const int32_t stone = stoneOf(*newcomer);
+    CGBuyShopItemPacket buy;
+    buy.m_itemId = WOOD_GOOD;
+    buy.m_itemCount = 1;
+    buy.m_shopId = 2;
+    newcomer->send(buy);
+    EXPECT_EQ(refusal(*newcomer), ResultText::NOT_ENOUGH_WOOD);
+    buy.m_shopId = 1;
+    newcomer->send(buy);
+    EXPECT_EQ(refusal(*newcomer), ResultText::NOT_SOLD_HERE);
+    buy.m_itemId = SILVER_KEY;
+    newcomer->send(buy);
+    ASSERT_TRUE(newcomer->take<GCNewItemListPacket>()) << "the store sells its own goods";
+    const auto bought = newcomer->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->m_stone, stone - KEY_PRICE);
 }
 
 TEST_F(Activities, ARechargeIsOnlyOrderedAndCreditsNothing)

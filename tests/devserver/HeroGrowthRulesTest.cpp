@@ -287,6 +287,37 @@ TEST_F(HeroGrowthRulesTest, RecruitingPaysByKindAndTenAtOnceGivesARareHero)
     EXPECT_EQ(role.m_stone, 0);
 }
 
+TEST_F(HeroGrowthRulesTest, RecruitChargesTheStorePriceToTheUnit)
+{
+    const auto random = [](int low, int) { return low; };
+    const auto make = [](int32_t, int16_t pos) {
+        PlacedHero hero;
+        hero.m_pos = pos;
+        hero.m_hero.m_guid = X_GUID(uint64_t(7000 + pos));
+        return std::optional(hero);
+    };
+    // The free recruit by gold is spent, so every kind below pays.
+    role.m_freeRecruitAt = 1000;
+    struct Case {
+        int32_t kind;
+        int32_t price;
+        int32_t refusal;
+    };
+    for (const Case& c : {Case{HeroGrowthRules::BY_GOLD, 50000, ResultText::NOT_ENOUGH_GOLD},
+                          Case{HeroGrowthRules::BY_GEMS, 300, ResultText::NOT_ENOUGH_STONE},
+                          Case{HeroGrowthRules::TEN_AT_ONCE, 2700, ResultText::NOT_ENOUGH_STONE}}) {
+        SCOPED_TRACE(c.kind);
+        int32_t& purse = c.kind == HeroGrowthRules::BY_GOLD ? role.m_gold : role.m_stone;
+        std::vector<int32_t> recruited;
+        purse = c.price - 1;
+        EXPECT_EQ(rules.recruit(role, c.kind, 0, random, make, recruited), c.refusal);
+        EXPECT_EQ(purse, c.price - 1);
+        purse = c.price;
+        ASSERT_EQ(rules.recruit(role, c.kind, 0, random, make, recruited), 0);
+        EXPECT_EQ(purse, 0);
+    }
+}
+
 TEST_F(HeroGrowthRulesTest, TwentyGreenSoulStonesTradeForAGreenHero)
 {
     const auto random = [](int low, int) { return low; };

@@ -15,7 +15,6 @@
 #include "model/PlayerData.h"
 #include "model/SelfBagData.h"
 #include "screens/activity/ActivityKit.h"
-#include "screens/home/EntryAnimations.h"
 #include "services/SoundSystem.h"
 #include "ui/DialogBuyView.h"
 #include "ui/EffectAnimation.h"
@@ -224,6 +223,9 @@ void SecretStoreUIView::bind(LayoutBinder& layout)
     for (const auto& [name, label] : {std::pair{"onekeyNum", &onekeyNum}, std::pair{"tenkeyNum", &tenkeyNum},
                                       std::pair{"oneCost", &oneCost}, std::pair{"tenCost", &tenCost}})
         layout.member(name, *label);
+    layout.member("mGoldPrice", m_recruitPrices[0]);
+    layout.member("mGemPrice", m_recruitPrices[1]);
+    layout.member("mTenPrice", m_recruitPrices[2]);
     layout.onTap("onButtonRecruitHero", &SecretStoreUIView::onButtonRecruitHero);
     layout.onTap("onButtonStore", &SecretStoreUIView::onButtonStore);
     layout.onTap("onButtonBox", &SecretStoreUIView::onButtonBox);
@@ -239,17 +241,20 @@ void SecretStoreUIView::bind(LayoutBinder& layout)
 
 void SecretStoreUIView::onLayoutLoaded()
 {
+    const int32_t prices[] = {RecruitPrices::GOLD, RecruitPrices::GEMS, RecruitPrices::TEN_FOR_GEMS};
+    for (size_t i = 0; i < std::size(prices); ++i)
+        if (m_recruitPrices[i])
+            m_recruitPrices[i]->setString(std::to_string(prices[i]));
     if (const auto panel = m_topPanel.lock())
         panel->setScale(m_scale);
     for (const auto& page : m_pagePanels)
         if (const auto panel = page.lock())
             panel->setScale(m_scale);
-    if (Isfirst || entry::storeFirst) {
+    if (Isfirst) {
         const int page = storePage();
         const auto first = (page == SHOP_PAGE ? ShopNode : page == BOX_PAGE ? BoxNode : HeroNode).lock();
         slideIn(first.get(), mAction1.lock().get());
         Isfirst = false;
-        entry::storeFirst = false;
     }
     onDataUpdate(false);
 }

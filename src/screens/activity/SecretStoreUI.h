@@ -6,6 +6,7 @@
 #include "engine/LayoutBinder.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "protocol/RecruitPrices.h"
 #include "ui/BaseView.h"
 #include "ui/GetGoodsListUIView.h"
 #include "ui/ModalDialogView.h"
@@ -45,9 +46,9 @@ public:
     static constexpr int BUY_DIALOG = 3000;
     static constexpr int GEMS_DIALOG = 3001;
     static constexpr int RESULT_DIALOG = 66;
-    static constexpr unsigned GOLD_RECRUIT = 50000;
-    static constexpr unsigned GEM_RECRUIT = 300;
-    static constexpr unsigned TEN_RECRUIT = 2700;
+    static constexpr unsigned GOLD_RECRUIT = RecruitPrices::GOLD;
+    static constexpr unsigned GEM_RECRUIT = RecruitPrices::GEMS;
+    static constexpr unsigned TEN_RECRUIT = RecruitPrices::TEN_FOR_GEMS;
     static constexpr int TEN_HEROES = 10;
     static constexpr int SILVER_KEY = 12051018;
     static constexpr int GOLD_KEY = 12051019;
@@ -123,6 +124,8 @@ private:
     std::shared_ptr<ColorLayer> mlayer;
     std::weak_ptr<Layer> mplayer;
     std::shared_ptr<Label> onekeyNum, tenkeyNum, oneCost, tenCost;
+    /// The recruit prices, written from the prices the server charges.
+    std::shared_ptr<Label> m_recruitPrices[3];
 
     std::shared_ptr<TableView> m_shopList;
     float m_scale = 1;

@@ -16,6 +16,7 @@
 #include "ui/MenuEx.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace zelt {
 namespace {
@@ -25,6 +26,16 @@ constexpr int CLAIMABLE = 1;
 constexpr int CLAIMED = 2;
 constexpr int JEWELS_TEXT = 517;
 constexpr int GOLD_TEXT = 520;
+
+/// A word the game also writes after a number (" jewels"), standing alone as a caption: no leading space, and a
+/// capital first letter like the gold caption beside it.
+std::string standingAlone(std::string word)
+{
+    word.erase(0, word.find_first_not_of(' '));
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
 constexpr int TEN_THOUSANDS_TEXT = 1100;
 constexpr int HUNDRED_MILLIONS_TEXT = 1101;
 constexpr int THOUSANDS_TEXT = 1102;
@@ -290,7 +301,7 @@ void rechargeUIView::firstAward(TableViewCell& cell)
             caption->setScale(room / caption->contentSize().width);
         cell.addChild(caption, 2);
     };
-    reward("QV_wupinkuang.png", "charge_gem_2300.png", c + Vec2{-0.3f * W, 0}, kit::text(JEWELS_TEXT),
+    reward("QV_wupinkuang.png", "charge_gem_2300.png", c + Vec2{-0.3f * W, 0}, standingAlone(kit::text(JEWELS_TEXT)),
            getNumber(m_first->getJewel()));
     reward("QV_wupinkuang.png", "QV_chengjiujinbibiao.png", c + Vec2{-0.1f * W, 0}, kit::text(GOLD_TEXT),
            getNumber(m_first->getGold()));

@@ -1,9 +1,10 @@
 #include "screens/home/MainNavgView.h"
 
 #include "model/DataPool.h"
-#include "screens/home/EntryAnimations.h"
+#include "screens/activity/SecretStoreUI.h"
 #include "screens/home/HomePlayer.h"
 #include "screens/home/HomeTexts.h"
+#include "screens/social/TeamListUI.h"
 #include "services/EventSystem.h"
 #include "ui/Kit.h"
 
@@ -60,7 +61,7 @@ void MainNavgView::onNavg1(Node* item)
 {
     if (!m_enabled)
         return;
-    entry::storeFirst = true;
+    SecretStoreUIView::setIsfirst(true);
     const int tag = item ? item->tag() : 0;
     DataPool* pool = DataPool::GetSingleton();
     if (tag == SOON) {
@@ -72,7 +73,7 @@ void MainNavgView::onNavg1(Node* item)
             pool->setShopShowUI(RECRUIT_TAB);
         home::push(to.event);
         if (tag == TEAM)
-            entry::teamListFirst = true;
+            TeamListUIView::setIsfirst(true);
     }
     home::playClick();
 }

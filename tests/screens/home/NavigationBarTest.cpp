@@ -1,7 +1,8 @@
 #include "HomeStage.h"
 
-#include "screens/home/EntryAnimations.h"
+#include "screens/activity/SecretStoreUI.h"
 #include "screens/home/MainNavgView.h"
+#include "screens/social/TeamListUI.h"
 
 namespace zelt {
 namespace {
@@ -21,10 +22,10 @@ protected:
 TEST_F(NavigationBarTest, IgnoresTapsUntilItsScreenRefreshes)
 {
     const auto bar = MainNavgView::create();
-    entry::storeFirst = false;
+    SecretStoreUIView::Isfirst = false;
     tapTag(*bar, MainNavgView::STORE);
     EXPECT_TRUE(pushed().empty());
-    EXPECT_FALSE(entry::storeFirst);
+    EXPECT_FALSE(SecretStoreUIView::Isfirst);
 }
 
 TEST_F(NavigationBarTest, EachButtonOpensItsEntryUnlessItIsCurrent)
@@ -45,7 +46,10 @@ TEST_F(NavigationBarTest, EachButtonOpensItsEntryUnlessItIsCurrent)
         SCOPED_TRACE(c.tag);
         currentIs(MAIN_NAVG_NONE);
         pool->setShopShowUI(static_cast<mShopShowUIType>(3));
+        TeamListUIView::isFirst = false;
         tapTag(*bar, c.tag);
+        EXPECT_EQ(TeamListUIView::isFirst, c.tag == MainNavgView::TEAM)
+            << "only the line-up's button replays its entry";
         EXPECT_EQ(current(), c.entry);
         EXPECT_EQ(pushedIds(), std::vector<int>{c.event});
         tapTag(*bar, c.tag); // the current entry again: nothing
@@ -71,10 +75,10 @@ TEST_F(NavigationBarTest, HomeOnlyLeavesAnotherScreenAndSoonOnlyToasts)
     currentIs(3);
 
     for (int times = 0; times < 2; ++times) {
-        entry::storeFirst = false;
+        SecretStoreUIView::Isfirst = false;
         tapTag(*bar, MainNavgView::SOON);
         EXPECT_EQ(current(), 3);
-        EXPECT_TRUE(entry::storeFirst);
+        EXPECT_TRUE(SecretStoreUIView::Isfirst);
         const auto heard = pushed();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0], (Pushed{GAME_EVENT_TIP_UPDATA, {"Coming soon."}}));
