@@ -8,6 +8,7 @@ for this runner and never reach the client:
     #! restart both             the same, and the server stops too and starts again on its data folder and ports
     #! server-clock +N UNIT      from the server's next start (or its first, before any line), its clock runs ahead of
                                 the system's by N more days or hours (UNIT: day, days, hour, hours)
+    #! server-clock at HH:MM    the same, by as much as brings the server's clock (UTC) to the next HH:MM
     #! server-row ID NAME STATE  the server table gains a row
     #! size WxH                 the frame size the client is told (640x960 by default, or --size)
     #! server ID down           the server table's row ID points at a port where nothing listens
@@ -216,9 +217,14 @@ class Journey:
             self.server_restarts.add(len(self.runs))
             self.clock_ahead[len(self.runs)] = self.clock_ahead[max(self.clock_ahead)] + self.pending_clock
             self.pending_clock = 0
-        elif len(words) == 3 and words[0] == "server-clock" and re.fullmatch(r"\+\d+", words[1]) \
-                and words[2] in CLOCK_UNITS:
-            seconds = int(words[1]) * CLOCK_UNITS[words[2]]
+        elif len(words) == 3 and words[0] == "server-clock" and (
+                (re.fullmatch(r"\+\d+", words[1]) and words[2] in CLOCK_UNITS)
+                or (words[1] == "at" and re.fullmatch(r"([01]\d|2[0-3]):[0-5]\d", words[2]))):
+            if words[1] == "at":
+                hours, minutes = (int(part) for part in words[2].split(":"))
+                seconds = (hours * 3600 + minutes * 60 - int(time.time()) % 86400) % 86400
+            else:
+                seconds = int(words[1]) * CLOCK_UNITS[words[2]]
             if len(self.runs) == 1 and not self.runs[0]:
                 self.clock_ahead[1] += seconds
             else:

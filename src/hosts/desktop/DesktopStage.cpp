@@ -9,6 +9,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "model/DataPool.h"
 #include "services/EventSystem.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
@@ -162,6 +163,12 @@ void DesktopStage::raiseEvent(int id)
 {
     if (auto* events = EventSystem::GetSingleton())
         events->PushEvent(static_cast<GAME_EVENT_ID>(id));
+}
+
+void DesktopStage::chooseActivityPage(int page)
+{
+    if (auto* pool = DataPool::GetSingleton())
+        pool->setActivityShowUI(static_cast<mActivityShowUIType>(page));
 }
 
 bool DesktopStage::screenshot(const std::string& file)

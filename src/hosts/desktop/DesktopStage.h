@@ -20,6 +20,7 @@ public:
     void type(const std::string& text) override;
     void key(const std::string& name) override;
     void raiseEvent(int id) override;
+    void chooseActivityPage(int page) override;
     bool screenshot(const std::string& file) override;
     std::vector<std::string> shownScreens() override;
     std::vector<std::string> visibleTexts() override;

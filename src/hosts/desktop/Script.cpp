@@ -110,6 +110,11 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         if (const auto value = number(parts[1]); value && *value >= 0 && *value == static_cast<int>(*value))
             return Event{static_cast<int>(*value)};
         reason = "event takes an event id";
+    } else if (name == "activity-page" && parts.size() == 2) {
+        if (const auto value = number(parts[1]);
+            value && (*value == 0 || *value == 1 || *value == 2 || *value == 3 || *value == 7 || *value == 8))
+            return ActivityPage{static_cast<int>(*value)};
+        reason = "activity-page takes a page: 0, 1, 2, 3, 7 or 8";
     } else if (name == "screenshot" && parts.size() == 2) {
         return Screenshot{std::string(parts[1])};
     } else if (name == "dump" && parts.size() == 1) {

@@ -23,6 +23,9 @@ namespace zelt::script {
 //                                 reach it: no busy overlay, the node in sight (not scrolled away), within the
 //                                 window that takes the input, enabled, and standing still for a frame
 //   type TEXT, key return|backspace, event ID, screenshot FILE, dump
+//   activity-page PAGE            chooses the activity centre's page (0 sign-in, 1 cheese, 2 VIP gift bags,
+//                                 3 athletics, 7 recharge awards, 8 consumption awards) as a button that opens it
+//                                 would, before an `event 110` shows the centre; for the pages no button opens
 //
 // The waiting lines, taps and drags fail when their condition is not met within their limit (SECONDS, by default
 // DEFAULT_WAIT_SECONDS), saying why.
@@ -59,13 +62,16 @@ struct Key {
 struct Event {
     int id;
 };
+struct ActivityPage {
+    int page;
+};
 struct Screenshot {
     std::string file;
 };
 struct Dump {};
 
-using Command =
-    std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, Tap, Drag, TapNode, Type, Key, Event, Screenshot, Dump>;
+using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, Tap, Drag, TapNode, Type, Key, Event,
+                             ActivityPage, Screenshot, Dump>;
 
 /// One line of the file, as written and as understood.
 struct Line {

@@ -153,6 +153,10 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
                 m_stage.raiseEvent(event.id);
                 return true;
             },
+            [&](const ActivityPage& choice) {
+                m_stage.chooseActivityPage(choice.page);
+                return true;
+            },
             [&](const Screenshot& shot) {
                 if (!m_stage.screenshot(shot.file))
                     fail(line, fmt::format("could not write {}", shot.file));

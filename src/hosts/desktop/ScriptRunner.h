@@ -33,6 +33,8 @@ public:
     virtual void type(const std::string& text) = 0;
     virtual void key(const std::string& name) = 0;
     virtual void raiseEvent(int id) = 0;
+    /// Sets the page the activity centre shows when it is next opened.
+    virtual void chooseActivityPage(int page) = 0;
     virtual bool screenshot(const std::string& file) = 0;
     /// The shown screen objects, such as "MainPageUI".
     virtual std::vector<std::string> shownScreens() = 0;

@@ -8,6 +8,7 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/SelfBagData.h"
+#include "ui/Celebration.h"
 #include "ui/HeroCard.h"
 #include "ui/Kit.h"
 #include "ui/LayerColorEx.h"
@@ -83,56 +84,21 @@ bool showPicture(Sprite& sprite, std::string_view name)
 
 std::shared_ptr<Node> celebration(std::string_view title, const ObjectHero& hero, bool nextGrade)
 {
-    constexpr uint8_t VEIL = 220;
-    constexpr float TURN_SECONDS = 3;
-    constexpr float TURN_DEGREES = 45;
-    constexpr float STAR_SCALE = 0.7f;
     constexpr float RING_SCALE = 0.7f;
-    constexpr float FADE = 1.5f;
-    const Size window = kit::windowSize();
-    auto overlay = Node::create();
-    overlay->setContentSize(window);
-    overlay->addChild(LayerColorEx::create({0, 0, 0, VEIL}, window), 0);
-    const Vec2 top{window.width / 2, 0.7f * window.height};
-    const auto turning = [&](std::string_view name, Vec2 at, float scale, int z) {
-        if (SpritePtr glow = kit::picture(name)) {
-            glow->setPosition(at);
-            glow->setScale(scale);
-            glow->runAction(repeatForever(rotateBy(TURN_SECONDS, TURN_DEGREES)));
-            overlay->addChild(glow, z);
-        }
-    };
-    turning("QV_EFF_PURPLE.png", top, kit::uiScale(), 1);
-    if (SpritePtr caption = kit::picture(title)) {
-        caption->setPosition(top);
-        caption->setScale(kit::uiScale());
-        overlay->addChild(caption, 2);
-        const Size raw = caption->contentSize();
-        const Size size{raw.width * kit::uiScale(), raw.height * kit::uiScale()};
-        const Vec2 around[] = {{-size.width * 0.55f, 0},
-                               {-size.width / 3.5f, size.height * 0.7f},
-                               {size.width / 3.5f, size.height * 0.7f},
-                               {size.width * 0.55f, 0},
-                               {size.width / 3.5f, -size.height * 0.7f},
-                               {-size.width / 3.5f, -size.height * 0.7f}};
-        for (size_t i = 0; i < std::size(around); ++i)
-            if (SpritePtr star = kit::picture("QV_EFF_XINGXING.png")) {
-                star->setPosition(top + around[i]);
-                star->setScale(STAR_SCALE);
-                star->runAction(sequence(delay(0.2f * static_cast<float>(i)),
-                                         repeatForever(sequence(fadeTo(FADE, 0), fadeTo(FADE, 255)))));
-                overlay->addChild(star, 5);
-            }
-    }
-    const Vec2 middle{window.width / 2, 0.35f * window.height};
-    turning("QV_ITEMBOX_EFF_YELLOW.png", middle, RING_SCALE, 3);
-    if (auto card = heroCard(hero, {}, 0, nextGrade)) {
+    auto card = heroCard(hero, {}, 0, nextGrade);
+    if (card) {
         card->setTouchable(false);
-        card->setPosition(middle);
         card->setScale(kit::uiScale());
-        overlay->addChild(card, 10);
     }
-    return overlay;
+    // The screen puts the overlay on itself and a dialog on the overlay.
+    return Celebration::create(card, nullptr,
+                               {.y = 0.35f,
+                                .glowScale = RING_SCALE / kit::uiScale(),
+                                .turn = 15,
+                                .veil = {0, 0, 0, 220},
+                                .fadeIn = 0,
+                                .caption = title,
+                                .kept = true});
 }
 
 } // namespace zelt::growthKit

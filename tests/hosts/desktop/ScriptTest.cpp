@@ -22,11 +22,12 @@ TEST(Script, ReadsEveryKindOfLine)
                               "type Brave Rowan\n"
                               "key return\n"
                               "event 51\n"
+                              "activity-page 1\n"
                               "screenshot main.png\n"
                               "dump\n"
                               "wait-text-for 60 Aldric: hi 3\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 14u);
+    ASSERT_EQ(parsed.lines.size(), 15u);
     EXPECT_EQ(parsed.lines[0].number, 2);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
@@ -37,16 +38,18 @@ TEST(Script, ReadsEveryKindOfLine)
     EXPECT_EQ(std::get<Drag>(parsed.lines[6].command).toY, 0.2);
     EXPECT_EQ(std::get<Type>(parsed.lines[8].command).text, "Brave Rowan");
     EXPECT_EQ(std::get<Event>(parsed.lines[10].command).id, 51);
-    EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[12].command));
-    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).text, "Aldric: hi 3");
-    EXPECT_EQ(std::get<WaitText>(parsed.lines[13].command).seconds, 60);
+    EXPECT_EQ(std::get<ActivityPage>(parsed.lines[11].command).page, 1);
+    EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[13].command));
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[14].command).text, "Aldric: hi 3");
+    EXPECT_EQ(std::get<WaitText>(parsed.lines[14].command).seconds, 60);
 }
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
 {
     for (const char* line :
          {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
-          "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5"}) {
+          "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5", "activity-page 4",
+          "activity-page 1.5", "activity-page"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
@@ -77,6 +80,7 @@ struct RecordingStage : Stage {
     void type(const std::string& text) override { actions.push_back("type " + text); }
     void key(const std::string& name) override { actions.push_back("key " + name); }
     void raiseEvent(int id) override { actions.push_back("event " + std::to_string(id)); }
+    void chooseActivityPage(int page) override { actions.push_back("activity-page " + std::to_string(page)); }
     bool screenshot(const std::string& file) override { return file != "/unwritable.png"; }
     std::vector<std::string> shownScreens() override { return screens; }
     std::vector<std::string> visibleTexts() override { return texts; }
@@ -102,10 +106,12 @@ Runner::State play(Runner& runner, double limit, RecordingStage* stage = nullptr
 TEST(ScriptRunner, TapsOverTwoFramesAndWaitsOnConditions)
 {
     RecordingStage stage;
-    Runner runner(parse("wait-screen LoginUI 5\ntap-node start\ntype Rowan\nkey return\nevent 9\n").lines, stage);
+    Runner runner(
+        parse("wait-screen LoginUI 5\ntap-node start\ntype Rowan\nkey return\nactivity-page 1\nevent 9\n").lines,
+        stage);
     EXPECT_EQ(play(runner, 10, &stage, 2.0), Runner::State::Passed);
     EXPECT_EQ(stage.actions, (std::vector<std::string>{"press 0.50 0.10", "release 0.50 0.10", "type Rowan",
-                                                       "key return", "event 9"}));
+                                                       "key return", "activity-page 1", "event 9"}));
 }
 
 TEST(ScriptRunner, TouchesWaitUntilTheInputWouldReachTheScreens)

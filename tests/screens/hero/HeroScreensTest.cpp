@@ -1,5 +1,6 @@
 // The hero detail, level-up and training result screens over the published content and a logged-in role with no
-// server behind it: what a refresh leaves, how picks behave while a request is out, and what a refusal undoes.
+// server behind it: what a refresh leaves, how picks behave while a request is out, what a refusal undoes, and what
+// the tutorial steps of the detail and level-up screens do.
 #include "../HeadlessGame.h"
 
 #include "model/DataPool.h"
@@ -13,6 +14,8 @@
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroTrainPropertyUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
+#include "ui/GuidelinesLayer.h"
+#include "ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@ constexpr uint64_t BRAM_GUID = 0x300000001;
 constexpr uint64_t FIRST_ITEM = 0x200000001;
 constexpr int32_t GRAND_TONIC = 12021003; // 25 000 experience
 constexpr int32_t HERO_TONIC = 12021002;  // 5 000
+constexpr int32_t IRON_SWORD = 10010001;  // for the first slot
 
 class HeroScreensTest : public ::testing::Test {
 protected:
@@ -170,6 +174,151 @@ TEST_F(HeroScreensTest, ARefusedTrainingClosesItsResultAndClearsTheFlag)
     EXPECT_TRUE(pool->GetTrainbool());
     result->onButtonCancel(nullptr);
     EXPECT_FALSE(pool->GetTrainbool());
+}
+
+void recordEvent(const tGameEventData* event, std::uintptr_t user)
+{
+    reinterpret_cast<std::vector<GAME_EVENT_ID>*>(user)->push_back(event->id());
+}
+
+// Each tutorial step a screen serves puts up an overlay; a tap on it does what the control it stands for does. The
+// events the taps may push are recorded, and the case lists the ones its step pushes.
+class HeroTutorialSteps : public HeroScreensTest {
+protected:
+    HeroTutorialSteps()
+    {
+        for (const GAME_EVENT_ID id :
+             {GAME_EVENT_BAGOWN_SHOW, GAME_EVENT_SECRETSTORE_SHOW, GAME_EVENT_HEROUPGRADE_SHOW,
+              GAME_EVENT_HERO_EVOLVE_SHOW, GAME_EVENT_HEROINFO_CLOSE, GAME_EVENT_HERO_OPERATE_SHOW,
+              GAME_EVENT_TEAMLIST_SHOW, GAME_EVENT_EQUIP_ADRON_SHOW, GAME_EVENT_EQUIP_INFO_SHOW,
+              GAME_EVENT_HEROUPGRADE_CLOSE, GAME_EVENT_HEROINFO_SHOW})
+            EventSystem::GetSingleton()->RegisterEventFunctionHandle(id, recordEvent,
+                                                                     reinterpret_cast<std::uintptr_t>(&pushed));
+    }
+    ~HeroTutorialSteps() override { currentTutorialStep = nullptr; }
+
+    /// Addresses the step to the screen by name, as the tutorial does, and returns the screen's view.
+    ScreenView* guide(const char* name, const char* className, int step)
+    {
+        currentTutorialStep = [step] { return step; };
+        game.raise(GAME_EVNET_GUIDE_SHOW, {name});
+        game.frames(2);
+        pushed.clear();
+        return shown<ScreenView>(className);
+    }
+    /// Taps the overlay and lets the pushed events arrive.
+    void tap(ScreenView& view)
+    {
+        view.guide()->guideMenuItemCallback(nullptr);
+        game.frames(2);
+    }
+
+    std::vector<GAME_EVENT_ID> pushed;
+};
+
+TEST_F(HeroTutorialSteps, TheDetailStepsActAsTheControlsTheyStandFor)
+{
+    PacketHandlers& handlers = NetworkSystem::GetSingleton()->GetPacketHandlers();
+    GCNewItemListPacket equipment; // a sword to wear, so the first slot has something to open
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    PlacedItem sword;
+    sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10);
+    sword.m_item.m_tableId = IRON_SWORD;
+    sword.m_item.m_count = 1;
+    equipment.m_items.add(sword);
+    equipment.Execute(handlers);
+
+    struct Case {
+        int step;
+        int origin;
+        std::vector<GAME_EVENT_ID> pushes;
+    };
+    const std::vector<GAME_EVENT_ID> none;
+    const std::vector<GAME_EVENT_ID> close{GAME_EVENT_HEROINFO_CLOSE, GAME_EVENT_HERO_OPERATE_SHOW};
+    const Case cases[] = {
+        {15, 3, none}, // at the end of a recruit reveal, over no control
+        {16, 4, {GAME_EVENT_BAGOWN_SHOW}},
+        {96, 3, {GAME_EVENT_SECRETSTORE_SHOW}}, // at the end of a recruit reveal
+        {33, 0, {GAME_EVENT_HEROUPGRADE_SHOW}},
+        {42, 0, {GAME_EVENT_HERO_EVOLVE_SHOW}},
+        {37, 1, close},
+        {56, 1, close},
+        {69, 1, close},
+        {81, 1, close},
+        {66, 0, {GAME_EVENT_EQUIP_ADRON_SHOW}},
+        {76, 0, {GAME_EVENT_EQUIP_ADRON_SHOW}},
+    };
+    DataPool* pool = DataPool::GetSingleton();
+    for (const Case& c : cases) {
+        pool->SetSelectHero(hero);
+        pool->setHeroInfoUIType(mHeroInfoUIType{c.origin});
+        pool->SetisRuning(true);
+        pool->setSelectAdornPart(0);
+        const bool reveal = c.step == HeroInfoUIView::STEP_REVEAL || c.step == HeroInfoUIView::STEP_REVEAL_BACK;
+        pool->SetZhaomu(reveal);
+        ScreenView* view = guide("heroInfo", "HeroInfoUI", c.step);
+        ASSERT_NE(view, nullptr) << c.step;
+        if (reveal) {
+            EXPECT_EQ(view->guide(), nullptr) << "not while the reveal runs";
+            // Long frames: the reveal runs its course in a few of them.
+            const double interval = game.director->frameInterval();
+            game.director->setFrameInterval(0.25);
+            for (int frame = 0; frame < 100 && !view->guide(); ++frame)
+                game.frames(1);
+            game.director->setFrameInterval(interval);
+        }
+        ASSERT_NE(view->guide(), nullptr) << c.step;
+        EXPECT_EQ(view->guide()->tipId(), c.step);
+        tap(*view);
+        EXPECT_EQ(pushed, c.pushes) << "step " << c.step;
+        if (c.step == 66 || c.step == 76)
+            EXPECT_EQ(pool->getSelectAdornPart(), 1u) << "the first slot";
+        if (c.step == 16)
+            EXPECT_EQ(int(pool->getHeroInfoUIType()), 1) << "back from the bag returns to the roster";
+        game.hideAll();
+    }
+    // A step the screen does not serve puts up no overlay.
+    ScreenView* view = guide("heroInfo", "HeroInfoUI", 34);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->guide(), nullptr);
+    EXPECT_EQ(game.missing, 0);
+}
+
+TEST_F(HeroTutorialSteps, TheLevelUpStepsPickTheFirstUnitConfirmAndCancel)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.raise(GAME_EVENT_HEROUPGRADE_SHOW);
+    game.frames(2);
+
+    // Step 34 points at the first unit: the tap picks it, and the overlay goes.
+    auto* view = static_cast<HeroUpgradeUIView*>(guide("heroUpgrade", "HeroUpgradeUI", HeroUpgradeUIView::STEP_PICK));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->guide(), nullptr);
+    tap(*view);
+    ASSERT_NE(view->grid(), nullptr);
+    EXPECT_TRUE(view->grid()->isTicked(0));
+    EXPECT_EQ(view->totalExp(), 25000) << "the first unit is a grand tonic";
+    EXPECT_EQ(view->guide(), nullptr);
+
+    // Step 35 keeps the pick and stands for confirm, which sends it.
+    view = static_cast<HeroUpgradeUIView*>(guide("heroUpgrade", "HeroUpgradeUI", HeroUpgradeUIView::STEP_CONFIRM));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->guide(), nullptr);
+    EXPECT_EQ(view->picks().size(), 1u) << "a confirm step leaves the picks";
+    tap(*view);
+    EXPECT_TRUE(view->pending());
+
+    // Step 36 stands for cancel: back to the detail screen.
+    game.hideAll();
+    game.raise(GAME_EVENT_HEROUPGRADE_SHOW);
+    game.frames(2);
+    view = static_cast<HeroUpgradeUIView*>(guide("heroUpgrade", "HeroUpgradeUI", HeroUpgradeUIView::STEP_CANCEL));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->guide(), nullptr);
+    tap(*view);
+    EXPECT_EQ(pushed, (std::vector<GAME_EVENT_ID>{GAME_EVENT_HEROUPGRADE_CLOSE, GAME_EVENT_HEROINFO_SHOW}));
+    EXPECT_EQ(game.missing, 0);
 }
 
 } // namespace
