@@ -106,7 +106,7 @@ void tellRobList(GameSession& session, const Role& role, int64_t now)
         record.m_values[ROBBED_VALUE] = target.m_adventure.m_timesRobbed;
         record.m_values[ROB_LIMIT_VALUE] = ROBBED_AT_MOST_A_DAY;
         record.m_defenderIds = lineUpIds(target);
-        record.m_prestige = target.m_level;
+        record.m_prestige = target.m_level; // the row shows the owner's level here
     }
     list.m_robCount = static_cast<int32_t>(rivals.size());
     session.send(list);

@@ -364,8 +364,9 @@ void WarTreeUIView::buildRobCell(TableViewCell& cell, unsigned index)
               kit::BODY_FONT, 1);
     row::text(cell, formatText(kit::text(CandidateTreeLevel), record->m_level), c + Vec2{-0.12f * w, 0.035f * h}, 0.5f,
               WHITE, TEXT_SIZE, kit::BODY_FONT, 1);
-    row::text(cell, std::to_string(record->m_prestige), c + Vec2{-0.45f * w, -0.025f * h}, 0, WHITE, 20, kit::BODY_FONT,
-              1);
+    // The owner's level, as the plunder list writes it.
+    row::text(cell, formatText("lv.%d", record->m_prestige), c + Vec2{-0.45f * w, -0.025f * h}, 0, WHITE, 20,
+              kit::BODY_FONT, 1);
     if (SpritePtr prestige = kit::picture(PRESTIGE_PICTURE)) {
         prestige->setAnchorPoint({0, 0.5f});
         prestige->setPosition(c + Vec2{0.03f * w, 0.035f * h});

@@ -1,0 +1,173 @@
+#include "GameWorldFixture.h"
+
+#include "devserver/ActivityRules.h"
+#include "devserver/ResultText.h"
+
+#include "protocol/packets/Escort.h"
+#include "protocol/packets/Human.h"
+#include "protocol/packets/Item.h"
+#include "protocol/packets/Login.h"
+#include "protocol/packets/WarTree.h"
+
+namespace zelt::devserver {
+namespace {
+
+constexpr int32_t ESCORT_GOLD = 2000;
+constexpr int32_t ESCORT_ITEM = 12000001;
+constexpr int32_t WOOD_GOOD = 12000002;
+constexpr int32_t WOOD_PRICE = 40;
+constexpr int32_t GROW_COST = 300;
+constexpr int32_t GROW_SECONDS = 600;
+/// The veteran's tree and wood.
+constexpr int32_t VETERAN_TREE = 3;
+constexpr int32_t VETERAN_WOOD = 8000;
+
+/// The world of the fixture with the escorts' levels, the tree's levels and the wood shop.
+class Adventures : public GameWorldFixture {
+protected:
+    Adventures()
+    {
+        stopServer();
+        // id, name, gold, item, -, seconds
+        std::vector<FixtureRow> levels;
+        for (int level = 1; level <= 3; ++level)
+            levels.push_back({{0, std::to_string(level)},
+                              {2, std::to_string(ESCORT_GOLD * level)},
+                              {3, std::to_string(ESCORT_ITEM)},
+                              {5, std::to_string(11 * level)}});
+        writeTable("QuJing.tab", 6, {1}, levels);
+        // level, wood an hour, player level to grow, wood to grow, seconds to grow, -, guardian
+        std::vector<FixtureRow> trees;
+        for (int level = 1; level <= 4; ++level)
+            trees.push_back({{0, std::to_string(level)},
+                             {1, std::to_string(50 * level)},
+                             {2, "1"},
+                             {3, std::to_string(GROW_COST)},
+                             {4, std::to_string(GROW_SECONDS)}});
+        writeTable("Wood.tab", 7, {}, trees);
+        writeTable("Shopprestige.tab", 7, {1},
+                   {{{0, "1"}, {2, std::to_string(WOOD_GOOD)}, {3, "1"}, {4, "2"}, {5, std::to_string(WOOD_PRICE)}}});
+        startServer();
+    }
+
+    static int32_t refusal(GameClient& client)
+    {
+        const auto result = client.take<GCGameResultPacket>();
+        return result ? result->m_resultId : -1;
+    }
+
+    static void skipItems(GameClient& client)
+    {
+        while (client.nextId() == GCNewItemListPacket::ID)
+            client.take<GCNewItemListPacket>();
+    }
+
+    static GCSendEscortDataPacket escortOf(GameClient& client)
+    {
+        CGSendEscortDataPacket ask;
+        client.send(ask);
+        const auto data = client.take<GCSendEscortDataPacket>();
+        return data ? *data : GCSendEscortDataPacket{};
+    }
+
+    static int32_t goldOf(GameClient& client)
+    {
+        CGAskHumanDetailAttrPacket ask;
+        client.send(ask);
+        const auto attributes = client.take<GCRetHumanDetailAttrPacket>();
+        return attributes ? attributes->m_gold : -1;
+    }
+};
+
+TEST_F(Adventures, AnEscortCarriesItsLevelsRewardTakesItsTimeAndShowsTheClaimOnce)
+{
+    auto client = loggedIn("10001");
+    GCSendEscortDataPacket ready = escortOf(*client);
+    EXPECT_EQ(ready.m_escortMark, 1) << "none on the road";
+    EXPECT_EQ(ready.m_escortCount, 10);
+    EXPECT_EQ(ready.m_gold, ESCORT_GOLD);
+    const int32_t gold = goldOf(*client);
+
+    CGEscortPacket start;
+    start.m_escortLevel = 3;
+    start.m_escortMoney = 999999; // the server does not take the client's word for it
+    client->send(start);
+    const auto counts = client->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->m_escortCount, 9);
+    const auto running = client->take<GCSendEscortDataPacket>();
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->m_escortMark, 0);
+    EXPECT_EQ(running->m_gold, ESCORT_GOLD);
+    EXPECT_EQ(11 - (running->m_currentTime - running->m_escortTime), 11) << "the client counts the 11 s left";
+
+    CGReceiveEscortRewardPacket claim;
+    client->send(claim);
+    EXPECT_EQ(refusal(*client), ResultText::ESCORT_NOT_DONE);
+    client->send(start);
+    EXPECT_EQ(refusal(*client), ResultText::ESCORT_RUNNING);
+
+    // An hour later the escort has arrived: the claim pays the first level's reward, the next escort data shows
+    // what it gave, and the one after that the next escort's offer.
+    client.reset();
+    stopServer();
+    startServer(3600);
+    client = loggedIn("10001");
+    const GCSendEscortDataPacket arrived = escortOf(*client);
+    EXPECT_EQ(arrived.m_escortMark, 0);
+    EXPECT_LE(11 - (arrived.m_currentTime - arrived.m_escortTime), 0);
+    client->send(claim);
+    skipItems(*client);
+    const auto paid = client->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->m_gold, gold + ESCORT_GOLD);
+    const GCSendEscortDataPacket shown = escortOf(*client);
+    EXPECT_EQ(shown.m_escortMark, 1);
+    EXPECT_EQ(shown.m_gold, ESCORT_GOLD);
+    EXPECT_EQ(shown.m_specialItemId, ESCORT_ITEM);
+    const GCSendEscortDataPacket next = escortOf(*client);
+    EXPECT_EQ(next.m_gold, ESCORT_GOLD * next.m_escortLevel);
+    client->send(claim);
+    EXPECT_EQ(refusal(*client), ResultText::ESCORT_NOT_DONE) << "nothing is paid twice";
+}
+
+TEST_F(Adventures, TheTreeGrowsForWoodAndTheWoodShopSellsForWoodAtItsPrice)
+{
+    auto client = loggedIn("veteran");
+    CGWoodAskPacket enter;
+    enter.m_optType = CGWoodAskPacket::Enter;
+    client->send(enter);
+    const auto tree = client->take<GCWoodRetEnterPacket>();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->m_myWood.m_level, VETERAN_TREE);
+    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_wood, VETERAN_WOOD);
+
+    CGBuyShopItemPacket buy;
+    buy.m_shopId = 2;
+    buy.m_itemId = WOOD_GOOD;
+    buy.m_itemCount = 2;
+    client->send(buy);
+    skipItems(*client);
+    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_wood, VETERAN_WOOD - 2 * WOOD_PRICE);
+    EXPECT_TRUE(client->take<GCWoodRetEnterPacket>());
+    buy.m_itemId = ESCORT_ITEM; // not sold for wood
+    client->send(buy);
+    EXPECT_EQ(refusal(*client), ResultText::NOT_SOLD_HERE);
+    buy.m_itemId = WOOD_GOOD;
+    buy.m_itemCount = VETERAN_WOOD / WOOD_PRICE; // more than the wood left pays for
+    client->send(buy);
+    EXPECT_EQ(refusal(*client), ResultText::NOT_ENOUGH_WOOD);
+
+    CGWoodAskPacket grow;
+    grow.m_optType = 1;
+    client->send(grow);
+    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_wood, VETERAN_WOOD - 2 * WOOD_PRICE - GROW_COST);
+    const auto growing = client->take<GCWoodRetEnterPacket>();
+    ASSERT_TRUE(growing);
+    EXPECT_EQ(growing->m_myWood.m_remainingSeconds, GROW_SECONDS);
+    client->send(grow);
+    EXPECT_EQ(refusal(*client), ResultText::TREE_CANNOT_GROW);
+}
+
+} // namespace
+} // namespace zelt::devserver
