@@ -19,6 +19,8 @@
 #include "ui/SceneManger.h"
 #include "ui/UISystem.h"
 
+#include "BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -39,37 +41,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double FLOOR_MS = 22;
 constexpr unsigned ROSTER = 128;
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 /// The game with no server, whose player holds a full roster of the sample heroes at several levels.
-class FullRoster {
+class FullRoster : public BenchGame {
 public:
     static FullRoster& shared()
     {
         static FullRoster game;
         return game;
-    }
-
-    void frame()
-    {
-        m_director->frame();
-        Game::Tick(static_cast<unsigned>(m_director->frameInterval() * 1000));
-    }
-
-    void raise(GAME_EVENT_ID id) { EventSystem::GetSingleton()->PushEventAndProcessNow(id, {}); }
-
-    void hideAll()
-    {
-        UISystem* registry = UISystem::GetSingleton();
-        for (int pass = 0; pass < 4 && !registry->showList().empty(); ++pass) {
-            const std::vector<UI*> shown = registry->showList();
-            for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen)
-                (*screen)->Show(0);
-        }
-        frame();
     }
 
     /// The time from the show event to the end of the frame that draws the screen.
@@ -81,34 +59,10 @@ public:
         return millisecondsSince(start);
     }
 
-    ~FullRoster()
-    {
-        hideAll();
-        Game::Release();
-        m_director.reset();
-        SettingData::attach(nullptr, nullptr);
-        std::error_code ignored;
-        fs::remove_all(m_data, ignored);
-    }
-
 private:
     FullRoster()
     {
-        m_data = fs::temp_directory_path() / ("zelt-bench-heroes-" + std::to_string(getpid()));
-        fs::create_directories(m_data);
-        Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
-        DirectorOptions display;
-        display.frameSize = {640, 960};
-        display.headless = true;
-        display.clock = std::make_shared<VirtualClock>();
-        m_director = Director::create(display);
-        m_director->runScene(Scene::create());
-        m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
-        m_secrets = std::make_unique<CredentialStore>(m_data / "secrets");
-        SettingData::attach(m_settings.get(), m_secrets.get());
-        Game::sm_audioOutput = Audio::Output::Silent;
-        Game::sm_screens = allScreens();
-        Game::Initial();
+        start("heroes");
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_HOME);
         fillRoster();
         frame();
@@ -132,11 +86,6 @@ private:
                 pool->SetSelectHero(hero);
         }
     }
-
-    fs::path m_data;
-    std::unique_ptr<Director> m_director;
-    std::unique_ptr<KeyValueStore> m_settings;
-    std::unique_ptr<CredentialStore> m_secrets;
 };
 
 void printRow(const std::string& what, double figure)

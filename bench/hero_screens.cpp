@@ -22,6 +22,8 @@
 #include "ui/SceneManger.h"
 #include "ui/UISystem.h"
 
+#include "BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -47,44 +49,18 @@ constexpr int32_t GRAND_TONIC = 12021003;
 /// A count travels as one byte: 999 units come as four stacks.
 constexpr int STACKS[] = {255, 255, 255, 234};
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 void printRow(const std::string& what, double figure)
 {
     std::printf("%-46s %10.2f %10.2f ms\n", what.c_str(), figure, FLOOR_MS);
 }
 
 /// The game with a role of twelve heroes and 999 units of grand tonics, on the home scene.
-class HeroGame {
+class HeroGame : public BenchGame {
 public:
     static HeroGame& shared()
     {
         static HeroGame game;
         return game;
-    }
-
-    void frame()
-    {
-        m_director->frame();
-        Game::Tick(static_cast<unsigned>(m_director->frameInterval() * 1000));
-    }
-
-    void raise(GAME_EVENT_ID id, std::vector<std::string> arguments = {})
-    {
-        EventSystem::GetSingleton()->PushEventAndProcessNow(id, std::move(arguments));
-    }
-
-    void hideAll()
-    {
-        UISystem* registry = UISystem::GetSingleton();
-        for (int pass = 0; pass < 4 && !registry->showList().empty(); ++pass) {
-            const std::vector<UI*> shown = registry->showList();
-            for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen)
-                (*screen)->Show(0);
-        }
     }
 
     void selectFirstHero()
@@ -94,34 +70,10 @@ public:
             static_cast<ObjectHero*>(pool->getObjectManager()->FindInstance(OBJECT_TYPE_HERO, FIRST_HERO)));
     }
 
-    ~HeroGame()
-    {
-        hideAll();
-        Game::Release();
-        m_director.reset();
-        SettingData::attach(nullptr, nullptr);
-        std::error_code ignored;
-        fs::remove_all(m_data, ignored);
-    }
-
 private:
     HeroGame()
     {
-        m_data = fs::temp_directory_path() / ("zelt-bench-heroes-" + std::to_string(getpid()));
-        fs::create_directories(m_data);
-        Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
-        DirectorOptions display;
-        display.frameSize = {640, 960};
-        display.headless = true;
-        display.clock = std::make_shared<VirtualClock>();
-        m_director = Director::create(display);
-        m_director->runScene(Scene::create());
-        m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
-        m_secrets = std::make_unique<CredentialStore>(m_data / "secrets");
-        SettingData::attach(m_settings.get(), m_secrets.get());
-        Game::sm_audioOutput = Audio::Output::Silent;
-        Game::sm_screens = allScreens();
-        Game::Initial();
+        start("heroes");
         logIn();
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_HOME);
         frame();
@@ -164,11 +116,6 @@ private:
         for (Packet* packet : std::initializer_list<Packet*>{&common, &roster, &detail})
             packet->Execute(handlers);
     }
-
-    fs::path m_data;
-    std::unique_ptr<Director> m_director;
-    std::unique_ptr<KeyValueStore> m_settings;
-    std::unique_ptr<CredentialStore> m_secrets;
 };
 
 struct Opening {

@@ -23,6 +23,8 @@
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
+#include "BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -57,11 +59,6 @@ constexpr std::pair<const char*, GAME_EVENT_ID> SCREENS[] = {
     {"VIPPrivilegeUI", GAME_EVENT_VIP_PRIVILEGE_SHOW},
 };
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 ArenaMember member(int rank)
 {
     ArenaMember rival;
@@ -76,58 +73,14 @@ ArenaMember member(int rank)
 }
 
 /// The whole game headless on the home scene, with a player and full social models.
-class SocialGame {
+class SocialGame : public BenchGame {
 public:
     SocialGame()
     {
-        m_data = fs::temp_directory_path() / ("zelt-bench-social-" + std::to_string(getpid()));
-        fs::create_directories(m_data);
-        Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
-        DirectorOptions display;
-        display.frameSize = {640, 960};
-        display.headless = true;
-        display.clock = std::make_shared<VirtualClock>();
-        m_director = Director::create(display);
-        m_director->runScene(Scene::create());
-        m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
-        m_secrets = std::make_unique<CredentialStore>(m_data / "secrets");
-        SettingData::attach(m_settings.get(), m_secrets.get());
-        Game::sm_audioOutput = Audio::Output::Silent;
-        Game::sm_screens = allScreens();
-        Game::Initial();
+        start("social");
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_HOME);
         fill();
         frame();
-    }
-
-    ~SocialGame()
-    {
-        hideAll();
-        Game::Release();
-        m_director.reset();
-        SettingData::attach(nullptr, nullptr);
-        std::error_code ignored;
-        fs::remove_all(m_data, ignored);
-    }
-
-    void frame()
-    {
-        m_director->frame();
-        Game::Tick(static_cast<unsigned>(m_director->frameInterval() * 1000));
-    }
-
-    void raise(GAME_EVENT_ID id) { EventSystem::GetSingleton()->PushEventAndProcessNow(id, {}); }
-
-    void hideAll()
-    {
-        UISystem* registry = UISystem::GetSingleton();
-        for (int pass = 0; pass < 4 && !registry->showList().empty(); ++pass) {
-            const std::vector<UI*> shown = registry->showList();
-            for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen)
-                (*screen)->Show(0);
-        }
-        while (!registry->showList().empty())
-            registry->onUIShowHide(registry->showList().back(), 0);
     }
 
 private:
@@ -168,11 +121,6 @@ private:
             arena.m_rankMembers.add(member(rank));
         pool->getSportsData()->OnServerData(&arena);
     }
-
-    fs::path m_data;
-    std::unique_ptr<Director> m_director;
-    std::unique_ptr<KeyValueStore> m_settings;
-    std::unique_ptr<CredentialStore> m_secrets;
 };
 
 void BM_OpenSocialScreensAgain(benchmark::State& state)
