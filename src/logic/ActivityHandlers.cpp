@@ -210,8 +210,10 @@ int PacketHandler<GCSendEscortDataPacket>::Execute(GCSendEscortDataPacket* packe
     case CONVOY_IDLE:
     case CONVOY_RUNNING:
         if (escort.getEscrotMark() == 0) {
-            const int elapsed = static_cast<int>(escort.getCurrTime() - escort.getEscrotTime());
-            const int remaining = ESCORT_DURATION - elapsed;
+            // The server's times are taken as they come, so the difference is reckoned wide and kept in range.
+            const long long elapsed = static_cast<long long>(escort.getCurrTime()) - escort.getEscrotTime();
+            const int remaining = static_cast<int>(
+                std::clamp<long long>(ESCORT_DURATION - elapsed, std::numeric_limits<int>::min(), ESCORT_DURATION));
             escort.setRemainingTime(remaining);
             if (remaining > 0)
                 escort.setConvoyUIViewStatus(CONVOY_RUNNING);
