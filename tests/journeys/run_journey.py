@@ -163,6 +163,14 @@ class Gate:
             upstream.close()
 
 
+class ClientRun:
+    def __init__(self, returncode, stdout, stderr, timed_out):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+        self.timed_out = timed_out
+
+
 class Journey:
     def __init__(self, arguments):
         self.arguments = arguments
@@ -190,6 +198,8 @@ class Journey:
         self.data_checks = {}
         self.damaged = {}
         self.warnings = {}
+        # The processor seconds of each run of the (first) client, in order.
+        self.client_seconds = []
 
     # The script
 
@@ -523,15 +533,14 @@ class Journey:
                 command.append("--verbose")
             second = self.start_second(index)
             try:
-                run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
-                                     timeout=CLIENT_RUN_SECONDS)
-            except subprocess.TimeoutExpired:
-                fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
+                run = self.run_client(command)
             finally:
                 stop.set()
                 watcher.join()
             sys.stdout.write(run.stdout)
             sys.stderr.write(run.stderr)
+            if run.timed_out:
+                fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
             if run.returncode != 0:
                 if second:
                     second.kill()
@@ -539,6 +548,36 @@ class Journey:
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
             self.finish_second(index, second)
+
+    def run_client(self, command):
+        """Runs the client to its end and adds the processor time it took, user and system, from its own resource
+        usage, to `client_seconds`."""
+        client = subprocess.Popen(command, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        outputs = {}
+        readers = [threading.Thread(target=lambda name, stream: outputs.__setitem__(name, stream.read()),
+                                    args=(name, stream), daemon=True)
+                   for name, stream in (("stdout", client.stdout), ("stderr", client.stderr))]
+        for reader in readers:
+            reader.start()
+        timed_out = threading.Event()
+
+        def stop():
+            timed_out.set()
+            client.kill()
+
+        timer = threading.Timer(CLIENT_RUN_SECONDS, stop)
+        timer.start()
+        try:
+            _, status, usage = os.wait4(client.pid, 0)
+        finally:
+            timer.cancel()
+        # Reaped here, so that the usage is the client's own; Popen must not wait for it again.
+        client.returncode = os.waitstatus_to_exitcode(status)
+        for reader in readers:
+            reader.join()
+        self.client_seconds.append(usage.ru_utime + usage.ru_stime)
+        text = {name: outputs.get(name, b"").decode("utf-8", errors="replace") for name in ("stdout", "stderr")}
+        return ClientRun(client.returncode, text["stdout"], text["stderr"], timed_out.is_set())
 
     def start_second(self, index):
         """The second client of this run, started before the first so that both are in the game together."""
