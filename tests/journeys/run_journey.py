@@ -539,6 +539,8 @@ class Journey:
                 watcher.join()
             sys.stdout.write(run.stdout)
             sys.stderr.write(run.stderr)
+            with open(os.path.join(self.work, f"client-{index}.log"), "w", encoding="utf-8") as log:
+                log.write(run.stdout + run.stderr)
             if run.timed_out:
                 fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
             if run.returncode != 0:
