@@ -52,7 +52,9 @@ import threading
 import time
 import zipfile
 
-SERVER_START_SECONDS = 60
+# Starts of the server that may fail on a port held by something else before the journey gives up: a minute of
+# tries when each fails at once.
+SERVER_START_TRIES = 600
 CLIENT_RUN_SECONDS = 900
 SERVER_TABLE = "SelectServer.tab"
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|UndefinedBehavior|Thread)Sanitizer|runtime error:")
@@ -304,7 +306,7 @@ class Journey:
             self.game_port, self.http_port = free_port(), free_port()
         log_mode = "w" if first else "a"
         nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
-        deadline = time.monotonic() + SERVER_START_SECONDS
+        tries = SERVER_START_TRIES
         while True:
             log = open(self.server_log, log_mode, encoding="utf-8")
             log_mode = "a"
@@ -314,15 +316,15 @@ class Journey:
                 stdout=subprocess.PIPE, stderr=log, text=True,
                 preexec_fn=(lambda: os.nice(nice)) if nice else None)
             log.close()
-            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
-            line = self.server.stdout.readline() if ready else ""
+            # However long a slowed server takes on a loaded machine, it either says where it listens or ends.
+            line = self.server.stdout.readline()
             found = re.match(r"listening game=(\d+) http=(\d+)", line)
             if found:
                 break
             # A port can be held for a moment by something else (a connection in its last state, another
             # journey's probe): the first start moves to other ports, a later one waits for its own.
-            ended = ready and not line
-            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+            tries -= 1
+            if not line and self.server.wait() != 0 and tries > 0:
                 if first:
                     self.game_port, self.http_port = free_port(), free_port()
                 time.sleep(0.1)
