@@ -53,6 +53,9 @@ SpeechPlace speechPlaceOf(int tipId)
     }
 }
 
+/// Where the words go when their own place would cover the control: high, then low in the window.
+constexpr SpeechPlace FREE_PLACES[] = {{{0.7f, 0.7f}, {0.5f, 0.55f}}, {{0.7f, 0.3f}, {0.5f, 0.15f}}};
+
 /// The default place moved to the upper half when the step points into the lower one (the main page's big
 /// buttons, the bottom bar), so that the words never cover what the step asks for.
 SpeechPlace speechPlaceFor(int tipId, Vec2 pointer, Size window)
@@ -204,7 +207,7 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
 
 void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 {
-    const SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
+    SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
     int speechZ = dimZ + 1;
     if (!playerSpeaks) {
         if (SpritePtr figure = kit::picture(FIGURE)) {
@@ -218,10 +221,27 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
     const SpritePtr bubble = kit::picture(BUBBLE);
     if (!bubble)
         return;
-    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
     bubble->setFlippedX(place.mirrored || playerSpeaks);
     bubble->setScale(m_scale);
     const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
+    // Words that would stand over the control the step asks for go where they leave it free.
+    const Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
+                       m_controlSize.width, m_controlSize.height};
+    const auto covers = [&](const SpeechPlace& at) {
+        const Vec2 centre = kit::atWindow(at.bubble.x, at.bubble.y);
+        return Rect{centre.x - bubbleSize.width / 2, centre.y - bubbleSize.height / 2, bubbleSize.width,
+                    bubbleSize.height}
+            .intersects(control);
+    };
+    if (!m_anywhere && covers(place))
+        for (const SpeechPlace& other : FREE_PLACES)
+            if (!covers(other)) {
+                place = {other.figure, other.bubble, place.mirrored};
+                break;
+            }
+    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
+    if (const NodePtr figure = m_figure.lock())
+        figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
 
     auto name = kit::label(playerSpeaks ? GameData::shared().name() : kit::text(GUIDE_NAME_TEXT), NAME_SIZE, kit::GOLD);
     name->setScale(m_scale);
@@ -283,8 +303,7 @@ void guidelinesLayer::guideMenuItemCallback(Node*)
 void guidelinesLayer::onEnter()
 {
     BaseView::onEnter();
-    TouchDispatcher::shared().add(std::static_pointer_cast<guidelinesLayer>(shared_from_this()),
-                                  ModalDialogView::MODAL_PRIORITY, true);
+    TouchDispatcher::shared().add(std::static_pointer_cast<guidelinesLayer>(shared_from_this()), TOUCH_PRIORITY, true);
 }
 
 void guidelinesLayer::onExit()

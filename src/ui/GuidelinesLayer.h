@@ -29,6 +29,9 @@ public:
     using Callback = std::function<void(Node* sender)>;
 
     static constexpr int Z_ORDER = 999999;
+    /// Served before every menu of the screens beneath, their dialogs too (the evolve's drop dialog takes -130),
+    /// so that a mask over a dialog's button ends the step rather than leaving it to the button.
+    static constexpr int TOUCH_PRIORITY = -131;
     static constexpr int NOT_INITIALISED = -100;
     static constexpr int NO_SPEECH = -1;
     static constexpr int PLAYER_SPEAKS = 1;

@@ -1,7 +1,9 @@
 #include "ui/UI.h"
 
+#include "model/GuideData.h"
 #include "services/EventSystem.h"
 #include "ui/BaseView.h"
+#include "ui/Screen.h"
 #include "ui/UISystem.h"
 
 #include <cstdint>
@@ -40,6 +42,10 @@ void releaseHeldEvents()
         return;
     for (const HeldEvent& event : held)
         events->PushEvent(event.id, event.arguments);
+    // The step now current is told again: a screen opened for it before the popup came, such as the map of a
+    // returning player under the news board, shows it once it is on top again.
+    if (const auto step = GuideData::getTableData(tutorialStep()))
+        events->PushEvent(GAME_EVNET_GUIDE_SHOW, {std::string(step->screen())});
 }
 
 bool UI::heldByPopup() const

@@ -170,6 +170,24 @@ TEST_F(TutorialOverlayTest, OnlyATapOnTheMaskRunsTheControlThenEndsTheStep)
     EXPECT_EQ(view.guide(), nullptr);
 }
 
+TEST_F(TutorialOverlayTest, AMaskOverADialogsButtonEndsTheStepAndLeavesTheButtonUntouched)
+{
+    // A dialog's menu takes touches before the screen's own; the step's mask still comes first.
+    HomeView& view = homeAt(7);
+    const Vec2 mask = kit::atWindow(0.25f, 0.75f);
+    int dialogButton = 0;
+    auto item = MenuItemImage::create(Sprite::create(), nullptr, nullptr, [&](MenuItem&) { ++dialogButton; });
+    item->setContentSize({120, 60});
+    item->setPosition(mask);
+    auto dialog = Menu::create({item});
+    dialog->setTouchPriority(-130);
+    view.addChild(dialog);
+    tap(mask);
+    EXPECT_EQ(dialogButton, 0);
+    EXPECT_EQ(view.presses, 1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TutorialOverlayTest, ATapAnywhereStepEndsOnceWhereverTheFingerLifts)
 {
     HomeView& view = homeAt(1);
@@ -213,6 +231,22 @@ TEST_F(TutorialOverlayTest, TheMaskAndTheArrowFollowAControlThatMovesAfterTheSte
     EXPECT_NEAR(view.guide()->arrow()->position().x, rest.x, 0.01f);
     tap(rest);
     EXPECT_EQ(view.presses, 1);
+}
+
+TEST_F(TutorialOverlayTest, TheWordsLeaveFreeTheControlTheStepAsksFor)
+{
+    // Their place over a pointer in the lower half would be the middle of the window, where the button stands.
+    currentTutorialStep = [] { return 7; };
+    raise(GAME_EVNET_GUIDE_SHOW, {"MainPage"});
+    HomeView& view = *static_cast<HomeView*>(screen(0)->GetWindow());
+    view.button->setContentSize({160, 60});
+    view.button->setPosition(kit::atWindow(0.5f, 0.52f) - Vec2{80, 30});
+    view.addChild(view.button);
+    view.onDataUpdate(true);
+    ASSERT_TRUE(view.guide() && view.guide()->bubble() && view.guide()->nameLabel());
+    EXPECT_FALSE(view.guide()->bubble()->boundingBox().intersects(view.button->boundingBox()));
+    EXPECT_FLOAT_EQ(view.guide()->bubble()->position().y, kit::atWindow(0.5f, 0.15f).y);
+    EXPECT_GT(view.guide()->nameLabel()->position().y, view.guide()->bubble()->position().y) << "the name goes along";
 }
 
 TEST_F(TutorialOverlayTest, ARefreshReplacesTheOverlayThatIsStillUp)

@@ -138,8 +138,8 @@ void HeroToEvolveUIView::addGuideSteps()
     tutorial().add(STAGE_STEP, [this] {
         onButtonSelect_1(nullptr);
         const auto self = std::static_pointer_cast<HeroToEvolveUIView>(shared_from_this());
-        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene,
-                                               namedNode("drop-fight"), true));
+        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene, nullptr,
+                                               true));
     });
     addGuideStep(EVOLVE_STEP, &HeroToEvolveUIView::onEnsureButton, std::string("evolve"));
     addGuideStep(OVERLAY_STEP, &HeroToEvolveUIView::onButtonGuidEnsure, std::string(ModalDialogView::CONFIRM_NAME));
