@@ -301,7 +301,9 @@ void EquipUpgradeUIView::upDataValueShow()
     else if (m_preview.level == 0 || m_preview.exp != 0)
         bonusLevel = std::min(m_preview.level + 1, equipment::MAX_REFINE_LEVEL);
     const float bonus = static_cast<float>(equipProperty(bonusLevel, qualityCell(*target)));
-    const std::string picture = formatText("QV_JiCheng_%d.png", std::min(m_preview.level + 1, 9));
+    // Picture n names refine level n - 1; a level beyond the top shows the ninth.
+    const std::string picture =
+        formatText("QV_JiCheng_%d.png", m_preview.level > equipment::MAX_REFINE_LEVEL ? 9 : m_preview.level + 1);
     equip::setPicture(typeLvPic.get(), picture.c_str());
     const bool nothingYet = m_preview.level == 0 && m_preview.exp == 0;
     equip::setText(equipShuXing.get(), formatText(kit::text(static_cast<int>(Text::RefineBonus)),
