@@ -1,5 +1,7 @@
 #include "devserver/NewRole.h"
 
+#include "devserver/Tutorial.h"
+
 #include "tables/rows/CommonItem.h"
 #include "tables/rows/CopySceneGroup.h"
 #include "tables/rows/Equip.h"
@@ -153,6 +155,7 @@ std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     openFirstStages(role, world.tables);
+    stockTutorial(world, role);
     return role;
 }
 

@@ -26,6 +26,7 @@ constexpr int ARROW_Z = 10;
 constexpr float BOB_TIME = 0.5f;
 /// How much wider and taller than the control its highlight is.
 constexpr float CONTROL_MARGIN = 1.12f;
+constexpr const char* FOLLOW_KEY = "follow-control";
 
 /// Where the guide and the speech bubble stand for a step, as fractions of the window.
 struct SpeechPlace {
@@ -114,15 +115,44 @@ bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback 
     const Size window = kit::windowSize();
     m_position = step ? Vec2{window.width * step->x(), window.height * step->y()} : Vec2{};
     // A step that stands for a control points at the control itself, wherever the window's shape put it.
-    if (const NodePtr control = m_node.lock(); control && control->parent()) {
-        const Size box = control->contentSize();
-        m_position = control->convertToWorldSpace({box.width / 2, box.height / 2});
-        const Vec2 corner = control->convertToWorldSpace({0, 0});
-        const Vec2 far = control->convertToWorldSpace({box.width, box.height});
-        m_controlSize = {std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
-    }
-    initLayer(step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE);
+    placeOnControl();
+    m_direction = step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE;
+    initLayer(m_direction);
+    if (!m_node.expired() && m_direction != GUIDE_ANYWHERE)
+        schedule(FOLLOW_KEY, [this](float) { followControl(); });
     return true;
+}
+
+bool guidelinesLayer::placeOnControl()
+{
+    const NodePtr control = m_node.lock();
+    if (!control || !control->parent())
+        return false;
+    const Size box = control->contentSize();
+    const Vec2 centre = control->convertToWorldSpace({box.width / 2, box.height / 2});
+    const Vec2 corner = control->convertToWorldSpace({0, 0});
+    const Vec2 far = control->convertToWorldSpace({box.width, box.height});
+    const Size size{std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+    if (centre == m_position && size.width == m_controlSize.width && size.height == m_controlSize.height)
+        return false;
+    m_position = centre;
+    m_controlSize = size;
+    return true;
+}
+
+void guidelinesLayer::followControl()
+{
+    if (m_release || !placeOnControl())
+        return;
+    if (const NodePtr mask = m_mask.lock()) {
+        mask->setPosition(m_position);
+        if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
+            mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
+                           m_controlSize.height * CONTROL_MARGIN / mark.height);
+    }
+    if (const NodePtr arrow = m_arrow.lock())
+        arrow->removeFromParent(true);
+    glDirection(m_direction);
 }
 
 void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
