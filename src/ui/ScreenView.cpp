@@ -22,6 +22,11 @@ void ScreenView::bindBars(LayoutBinder& layout)
     layout.member(NAVIGATION_BAR, m_navigationBar);
 }
 
+void ScreenView::bindNavigationBar(LayoutBinder& layout)
+{
+    layout.member(NAVIGATION_BAR, m_navigationBar);
+}
+
 void ScreenView::refreshBars(bool navigationTakesTouches)
 {
     if (const NodePtr status = m_statusBar.lock())

@@ -50,6 +50,8 @@ public:
 
     /// For views whose layout includes both bars.
     void bindBars(LayoutBinder& layout);
+    /// For views whose layout includes the navigation bar alone.
+    void bindNavigationBar(LayoutBinder& layout);
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
     void refreshBars() { refreshBars(true); }
