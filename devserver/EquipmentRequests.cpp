@@ -225,10 +225,12 @@ void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
     std::set<Role::Container> gained;
     std::vector<ItemNotice> notice;
     if (id == HERO_CARD) {
+        if (role.m_heroes.size() >= size_t(Role::ROSTER_SIZE))
+            return session.refuse(ResultText::ROSTER_FULL);
         heroId = newHeroFor(session, role);
         const auto row = heroId ? world.tables.find<HeroAttrTable>(*heroId) : std::nullopt;
-        if (!row || role.m_heroes.size() >= size_t(Role::ROSTER_SIZE))
-            return session.refuse(ResultText::ROSTER_FULL);
+        if (!row)
+            return session.refuse(ResultText::EVERY_HERO_OWNED);
         role.m_heroes.add(heroFromTable(world, *row, int16_t(role.m_heroes.size())));
     } else if (id == GIFT_BAG) {
         role.m_gold += GIFT_BAG_GOLD;

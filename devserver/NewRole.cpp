@@ -292,6 +292,15 @@ std::optional<Role> makeSmithRole(GameWorld& world)
     if (!role || role->m_heroes.empty())
         return std::nullopt;
     role->m_name.setWhole("Smith");
+    // Every hero of the tables, so that a hero card has none left to call.
+    for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
+        if (role->m_heroes.size() >= size_t(Role::ROSTER_SIZE))
+            break;
+        if (std::ranges::any_of(role->m_heroes, [&](const PlacedHero& h) { return h.m_hero.m_tableId == row.id(); }))
+            continue;
+        if (auto hero = makeHero(world, row.id(), int16_t(role->m_heroes.size()), VETERAN_LEVEL))
+            role->m_heroes.add(*hero);
+    }
     int32_t topExp = 0;
     for (const EquipbuquanTable row : world.tables.rows<EquipbuquanTable>())
         if (row.level() == SMITH_REFINE)

@@ -66,6 +66,7 @@ inline constexpr int32_t REFINED_TO_THE_TOP = 2234;
 inline constexpr int32_t ITEM_NOT_USABLE = 2235;
 inline constexpr int32_t HERO_TOO_LOW_TO_WEAR = 2700;
 inline constexpr int32_t NOTHING_TICKED_TO_FEED = 2701;
+inline constexpr int32_t EVERY_HERO_OWNED = 2702;
 } // namespace ResultText
 
 } // namespace zelt::devserver
