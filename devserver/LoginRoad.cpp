@@ -50,6 +50,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeUnderdogRole(world);
     else if (userId == CLIMBER_USER)
         made = makeClimberRole(world);
+    else if (userId == WAYFARER_USER)
+        made = makeWayfarerRole(world);
     else if (userId == HOARDER_USER)
         made = makeHoarderRole(world);
     else if (userId == SMITH_USER)

@@ -22,6 +22,8 @@ constexpr int32_t DEFAULT_ACTION_POINTS = 40;
 
 constexpr int16_t VETERAN_LEVEL = 30;
 constexpr int16_t CLIMBER_LEVEL = 9;
+/// One level short of the highest feature that a level opens.
+constexpr int16_t WAYFARER_LEVEL = 98;
 constexpr int32_t VETERAN_GOLD = 500000;
 constexpr int32_t VETERAN_STONE = 5000;
 constexpr size_t VETERAN_HEROES = 8;
@@ -235,17 +237,32 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     return role;
 }
 
-std::optional<Role> makeClimberRole(GameWorld& world)
+namespace {
+
+/// The veteran's role named `name` at `levelNow`, with the experience of that level all but full.
+std::optional<Role> oneWinShortOfLevel(GameWorld& world, const char* name, int16_t levelNow)
 {
     auto role = makeVeteranRole(world);
     if (!role)
         return std::nullopt;
-    role->m_name.setWhole("Climber");
-    role->m_level = CLIMBER_LEVEL;
-    const auto level = world.tables.find<HumanLevelTable>(CLIMBER_LEVEL);
+    role->m_name.setWhole(name);
+    role->m_level = levelNow;
+    const auto level = world.tables.find<HumanLevelTable>(levelNow);
     role->m_exp = level ? std::max(0, level->exp() - 1) : 0;
     role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
     return role;
+}
+
+} // namespace
+
+std::optional<Role> makeClimberRole(GameWorld& world)
+{
+    return oneWinShortOfLevel(world, "Climber", CLIMBER_LEVEL);
+}
+
+std::optional<Role> makeWayfarerRole(GameWorld& world)
+{
+    return oneWinShortOfLevel(world, "Wayfarer", WAYFARER_LEVEL);
 }
 
 std::optional<Role> makeHoarderRole(GameWorld& world)

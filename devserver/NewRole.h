@@ -27,6 +27,10 @@ inline constexpr std::string_view CLIMBER_USER = "climber";
 std::optional<Role> makeVeteranRole(GameWorld& world);
 /// The veteran's role at level 9 with the experience of that level all but full.
 std::optional<Role> makeClimberRole(GameWorld& world);
+/// The user id whose role is the veteran's one win short of level 99, where the level-up opens the escort.
+inline constexpr std::string_view WAYFARER_USER = "wayfarer";
+/// The veteran's role at level 98 with the experience of that level all but full.
+std::optional<Role> makeWayfarerRole(GameWorld& world);
 /// The user id whose role is the veteran's with every slot of its bag taken by a stack of hero souls.
 inline constexpr std::string_view HOARDER_USER = "hoarder";
 /// The veteran's role whose bag is full: a gift bag in the first slot, a stack of one hero's souls in each slot
