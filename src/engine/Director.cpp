@@ -7,6 +7,8 @@
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
+#include "engine/TextCache.h"
+#include "engine/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -245,6 +247,13 @@ void Director::frame()
         scheduler().update(static_cast<float>(dt));
         draw();
         m_device->present(m_changed);
+        // Pictures no frame has drawn for a while go back to being packed, a few times a second.
+        constexpr uint64_t packEvery = 8;
+        Texture::countFrame();
+        if (Texture::frameCount() % packEvery == 0) {
+            TextureCache::shared().packIdle();
+            TextCache::shared().packIdle();
+        }
     }
     m_clock->sleepUntil(now + m_frameInterval);
 }

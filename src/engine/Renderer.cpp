@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -65,6 +66,14 @@ std::optional<Box> coveredPixels(Point topLeft, Point topRight, Point bottomLeft
         return std::nullopt;
     return Box{int(left), int(top), int(right), int(bottom)};
 }
+
+/// Bytes of pictures resampled to the size they are drawn at, kept for pictures drawn the same way frame after
+/// frame: a glow pulsing over the backdrop redraws its tiles every frame, and copying rows is much cheaper than
+/// looking up each pixel's source again.
+constexpr size_t scaledBudget = 1u << 20;
+/// Frames in which a picture must be drawn at one size before it earns a copy: a label whose text changes every
+/// frame never does.
+constexpr int scaledSightings = 3;
 
 /// What one frame draws, in order.
 struct Command {
@@ -130,6 +139,37 @@ struct Renderer::State {
         size_t operator()(const PartKey& key) const { return size_t(mix(key.serial, boxBits(key.from))); }
     };
     std::unordered_map<PartKey, Box, PartHash> interiors;
+
+    /// A part of a picture resampled to a drawn size and mirrored as drawn: drawn upright at that size, it gives
+    /// the very pixels the scaled picture gives, since which source pixel a drawn pixel takes depends only on its
+    /// place in the drawn box.
+    struct ScaledKey {
+        uint64_t serial, version;
+        Box from;
+        int width, height;
+        bool flipX, flipY;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& key) const
+        {
+            return size_t(mix(mix(mix(key.serial, key.version), boxBits(key.from)),
+                              uint64_t(uint32_t(key.width)) << 32 | uint32_t(key.height) << 2 |
+                                  uint64_t(key.flipX) << 1 | uint64_t(key.flipY)));
+        }
+    };
+    struct Scaled {
+        ScaledKey key;
+        std::vector<uint32_t> pixels;
+        raster::Picture picture;
+        int sightings = 0;
+        uint64_t lastFrame = 0;
+    };
+    /// Most recently drawn first; pictures still earning a copy are listed too, without pixels.
+    std::list<Scaled> scaled;
+    std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledHash> scaledByKey;
+    size_t scaledBytes = 0;
+    uint64_t frames = 0;
     int columns = 0, rows = 0;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
@@ -329,9 +369,63 @@ struct Renderer::State {
                 hidden = commands[coversHere[j]].cover.holds(part);
             if (hidden)
                 continue;
-            draw(command, command.clip.meet(area), onto);
+            if (const raster::Picture* copy = scaledCopy(command))
+                raster::drawUpright(onto, command.clip.meet(area), *copy, {0, 0, copy->width, copy->height}, command.to,
+                                    false, false, command.color, *kernels);
+            else
+                draw(command, command.clip.meet(area), onto);
             drawn += uint64_t(part.x1 - part.x0) * uint64_t(part.y1 - part.y0);
         }
+    }
+
+    /// The copy of an upright command's picture at the size it is drawn at, once it has been drawn so in enough
+    /// frames; null until then and for what is drawn unscaled.
+    const raster::Picture* scaledCopy(const Command& command)
+    {
+        if (command.kind != Command::Kind::Upright || !command.texture || command.texture->isTarget())
+            return nullptr;
+        const int width = command.to.x1 - command.to.x0, height = command.to.y1 - command.to.y0;
+        if (width == command.from.x1 - command.from.x0 && height == command.from.y1 - command.from.y0)
+            return nullptr;
+        const size_t bytes = size_t(width) * size_t(height) * 4;
+        if (width <= 0 || height <= 0 || bytes > scaledBudget / 2)
+            return nullptr;
+        const ScaledKey key{command.texture->serial(),
+                            command.texture->version(),
+                            command.from,
+                            width,
+                            height,
+                            command.flipX,
+                            command.flipY};
+        auto found = scaledByKey.find(key);
+        if (found == scaledByKey.end()) {
+            scaled.push_front(Scaled{key, {}, {}, 0, 0});
+            found = scaledByKey.emplace(key, scaled.begin()).first;
+        } else if (found->second != scaled.begin()) {
+            scaled.splice(scaled.begin(), scaled, found->second);
+        }
+        Scaled& entry = *found->second;
+        if (entry.lastFrame != frames) {
+            entry.lastFrame = frames;
+            ++entry.sightings;
+        }
+        if (entry.pixels.empty() && entry.sightings >= scaledSightings) {
+            entry.pixels.assign(size_t(width) * size_t(height), 0);
+            raster::Pixels into{entry.pixels.data(), width, width, height};
+            const Box all{0, 0, width, height};
+            raster::drawUpright(into, all, command.picture, command.from, all, command.flipX, command.flipY,
+                                {255, 255, 255, 255}, *kernels);
+            entry.picture = {entry.pixels.data(), width, width, height, command.picture.opaque};
+            scaledBytes += bytes;
+        }
+        // The least recently drawn go first, until the copies fit and the list is short.
+        while ((scaledBytes > scaledBudget || scaled.size() > 1024) && std::prev(scaled.end()) != found->second) {
+            Scaled& last = scaled.back();
+            scaledBytes -= last.pixels.size() * 4;
+            scaledByKey.erase(last.key);
+            scaled.pop_back();
+        }
+        return entry.pixels.empty() ? nullptr : &entry.picture;
     }
 
     /// The opaque box inside `from` of `picture`, from the picture's top-left: the largest of a few boxes about the
@@ -612,6 +706,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;
     s.whole = false;
+    ++s.frames;
     for (size_t k = 0; k < s.changed.size(); ++k)
         s.drawArea(s.changed[k], s.frame, s.boxStarts[k], true);
     if (s.check && !s.changed.empty())

@@ -1,5 +1,8 @@
 #include "engine/TextCache.h"
 
+#include "engine/PackedPicture.h"
+#include "engine/TextureCache.h"
+
 #include <cstring>
 
 namespace zelt {
@@ -77,6 +80,19 @@ void TextCache::clear()
     m_byKey.clear();
     m_entries.clear();
     m_bytes = 0;
+}
+
+void TextCache::packIdle()
+{
+    const uint64_t now = Texture::frameCount();
+    for (const Entry& entry : m_entries) {
+        for (const TexturePtr& glyphs : {entry.text->fill, entry.text->outline}) {
+            if (!glyphs || glyphs->drawnPixels().empty() || now - glyphs->lastDrawnFrame() < TextureCache::IDLE_FRAMES)
+                continue;
+            if (const std::shared_ptr<const PackedPicture> packed = PackedPicture::pack(*glyphs))
+                glyphs->forgetPixels([packed](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); });
+        }
+    }
 }
 
 void TextCache::drop(std::list<Entry>::iterator at)

@@ -38,6 +38,9 @@ public:
     /// Counts the glyphs of `text` once they are rasterised, letting older texts go past the budget.
     void rastered(const std::shared_ptr<SetText>& text);
     void clear();
+    /// Packs the glyphs of texts no frame has drawn for `TextureCache::IDLE_FRAMES` (a closed screen's labels,
+    /// a text set before): they take a fraction of the memory so, and unpack when next drawn.
+    void packIdle();
 
     size_t size() const { return m_entries.size(); }
     /// Bytes of glyph pixels held.

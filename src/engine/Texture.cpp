@@ -52,6 +52,8 @@ SDL_Surface* normalised(SDL_Surface* surface)
     return converted;
 }
 
+std::atomic<uint64_t> frames{0};
+
 uint64_t nextSerial()
 {
     static std::atomic<uint64_t> counter{0};
@@ -200,8 +202,31 @@ std::span<const uint32_t> Texture::drawnPixels() const
     return {static_cast<const uint32_t*>(m_surface->pixels), size_t(m_width) * size_t(m_height)};
 }
 
+uint64_t Texture::frameCount()
+{
+    return frames.load(std::memory_order_relaxed);
+}
+
+void Texture::countFrame()
+{
+    frames.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Texture::forgetPixels(std::function<bool(std::span<uint8_t>)> fill)
+{
+    if (!fill || !m_prepared || m_target || !m_surface)
+        return false;
+    SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+    m_prepared = false;
+    m_fill = std::move(fill);
+    m_fillPremultiplied = true;
+    return true;
+}
+
 raster::Picture Texture::picture()
 {
+    m_lastDrawn = frameCount();
     if (!prepare())
         return {};
     return {static_cast<const uint32_t*>(m_surface->pixels), m_surface->pitch / 4, m_width, m_height,

@@ -70,6 +70,14 @@ public:
     raster::Pixels canvas();
     /// A drawing target has been drawn into.
     void touched() { ++m_version; }
+    /// Gives back the pixels of a picture that has been drawn; `fill` writes the same premultiplied words again
+    /// when it is next drawn. False, changing nothing, for a picture not drawn yet and for a drawing target.
+    bool forgetPixels(std::function<bool(std::span<uint8_t>)> fill);
+    /// The renderer's count of frames, when the picture was last asked for to draw.
+    uint64_t lastDrawnFrame() const { return m_lastDrawn; }
+    /// The count `lastDrawnFrame` is taken from, stepped by the renderer after each frame.
+    static uint64_t frameCount();
+    static void countFrame();
     /// The pixels as straight-alpha RGBA, `width` * 4 bytes a row, whatever state the picture is in; empty when it
     /// cannot be drawn.
     std::vector<uint8_t> straightPixels();
@@ -84,6 +92,7 @@ private:
     bool m_fillPremultiplied = false;
     uint64_t m_serial = 0;
     uint64_t m_version = 0;
+    uint64_t m_lastDrawn = 0;
     bool m_opaque = false;
     int m_width = 0;
     int m_height = 0;

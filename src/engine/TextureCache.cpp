@@ -110,6 +110,22 @@ void TextureCache::removeUnused()
     }
 }
 
+void TextureCache::packIdle()
+{
+    const uint64_t now = Texture::frameCount();
+    for (auto& [file, loaded] : m_textures) {
+        Texture& texture = *loaded.texture;
+        if (!loaded.fromFile || now - texture.lastDrawnFrame() < IDLE_FRAMES ||
+            texture.drawnPixels().size() * 4 < IDLE_BYTES)
+            continue;
+        std::shared_ptr<const PackedPicture> packed = loaded.packed.lock();
+        if (!packed)
+            packed = PackedPicture::pack(texture);
+        if (packed && texture.forgetPixels([packed](std::span<uint8_t> pixels) { return packed->unpackInto(pixels); }))
+            loaded.packed = packed;
+    }
+}
+
 void TextureCache::removeAll()
 {
     m_textures.clear();

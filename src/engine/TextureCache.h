@@ -19,6 +19,8 @@ class TextureCache {
 public:
     /// What the store of purged pictures holds at most, in bytes of packed pixels.
     static constexpr size_t PURGED_BUDGET = 16u << 20;
+    static constexpr uint64_t IDLE_FRAMES = 20;
+    static constexpr size_t IDLE_BYTES = 256u << 10;
 
     static TextureCache& shared();
 
@@ -32,6 +34,10 @@ public:
     void remove(std::string_view file);
     /// Drops the textures that nothing but this cache holds.
     void removeUnused();
+    /// Packs again the pictures from files, of at least `IDLE_BYTES`, that something still holds but no frame
+    /// has drawn for `IDLE_FRAMES`: a shared sheet drawn by one screen, a closed screen kept for later. Each
+    /// unpacks when it is next drawn.
+    void packIdle();
     void removeAll();
     size_t size() const { return m_textures.size(); }
     /// Bytes of packed pixels kept for purged pictures.

@@ -87,6 +87,11 @@ TEST_F(CopiedPictures, AScaledPictureLooksAsWhenScaledEachFrame)
         const auto scaledInPlace = frame();
         const auto copied = frame();
         EXPECT_EQ(copied, frame()) << "the copy is drawn alike each frame";
+        // Redrawn frame after frame, it is drawn from a copy at its drawn size after a few: the very same pixels.
+        for (int redrawn = 0; redrawn < 5; ++redrawn) {
+            director->renderer().invalidate();
+            EXPECT_EQ(frame(), copied) << "redrawn " << redrawn + 1 << " times";
+        }
         // The copy loops round a blend a little differently from the scaling loops, never more than this.
         EXPECT_EQ(differing(copied, scaledInPlace, 4), 0);
         EXPECT_GT(differing(copied, backdrop, 4), 100) << "the picture is drawn at all";

@@ -243,6 +243,34 @@ TEST_F(Sheets, ASheetStaysPackedUntilAFrameOfItIsDrawn)
     EXPECT_TRUE(seen.r == 255 && seen.g == 0 && seen.b == 0) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
 }
 
+TEST_F(Sheets, APictureStillHeldButLongUndrawnIsPackedAgainAndComesBackAlike)
+{
+    writePicture("held.png", {256, 256}, {red, {0, 255, 0, 128}, {0, 0, 255, 60}, white});
+    auto scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B{40, 50, 60, 255}), -1);
+    director->runScene(scene);
+    auto sprite = Sprite::create(path("held.png"));
+    ASSERT_TRUE(sprite);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(0.25f);
+    scene->addChild(sprite);
+    director->frame();
+    const TexturePtr texture = TextureCache::shared().cached(path("held.png"));
+    ASSERT_TRUE(texture);
+    const std::vector<uint8_t> shown = director->renderer().readPixels(Rect(0, 0, 64, 48));
+    for (uint64_t k = 0; k < TextureCache::IDLE_FRAMES; ++k)
+        director->frame();
+    EXPECT_FALSE(texture->drawnPixels().empty()) << "drawn in every frame, it stays unpacked";
+    sprite->setVisible(false);
+    for (uint64_t k = 0; k < 2 * TextureCache::IDLE_FRAMES; ++k)
+        director->frame();
+    EXPECT_TRUE(texture->drawnPixels().empty()) << "held by its sprite but not drawn, it is packed";
+    sprite->setVisible(true);
+    director->frame();
+    EXPECT_EQ(texture->drawnPixels().size(), 256u * 256u);
+    EXPECT_EQ(director->renderer().readPixels(Rect(0, 0, 64, 48)), shown);
+}
+
 TEST_F(Sheets, PackedPixelsUnpackExactlyWhateverThePicture)
 {
     // Pictures that take each kind of step: flat runs, rows repeating the one above, and pixels that repeat

@@ -29,8 +29,6 @@ constexpr std::array<const char*, MainPageUIView::HIGHLIGHTS> HIGHLIGHT_NAMES{"m
                                                                               "macti5"};
 /// The groups of nodes laid out in points of the 768-point-wide design, which the view scales to the window.
 constexpr std::array<const char*, 4> GROUP_NAMES{"mTopGroup", "mLeftGroup", "mRightGroup", "mBottomGroup"};
-/// The design size that full-window pictures are drawn for.
-constexpr Size DESIGN{768, 1024};
 constexpr std::array<const char*, 12> FEATURE_SELECTORS{
     "onButton1", "onButton2", "onButton3", "onButton4",  "onButton5",  "onButton6",
     "onButton7", "onButton8", "onButton9", "onButton10", "onButton11", "onButton12",
@@ -163,10 +161,13 @@ void MainPageUIView::scaleToWindow()
     for (const auto& group : m_groups)
         if (group)
             group->setScale(m_scale);
-    // The sky covers the whole window, cut at the sides of a narrow one rather than stretched.
+    // The sky covers the whole window, cut at the sides of a narrow one rather than stretched. It is published at
+    // the size a 640x960 window draws it, so that there it is copied unscaled.
     const Size window = kit::windowSize();
-    if (mBackdrop)
-        mBackdrop->setScale(std::max(window.width / DESIGN.width, window.height / DESIGN.height));
+    if (mBackdrop && !mBackdrop->contentSize().empty()) {
+        const Size sky = mBackdrop->contentSize();
+        mBackdrop->setScale(std::max(window.width / sky.width, window.height / sky.height));
+    }
 }
 
 void MainPageUIView::onLayoutLoaded()
