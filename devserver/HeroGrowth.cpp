@@ -2,6 +2,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/HeroChanges.h"
 #include "devserver/HeroGrowthRules.h"
+#include "devserver/Tutorial.h"
 #include "devserver/ItemUses.h"
 #include "devserver/NewRole.h"
 #include "devserver/ResultText.h"
@@ -115,7 +116,8 @@ void recruit(GameSession& session, Role& role, CGRecruitHeroNewPacket& request)
     const auto make = [&world](int32_t tableId, int16_t pos) { return makeHero(world, tableId, pos, 1); };
     const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(world.now().time_since_epoch()).count();
     if (const int32_t refusal =
-            HeroGrowthRules(world.tables).recruit(role, request.m_value, now, random, make, recruited))
+            HeroGrowthRules(world.tables)
+                .recruit(role, request.m_value, now, random, make, recruited, tutorialRecruit(role, request.m_value)))
         return session.refuse(refusal);
     if (!session.save())
         return;

@@ -461,7 +461,7 @@ int32_t HeroGrowthRules::pickHero(int32_t kind, int draw, bool needRare, const R
 }
 
 int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, int64_t now, const Random& random, const MakeHero& make,
-                                 std::vector<int32_t>& recruited) const
+                                 std::vector<int32_t>& recruited, std::optional<int32_t> chosen) const
 {
     if (kind != BY_GOLD && kind != BY_GEMS && kind != TEN_AT_ONCE)
         return ResultText::NOT_A_MATERIAL;
@@ -475,7 +475,7 @@ int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, int64_t now, const Ra
         return ResultText::ROSTER_FULL;
     bool rare = false;
     for (int draw = 0; draw < count; ++draw) {
-        const int32_t id = pickHero(kind, draw, kind == TEN_AT_ONCE && !rare, random);
+        const int32_t id = chosen ? *chosen : pickHero(kind, draw, kind == TEN_AT_ONCE && !rare, random);
         const auto hero = id < 0 ? std::nullopt : make(id, freeHeroPosition(role));
         if (!hero || !role.m_heroes.add(*hero))
             return ResultText::STORE_FAILED;

@@ -68,9 +68,10 @@ public:
     /// Turns untouched heroes of level 1 outside the line-up into gold and soul stones.
     int32_t decompose(Role& role, std::span<const HeroRef> heroes, Decomposed& gained) const;
     /// Recruits one hero (by gold, free once the wait since the last free one has run out, or by gems) or ten at
-    /// once (by gems), at `now` in seconds; `recruited` receives their table ids.
+    /// once (by gems), at `now` in seconds; `recruited` receives their table ids. A `chosen` hero is found in
+    /// place of a drawn one.
     int32_t recruit(Role& role, int32_t kind, int64_t now, const Random& random, const MakeHero& make,
-                    std::vector<int32_t>& recruited) const;
+                    std::vector<int32_t>& recruited, std::optional<int32_t> chosen = std::nullopt) const;
     /// The seconds until the role's next free recruit.
     static int32_t freeRecruitWait(const Role& role, int64_t now);
 

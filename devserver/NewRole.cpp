@@ -1,5 +1,7 @@
 #include "devserver/NewRole.h"
 
+#include "devserver/Tutorial.h"
+
 #include "tables/rows/CommonItem.h"
 #include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
@@ -55,8 +57,7 @@ constexpr int TUTORIAL_WEAPONS = 3;
 /// Where the apprentice stands: the tutorial's first seven groups behind it, as a new player leaves them.
 constexpr int32_t APPRENTICE_GROUP = 7;
 constexpr int16_t APPRENTICE_LEVEL = 4;
-/// The ordinary recruit of the tutorial, levelled up with a tonic and evolved once, beside the starting hero.
-constexpr int32_t APPRENTICE_RECRUIT = 3;
+/// The ordinary recruit of the tutorial, levelled up with its tonic and evolved once, beside the starting hero.
 constexpr int32_t APPRENTICE_RECRUIT_LEVEL = 10;
 constexpr int32_t APPRENTICE_RECRUIT_GROW_RATE = 1;
 constexpr int16_t APPRENTICE_RECRUIT_SLOT = 1;
@@ -179,6 +180,7 @@ std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t
     role.m_lineUp[0] = hero->m_hero.m_guid;
     role.m_heroes.add(*hero);
     openFirstStages(role, world.tables);
+    stockTutorial(world, role);
     stockTutorialLate(world, role);
     return role;
 }
@@ -353,12 +355,14 @@ std::optional<Role> makeUnderdogRole(GameWorld& world)
 std::optional<Role> makeApprenticeRole(GameWorld& world)
 {
     auto role = makeNewRole(world, "Apprentice", STARTER_HEROES.front());
-    auto recruit = makeHero(world, APPRENTICE_RECRUIT, APPRENTICE_RECRUIT_SLOT, APPRENTICE_RECRUIT_LEVEL);
+    auto recruit = makeHero(world, TutorialLessons::RECRUITED_HERO, APPRENTICE_RECRUIT_SLOT, APPRENTICE_RECRUIT_LEVEL);
     if (!role || !recruit)
         return std::nullopt;
     role->m_freshGuideGroup = APPRENTICE_GROUP;
     role->m_level = APPRENTICE_LEVEL;
     role->m_exp = 0;
+    // The tonic and the evolution's material are used up.
+    role->m_commonItems.clear();
     // The last level-up filled the action points again.
     role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
     recruit->m_hero.m_growRate = APPRENTICE_RECRUIT_GROW_RATE;

@@ -6,6 +6,7 @@
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
 #include "devserver/StageRules.h"
+#include "devserver/Tutorial.h"
 
 #include "protocol/packets/Campaign.h"
 #include "protocol/packets/Vip.h"
@@ -95,8 +96,10 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     const bool won = record.m_fight.m_result == 1;
     rules.enter(role, stageId);
     StageRules::Reward reward;
-    if (won)
+    if (won) {
         reward = rules.win(role, stageId, fallen, randomOf(world), guidsOf(world));
+        tutorialSpoils(world, role, stageId, reward);
+    }
     if (!session.save())
         return;
 

@@ -11,6 +11,7 @@
 #include "ui/ModalDialogView.h"
 #include "ui/UI.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,7 @@ constexpr int ARROW_Z = 10;
 constexpr float BOB_TIME = 0.5f;
 /// How much wider and taller than the control its highlight is.
 constexpr float CONTROL_MARGIN = 1.12f;
+constexpr const char* FOLLOW_KEY = "follow-control";
 
 /// Where the guide and the speech bubble stand for a step, as fractions of the window.
 struct SpeechPlace {
@@ -53,14 +55,25 @@ SpeechPlace speechPlaceOf(int tipId)
 }
 
 /// The default place moved to the upper half when the step points into the lower one (the main page's big
-/// buttons, the bottom bar), so that the words never cover what the step asks for.
+/// buttons, the bottom bar), so that the words never cover what the step asks for; a place whose words would still
+/// stand on the step's control takes the other half.
 SpeechPlace speechPlaceFor(int tipId, Vec2 pointer, Size window)
 {
+    constexpr float CLEARANCE = 0.12f;
+    const SpeechPlace low = speechPlaceOf(-1);
+    const SpeechPlace high{{0.7f, 0.7f}, {0.5f, 0.55f}};
     SpeechPlace place = speechPlaceOf(tipId);
-    const SpeechPlace fallback = speechPlaceOf(-1);
-    if (place.figure == fallback.figure && place.bubble == fallback.bubble && pointer.y < window.height * 0.55f)
-        return {{0.7f, 0.7f}, {0.5f, 0.55f}};
-    return place;
+    const bool usual = place.figure == low.figure && place.bubble == low.bubble;
+    if (usual && pointer.y < window.height * 0.55f)
+        place = high;
+    const float at = window.height > 0 ? pointer.y / window.height : 0;
+    if (std::abs(place.bubble.y - at) >= CLEARANCE)
+        return place;
+    SpeechPlace other = std::abs(high.bubble.y - at) > std::abs(low.bubble.y - at) ? high : low;
+    other.mirrored = place.mirrored;
+    if (other.mirrored)
+        other.figure.x = 1 - other.figure.x;
+    return other;
 }
 
 /// The arrow's turn and its far and near points about the step position, in arrow sizes.
@@ -114,15 +127,45 @@ bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback 
     const Size window = kit::windowSize();
     m_position = step ? Vec2{window.width * step->x(), window.height * step->y()} : Vec2{};
     // A step that stands for a control points at the control itself, wherever the window's shape put it.
-    if (const NodePtr control = m_node.lock(); control && control->parent()) {
-        const Size box = control->contentSize();
-        m_position = control->convertToWorldSpace({box.width / 2, box.height / 2});
-        const Vec2 corner = control->convertToWorldSpace({0, 0});
-        const Vec2 far = control->convertToWorldSpace({box.width, box.height});
-        m_controlSize = {std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
-    }
-    initLayer(step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE);
+    placeOnControl();
+    m_direction = step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE;
+    initLayer(m_direction);
+    if (!m_node.expired() && m_direction != GUIDE_ANYWHERE)
+        schedule(FOLLOW_KEY, [this](float) { followControl(); });
     return true;
+}
+
+bool guidelinesLayer::placeOnControl()
+{
+    const NodePtr control = m_node.lock();
+    if (!control || !control->parent())
+        return false;
+    const Size box = control->contentSize();
+    const Vec2 centre = control->convertToWorldSpace({box.width / 2, box.height / 2});
+    const Vec2 corner = control->convertToWorldSpace({0, 0});
+    const Vec2 far = control->convertToWorldSpace({box.width, box.height});
+    const Size size{std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+    if (centre == m_position && size.width == m_controlSize.width && size.height == m_controlSize.height)
+        return false;
+    m_position = centre;
+    m_controlSize = size;
+    return true;
+}
+
+void guidelinesLayer::followControl()
+{
+    if (m_release || !placeOnControl())
+        return;
+    if (const NodePtr mask = m_mask.lock()) {
+        mask->setPosition(m_position);
+        if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
+            mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
+                           m_controlSize.height * CONTROL_MARGIN / mark.height);
+    }
+    if (const NodePtr arrow = m_arrow.lock())
+        arrow->removeFromParent(true);
+    glDirection(m_direction);
+    placeSpeech();
 }
 
 void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
@@ -174,11 +217,9 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
 
 void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 {
-    const SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
     int speechZ = dimZ + 1;
     if (!playerSpeaks) {
         if (SpritePtr figure = kit::picture(FIGURE)) {
-            figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
             figure->setScale(m_scale);
             addChild(figure, dimZ + 1);
             m_figure = figure;
@@ -188,27 +229,40 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
     const SpritePtr bubble = kit::picture(BUBBLE);
     if (!bubble)
         return;
-    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
-    bubble->setFlippedX(place.mirrored || playerSpeaks);
     bubble->setScale(m_scale);
-    const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
-
+    m_playerSpeaks = playerSpeaks;
     auto name = kit::label(playerSpeaks ? GameData::shared().name() : kit::text(GUIDE_NAME_TEXT), NAME_SIZE, kit::GOLD);
     name->setScale(m_scale);
-    const float side = playerSpeaks || m_tipId == MIRRORED_TIP ? -NAME_SIDE : NAME_SIDE;
-    name->setPosition(bubble->position() + Vec2{side * bubbleSize.width, NAME_RISE * bubbleSize.height});
     addChild(name);
     m_name = name;
-
     addChild(bubble, speechZ);
     m_bubble = bubble;
     if (SpritePtr picture = kit::picture(formatText(STEP_PICTURE, m_tipId))) {
-        picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
         picture->setScale(m_scale);
         addChild(picture, speechZ);
         m_stepPicture = picture;
     }
     name->setLocalZOrder(speechZ + 1);
+    placeSpeech();
+}
+
+void guidelinesLayer::placeSpeech()
+{
+    const SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
+    if (const NodePtr figure = m_figure.lock())
+        figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
+    const auto bubble = std::dynamic_pointer_cast<Sprite>(m_bubble.lock());
+    if (!bubble)
+        return;
+    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
+    bubble->setFlippedX(place.mirrored || m_playerSpeaks);
+    const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
+    if (const NodePtr name = m_name.lock()) {
+        const float side = m_playerSpeaks || m_tipId == MIRRORED_TIP ? -NAME_SIDE : NAME_SIDE;
+        name->setPosition(bubble->position() + Vec2{side * bubbleSize.width, NAME_RISE * bubbleSize.height});
+    }
+    if (const NodePtr picture = m_stepPicture.lock())
+        picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
 }
 
 void guidelinesLayer::glDirection(GUIDEDIRECTION direction)

@@ -97,6 +97,14 @@ public:
 
 private:
     void addSpeech(bool playerSpeaks, int dimZ);
+    /// Takes the place and size of the control the step stands for, as the window shows it now; true when they
+    /// changed.
+    bool placeOnControl();
+    /// Keeps the mask and the arrow on a control that moves after the step was built: a panel that slides in, a
+    /// list that scrolls to it.
+    void followControl();
+    /// Puts the guide and the words where they leave the step position free.
+    void placeSpeech();
 
     std::shared_ptr<ColorLayer> m_dim;
     std::shared_ptr<Menu> m_menu;
@@ -110,6 +118,8 @@ private:
     /// The size, in the window, of the control the step stands for; zero for none.
     Size m_controlSize{};
     bool m_animate = false;
+    GUIDEDIRECTION m_direction = GUIDE_ANYWHERE;
+    bool m_playerSpeaks = false;
     bool m_release = true;
     float m_scale = 1;
 

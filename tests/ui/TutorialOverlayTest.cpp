@@ -191,6 +191,30 @@ TEST_F(TutorialOverlayTest, ATapAnywhereStepEndsOnceWhereverTheFingerLifts)
     EXPECT_EQ(missing->bubble(), nullptr);
 }
 
+TEST_F(TutorialOverlayTest, TheMaskAndTheArrowFollowAControlThatMovesAfterTheStepWasBuilt)
+{
+    // The control slides in with its panel: built off the window, it comes to rest where the player taps it.
+    currentTutorialStep = [] { return 7; };
+    raise(GAME_EVNET_GUIDE_SHOW, {"MainPage"});
+    HomeView& view = *static_cast<HomeView*>(screen(0)->GetWindow());
+    view.button->setContentSize({80, 40});
+    view.button->setPosition(-500, 300);
+    view.addChild(view.button);
+    view.onDataUpdate(true);
+    ASSERT_TRUE(view.guide() && view.guide()->mask() && view.guide()->arrow());
+    EXPECT_LT(view.guide()->mask()->position().x, 0);
+    const Vec2 rest{320, 300};
+    view.button->setPosition(rest - Vec2{40, 20});
+    frames(2);
+    ASSERT_TRUE(view.guide() && view.guide()->mask() && view.guide()->arrow());
+    EXPECT_EQ(view.guide()->mask()->position(), rest);
+    EXPECT_NEAR(view.guide()->mask()->boundingBox().size.width, 80 * 1.12f, 0.5f);
+    EXPECT_GT(view.guide()->arrow()->position().y, rest.y);
+    EXPECT_NEAR(view.guide()->arrow()->position().x, rest.x, 0.01f);
+    tap(rest);
+    EXPECT_EQ(view.presses, 1);
+}
+
 TEST_F(TutorialOverlayTest, ARefreshReplacesTheOverlayThatIsStillUp)
 {
     HomeView& view = homeAt(7);

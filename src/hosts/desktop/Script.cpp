@@ -100,6 +100,11 @@ std::optional<Command> command(std::string_view line, std::string& reason)
                 return Drag{v[0], v[1], v[2], v[3]};
             reason = "points are fractions of the frame, from 0 to 1";
         }
+    } else if (name == "wait-node" && (parts.size() == 2 || parts.size() == 3)) {
+        const auto seconds = parts.size() == 3 ? number(parts[2]) : DEFAULT_WAIT_SECONDS;
+        if (seconds && *seconds >= 0)
+            return WaitNode{std::string(parts[1]), *seconds};
+        reason = "wait-node takes a name and seconds";
     } else if (name == "tap-node" && parts.size() == 2) {
         return TapNode{std::string(parts[1])};
     } else if (name == "type" && parts.size() > 1) {

@@ -17,6 +17,8 @@ namespace zelt::script {
 //                                 whether it was hidden meanwhile or was already shown and rebuilt
 //   wait-text TEXT                until a visible text holds TEXT
 //   wait-text-for SECONDS TEXT    the same with a limit of its own (what another client does may take longer)
+//   wait-node NAME [SECONDS]      until a touch would reach the shown node NAME, as tap-node waits for it, but
+//                                 without touching: for a node that comes in place of another of the same look
 //   tap X Y, drag X Y X Y         a touch, or a finger moved over eight frames; both wait until the input reaches
 //                                 the screens (the busy overlay is not holding it and a window takes it)
 //   tap-node NAME                 a touch at the centre of the shown node or picture NAME, once a touch there would
@@ -42,6 +44,10 @@ struct WaitScreenAnew {
 };
 struct WaitText {
     std::string text;
+    double seconds;
+};
+struct WaitNode {
+    std::string name;
     double seconds;
 };
 struct Tap {
@@ -70,7 +76,7 @@ struct Screenshot {
 };
 struct Dump {};
 
-using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, Tap, Drag, TapNode, Type, Key, Event,
+using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, WaitNode, Tap, Drag, TapNode, Type, Key, Event,
                              ActivityPage, Screenshot, Dump>;
 
 /// One line of the file, as written and as understood.

@@ -91,6 +91,15 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
                     fail(line, fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
                 return false;
             },
+            [&](const WaitNode& wait) {
+                const Stage::Reach reach = m_stage.reach(wait.name);
+                if (reach.centre)
+                    return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("a touch would not reach {} within {} s: {}", wait.name, wait.seconds,
+                                           reach.blocked));
+                return false;
+            },
             [&](const Tap& tap) {
                 // Down on one frame, up on the next, as a finger would.
                 if (m_phase == 0) {

@@ -25,9 +25,10 @@ TEST(Script, ReadsEveryKindOfLine)
                               "activity-page 1\n"
                               "screenshot main.png\n"
                               "dump\n"
-                              "wait-text-for 60 Aldric: hi 3\n");
+                              "wait-text-for 60 Aldric: hi 3\n"
+                              "wait-node guide-step-7 5\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 15u);
+    ASSERT_EQ(parsed.lines.size(), 16u);
     EXPECT_EQ(parsed.lines[0].number, 2);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
@@ -42,6 +43,8 @@ TEST(Script, ReadsEveryKindOfLine)
     EXPECT_TRUE(std::holds_alternative<Dump>(parsed.lines[13].command));
     EXPECT_EQ(std::get<WaitText>(parsed.lines[14].command).text, "Aldric: hi 3");
     EXPECT_EQ(std::get<WaitText>(parsed.lines[14].command).seconds, 60);
+    EXPECT_EQ(std::get<WaitNode>(parsed.lines[15].command).name, "guide-step-7");
+    EXPECT_EQ(std::get<WaitNode>(parsed.lines[15].command).seconds, 5);
 }
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
@@ -49,7 +52,7 @@ TEST(Script, RefusesAWrongLineAndNamesIt)
     for (const char* line :
          {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
           "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5", "activity-page 4",
-          "activity-page 1.5", "activity-page"}) {
+          "activity-page 1.5", "activity-page", "wait-node", "wait-node a b"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
@@ -133,6 +136,17 @@ TEST(ScriptRunner, TouchesWaitUntilTheInputWouldReachTheScreens)
         ASSERT_FALSE(stage.actions.empty()) << line;
         EXPECT_EQ(stage.actions.front().rfind("press", 0), 0u) << line;
     }
+}
+
+TEST(ScriptRunner, WaitsForANodeWithoutTouchingItAndSaysWhyItNeverCame)
+{
+    RecordingStage stage;
+    double real = 0;
+    Runner runner(parse("wait-node start 1\nwait-node missing 1\n").lines, stage, [&real] { return real += 1.0 / 60; });
+    EXPECT_EQ(play(runner, 3), Runner::State::Failed);
+    EXPECT_TRUE(stage.actions.empty());
+    EXPECT_NE(runner.failure().find("line 2"), std::string::npos) << runner.failure();
+    EXPECT_NE(runner.failure().find("no shown node is named missing"), std::string::npos) << runner.failure();
 }
 
 TEST(ScriptRunner, ATouchThatNeverReachesFailsSayingWhy)
