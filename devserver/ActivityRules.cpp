@@ -38,7 +38,7 @@ AchieveCounter counterOf(const AchieveTable& row)
 
 std::tm calendarOf(std::chrono::system_clock::time_point now)
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now + std::chrono::hours(GAME_HOURS_AHEAD_OF_UTC));
     std::tm when{};
     gmtime_r(&seconds, &when);
     return when;

@@ -45,7 +45,11 @@ inline constexpr int32_t ACTIVITY_CLOSED = 0;
 inline constexpr int32_t ACTIVITY_OPEN = 1;
 inline constexpr int32_t ACTIVITY_PASSED = 2;
 
-/// The server's calendar time at `now`, in UTC.
+/// The game keeps its calendar eight hours ahead of UTC: the client shows the server's time so, and the feasts'
+/// hours and the award periods are the hours it shows.
+inline constexpr int GAME_HOURS_AHEAD_OF_UTC = 8;
+
+/// The game's calendar time at `now`.
 std::tm calendarOf(std::chrono::system_clock::time_point now);
 /// The hour stamp YYYYMMDDHH of a calendar time.
 int32_t hourStamp(const std::tm& when);

@@ -142,6 +142,9 @@ void wearEquipment(GameSession& session, Role& role, CGUseItemPacket& request)
         if (slot < 0 || slot >= int(slots.size()) || slots[size_t(slot)].IsValid() ||
             wornByAnother(role, entry.m_guid, hero->m_hero.m_guid))
             return session.refuse(ResultText::EQUIPMENT_NOT_WEARABLE);
+        // Only a piece put on now asks for its level: what the hero already wears may stay.
+        if (hero->m_hero.m_equipment[size_t(slot)].m_equip != entry.m_guid && row->needLevel() > hero->m_hero.m_level)
+            return session.refuse(ResultText::HERO_TOO_LOW_TO_WEAR);
         slots[size_t(slot)] = entry.m_guid;
     }
     const PlacedHero before = *hero;
@@ -222,10 +225,12 @@ void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
     std::set<Role::Container> gained;
     std::vector<ItemNotice> notice;
     if (id == HERO_CARD) {
+        if (role.m_heroes.size() >= size_t(Role::ROSTER_SIZE))
+            return session.refuse(ResultText::ROSTER_FULL);
         heroId = newHeroFor(session, role);
         const auto row = heroId ? world.tables.find<HeroAttrTable>(*heroId) : std::nullopt;
-        if (!row || role.m_heroes.size() >= size_t(Role::ROSTER_SIZE))
-            return session.refuse(ResultText::ROSTER_FULL);
+        if (!row)
+            return session.refuse(ResultText::EVERY_HERO_OWNED);
         role.m_heroes.add(heroFromTable(world, *row, int16_t(role.m_heroes.size())));
     } else if (id == GIFT_BAG) {
         role.m_gold += GIFT_BAG_GOLD;
@@ -375,7 +380,7 @@ void compound(GameSession& session, Role& role, CGEquipCompoundPacket& request)
     if (target->m_item.m_equip.m_compoundLevel >= MAX_REFINE)
         return session.refuse(ResultText::REFINED_TO_THE_TOP);
     if (request.m_materials.empty())
-        return session.refuse(ResultText::NOTHING_TO_FEED);
+        return session.refuse(ResultText::NOTHING_TICKED_TO_FEED);
     std::vector<PlacedItem> fed;
     int64_t exp = 0;
     for (const CompoundMaterial& material : request.m_materials) {

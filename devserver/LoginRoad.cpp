@@ -52,6 +52,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeClimberRole(world);
     else if (userId == HOARDER_USER)
         made = makeHoarderRole(world);
+    else if (userId == SMITH_USER)
+        made = makeSmithRole(world);
     else if (userId == APPRENTICE_USER)
         made = makeApprenticeRole(world);
     if (!made || !world.roles.save(userId, *made))

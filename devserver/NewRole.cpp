@@ -6,6 +6,7 @@
 #include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
 #include "tables/rows/Equip.h"
+#include "tables/rows/Equipbuquan.h"
 #include "tables/rows/Guide.h"
 #include "tables/rows/HeroAttr.h"
 #include "tables/rows/HeroColorToCost.h"
@@ -51,6 +52,10 @@ constexpr int UNDERDOG_CHAPTERS = 2;
 constexpr int32_t HOARDED_SOUL = 12050003;
 constexpr int32_t LAST_HOARDED_SOUL = 12050016;
 constexpr int HOARDED_MAX_COUNT = 99;
+/// The one thing the hoarder could use, and whose contents find no room.
+constexpr int32_t HOARDED_GIFT_BAG = 12051040;
+/// The smith's worn weapon is refined this far: no feeding takes it further.
+constexpr int SMITH_REFINE = 9;
 /// The tutorial's weapons: one for the recruit's first slot, strengthened there, and two more of the same to feed it.
 constexpr int32_t TUTORIAL_WEAPON = 10010001;
 constexpr int TUTORIAL_WEAPONS = 3;
@@ -285,10 +290,44 @@ std::optional<Role> makeHoarderRole(GameWorld& world)
     for (int32_t pos = 0; pos < Role::ITEM_CONTAINER_SIZE; ++pos) {
         PlacedItem item;
         item.m_pos = int16_t(pos);
-        item.m_item.m_tableId = pos + 1 == Role::ITEM_CONTAINER_SIZE ? LAST_HOARDED_SOUL : HOARDED_SOUL;
+        item.m_item.m_tableId = pos == 0 && world.tables.find<CommonItemTable>(HOARDED_GIFT_BAG) ? HOARDED_GIFT_BAG
+                                : pos + 1 == Role::ITEM_CONTAINER_SIZE                           ? LAST_HOARDED_SOUL
+                                                                                                 : HOARDED_SOUL;
         item.m_item.m_guid = world.roles.newGuid();
         item.m_item.m_count = uint8_t(pos % HOARDED_MAX_COUNT + 1);
         role->m_commonItems.add(item);
+    }
+    return role;
+}
+
+std::optional<Role> makeSmithRole(GameWorld& world)
+{
+    auto role = makeVeteranRole(world);
+    if (!role || role->m_heroes.empty())
+        return std::nullopt;
+    role->m_name.setWhole("Smith");
+    // Every hero of the tables, so that a hero card has none left to call.
+    for (const HeroAttrTable row : world.tables.rows<HeroAttrTable>()) {
+        if (role->m_heroes.size() >= size_t(Role::ROSTER_SIZE))
+            break;
+        if (std::ranges::any_of(role->m_heroes, [&](const PlacedHero& h) { return h.m_hero.m_tableId == row.id(); }))
+            continue;
+        if (auto hero = makeHero(world, row.id(), int16_t(role->m_heroes.size()), VETERAN_LEVEL))
+            role->m_heroes.add(*hero);
+    }
+    int32_t topExp = 0;
+    for (const EquipbuquanTable row : world.tables.rows<EquipbuquanTable>())
+        if (row.level() == SMITH_REFINE)
+            topExp = row.levelExp();
+    const X_GUID weapon = role->m_heroes[0].m_hero.m_equipment[0].m_equip;
+    for (size_t i = 0; i < role->m_equipment.size(); ++i) {
+        PlacedItem piece = role->m_equipment[i];
+        if (piece.m_item.m_guid != weapon)
+            continue;
+        piece.m_item.m_equip.m_strengthenLevel = role->m_level;
+        piece.m_item.m_equip.m_compoundLevel = SMITH_REFINE;
+        piece.m_item.m_equip.m_compoundExp = topExp;
+        role->m_equipment[i] = piece;
     }
     return role;
 }

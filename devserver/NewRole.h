@@ -29,9 +29,13 @@ std::optional<Role> makeVeteranRole(GameWorld& world);
 std::optional<Role> makeClimberRole(GameWorld& world);
 /// The user id whose role is the veteran's with every slot of its bag taken by a stack of hero souls.
 inline constexpr std::string_view HOARDER_USER = "hoarder";
-/// The veteran's role whose bag is full: a stack of one hero's souls in each slot but the last, which holds
-/// another hero's, so that the end of the list shows.
+/// The veteran's role whose bag is full: a gift bag in the first slot, a stack of one hero's souls in each slot
+/// after it but the last, which holds another hero's, so that the end of the list shows.
 std::optional<Role> makeHoarderRole(GameWorld& world);
+/// The user id whose role is the veteran's with every hero of the tables, and its first hero's weapon strengthened
+/// to the role's level and refined as far as it goes.
+inline constexpr std::string_view SMITH_USER = "smith";
+std::optional<Role> makeSmithRole(GameWorld& world);
 /// A hero of a table id at a roster position and level, with its table's values; nothing without its row or an
 /// identifier.
 std::optional<PlacedHero> makeHero(GameWorld& world, int32_t heroId, int16_t pos, int32_t level);

@@ -64,6 +64,9 @@ inline constexpr int32_t NOT_SELLABLE = 2232;
 inline constexpr int32_t NOTHING_TO_FEED = 2233;
 inline constexpr int32_t REFINED_TO_THE_TOP = 2234;
 inline constexpr int32_t ITEM_NOT_USABLE = 2235;
+inline constexpr int32_t HERO_TOO_LOW_TO_WEAR = 2700;
+inline constexpr int32_t NOTHING_TICKED_TO_FEED = 2701;
+inline constexpr int32_t EVERY_HERO_OWNED = 2702;
 } // namespace ResultText
 
 } // namespace zelt::devserver

@@ -3,16 +3,16 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
-#include <string>
-#include <vector>
 
 namespace zelt {
 namespace {
 
 std::function<void()> missingObserver;
 std::mutex damagedMutex;
-std::vector<std::string> damaged;
+std::vector<std::string> damagedPaths;
+std::vector<DamagedFile> damaged;
 
 } // namespace
 
@@ -23,15 +23,22 @@ void reportMissing(std::string_view kind, std::string_view name)
         missingObserver();
 }
 
-void reportDamaged(std::string_view kind, std::string_view name, std::string_view why)
+void reportDamaged(std::string_view kind, std::string_view path, std::string_view why)
 {
     {
         const std::lock_guard lock(damagedMutex);
-        if (std::find(damaged.begin(), damaged.end(), name) != damaged.end())
+        if (std::find(damagedPaths.begin(), damagedPaths.end(), path) != damagedPaths.end())
             return;
-        damaged.emplace_back(name);
+        damagedPaths.emplace_back(path);
+        damaged.push_back({std::string(kind), std::filesystem::path(path).filename().string()});
     }
-    log::warning("the game's data is damaged: the {} {} cannot be read: {}", kind, name, why);
+    log::warning("the game's data is damaged: the {} {} cannot be read: {}", kind, path, why);
+}
+
+std::vector<DamagedFile> damagedFiles()
+{
+    const std::lock_guard lock(damagedMutex);
+    return damaged;
 }
 
 void observeMissing(std::function<void()> observer)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelt {
 
@@ -10,8 +12,18 @@ namespace zelt {
 void reportMissing(std::string_view kind, std::string_view name);
 
 /// Logs in one warning line that content the game has is damaged: there, but not readable as what it is (a table
-/// cut short, a picture that does not decode); `why` says how. Each name is reported once a run.
-void reportDamaged(std::string_view kind, std::string_view name, std::string_view why);
+/// cut short, a picture that does not decode); `path` is where it was read and `why` says how. Each path is
+/// reported once a run.
+void reportDamaged(std::string_view kind, std::string_view path, std::string_view why);
+
+/// A file reported damaged this run: its kind as reported and its file name without the folders.
+struct DamagedFile {
+    std::string kind;
+    std::string file;
+};
+
+/// The files reported damaged this run, in the order they were found.
+std::vector<DamagedFile> damagedFiles();
 
 /// Calls `observer` after each report, which is how `--strict` ends a run. An empty function stops that.
 void observeMissing(std::function<void()> observer);

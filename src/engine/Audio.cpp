@@ -86,8 +86,8 @@ bool Audio::playMusic(std::string_view name, bool loop)
         // Decoded by content, as some sounds are published under another extension than their format's.
         m_music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
         if (!m_music) {
-            log::debug("cannot decode {}: {}", path, Mix_GetError());
-            reportMissing("sound", name);
+            // The game plays on without it, so a damaged sound is a warning only.
+            reportDamaged("sound", path, Mix_GetError());
             return false;
         }
         Mix_VolumeMusic(mixVolume(m_musicVolume));
@@ -143,8 +143,7 @@ Mix_Chunk* Audio::effect(std::string_view name, bool& loaded)
             SDL_RWclose(stream);
         }
         if (!chunk) {
-            log::debug("cannot decode {}: {}", path, Mix_GetError());
-            reportMissing("sound", name);
+            reportDamaged("sound", path, Mix_GetError());
             return nullptr;
         }
     }

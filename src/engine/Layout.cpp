@@ -113,7 +113,10 @@ private:
         const pugi::xml_parse_result parsed =
             document.xml.load_buffer(document.text.data(), document.text.size(), pugi::parse_default);
         if (!parsed) {
-            fail(document, parsed.offset, parsed.description());
+            // The file is there but is not the XML it was published as: damaged, not mistaken.
+            reportDamaged("layout", m_files.fullPath(file),
+                          fmt::format("line {}: {}", document.line(parsed.offset), parsed.description()));
+            m_failed = true;
             return nullptr;
         }
         const pugi::xml_node top = document.xml.document_element();

@@ -29,7 +29,7 @@ std::shared_ptr<NineSliceSprite> NineSliceSprite::createWithFrameName(std::strin
 {
     SpriteFramePtr found = SpriteFrameCache::shared().frame(frame);
     if (!found) {
-        reportMissing("picture", frame);
+        reportMissingPicture(frame);
         return nullptr;
     }
     return createWithFrame(std::move(found), centre);

@@ -24,7 +24,7 @@ std::shared_ptr<Sprite> Sprite::createWithFrameName(std::string_view frame)
 {
     SpriteFramePtr found = SpriteFrameCache::shared().frame(frame);
     if (!found) {
-        reportMissing("picture", frame);
+        reportMissingPicture(frame);
         return nullptr;
     }
     return createWithFrame(std::move(found));

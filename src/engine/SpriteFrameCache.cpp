@@ -52,7 +52,8 @@ bool SpriteFrameCache::addSheet(std::string_view sheet, std::string_view texture
     const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
     const pugi::xml_node atlas = document.child("atlas");
     if (!parsed || !atlas) {
-        reportMissing("sheet", sheet);
+        m_damagedSheet = true;
+        reportDamaged("sheet", Files::shared().fullPath(sheet), parsed ? "it holds no atlas" : parsed.description());
         return false;
     }
     const std::string_view named = atlas.attribute("texture").as_string();
@@ -65,8 +66,11 @@ bool SpriteFrameCache::addSheet(std::string_view sheet, std::string_view texture
     }
     // A missing texture is reported by the texture cache, under its own name.
     const TexturePtr pictures = TextureCache::shared().texture(textureFile, true);
-    if (!pictures)
+    if (!pictures) {
+        // A texture that is there and does not decode was named damaged by the texture cache.
+        m_damagedSheet = m_damagedSheet || Files::shared().exists(textureFile);
         return false;
+    }
 
     std::vector<std::string> names;
     size_t outside = 0;
@@ -124,6 +128,14 @@ void SpriteFrameCache::removeAll()
 {
     m_frames.clear();
     m_sheets.clear();
+}
+
+void reportMissingPicture(std::string_view name)
+{
+    if (SpriteFrameCache::shared().lostFramesToDamage())
+        log::debug("missing picture: {}, perhaps a frame of the damaged sheet", name);
+    else
+        reportMissing("picture", name);
 }
 
 } // namespace zelt

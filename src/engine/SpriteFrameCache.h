@@ -31,9 +31,17 @@ public:
     void removeAll();
     size_t size() const { return m_frames.size(); }
 
+    /// Whether a sheet has been found damaged (its list or its texture): its frames are gone, unnamed.
+    bool lostFramesToDamage() const { return m_damagedSheet; }
+
 private:
     std::map<std::string, SpriteFramePtr, std::less<>> m_frames;
     std::map<std::string, std::vector<std::string>, std::less<>> m_sheets;
+    bool m_damagedSheet = false;
 };
+
+/// Reports a picture that is neither a sheet's frame nor a file. Once a sheet has been found damaged the picture
+/// may be one of its frames, which the damage's one warning has named already: then it is logged at debug level.
+void reportMissingPicture(std::string_view name);
 
 } // namespace zelt

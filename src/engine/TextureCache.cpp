@@ -2,6 +2,7 @@
 
 #include "base/Missing.h"
 #include "engine/Files.h"
+#include "engine/SpriteFrameCache.h"
 
 #include <zlib.h>
 
@@ -35,7 +36,7 @@ TexturePtr TextureCache::texture(std::string_view file, bool packedUntilDrawn)
         return found->second.texture;
     const auto bytes = Files::shared().read(file);
     if (!bytes) {
-        reportMissing("picture", file);
+        reportMissingPicture(file);
         return nullptr;
     }
     const Source source{checksumOf(*bytes), bytes->size()};
@@ -51,7 +52,7 @@ TexturePtr TextureCache::texture(std::string_view file, bool packedUntilDrawn)
     }
     TexturePtr decoded = Texture::fromBytes(*bytes, std::string(file));
     if (!decoded) {
-        reportMissing("picture", file);
+        reportDamaged("picture", Files::shared().fullPath(file), "it does not decode as a picture");
         return nullptr;
     }
     if (packedUntilDrawn) {

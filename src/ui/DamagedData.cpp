@@ -1,10 +1,16 @@
 #include "ui/DamagedData.h"
 
+#include "base/Missing.h"
+#include "engine/Files.h"
 #include "services/DataBaseSystem.h"
 #include "ui/Kit.h"
 #include "ui/Pictures.h"
+#include "ui/SceneManger.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
 
 namespace zelt {
 namespace {
@@ -15,6 +21,19 @@ constexpr float BODY_SIZE = 22;
 constexpr float PANEL_WIDTH = 0.84f;
 constexpr float PADDING = 28;
 constexpr float GAP = 14;
+constexpr const char* NOTICE_NAME = "damaged-data";
+constexpr const char* HOLD_NAME = "damaged-data-hold";
+
+/// A picture that is the texture of a sheet: the same name with the sheet's ".plist" is published beside it.
+bool isSheetTexture(std::string_view file)
+{
+    for (const std::string_view suffix : {".pvr.ccz", ".png"})
+        if (file.ends_with(suffix)) {
+            const std::string sheet = std::string(file.substr(0, file.size() - suffix.size())) + ".plist";
+            return Files::shared().exists(sheet);
+        }
+    return false;
+}
 
 std::string joined(const std::vector<std::string>& files)
 {
@@ -30,6 +49,25 @@ std::vector<std::string> damagedTables()
 {
     const DataBaseSystem* tables = DataBaseSystem::GetSingleton();
     return tables ? tables->damagedTables() : std::vector<std::string>{};
+}
+
+std::vector<std::string> damagedData()
+{
+    std::vector<std::string> files = damagedTables();
+    for (const DamagedFile& damaged : damagedFiles())
+        if (damaged.kind != "table" && damaged.kind != "sound" &&
+            std::find(files.begin(), files.end(), damaged.file) == files.end())
+            files.push_back(damaged.file);
+    return files;
+}
+
+bool screensDamaged()
+{
+    const auto found = damagedFiles();
+    return std::any_of(found.begin(), found.end(), [](const DamagedFile& damaged) {
+        return damaged.kind == "sheet" || damaged.kind == "layout" ||
+               (damaged.kind == "picture" && isSheetTexture(damaged.file));
+    });
 }
 
 NodePtr damagedDataNotice(const std::vector<std::string>& files)
@@ -49,7 +87,7 @@ NodePtr damagedDataNotice(const std::vector<std::string>& files)
     const float height = 2 * PADDING * scale + heading->contentSize().height + GAP * scale + body->contentSize().height;
 
     auto notice = Node::create();
-    notice->setName("damaged-data");
+    notice->setName(NOTICE_NAME);
     notice->setContentSize({width, height});
     notice->setAnchorPoint({0.5f, 0.5f});
     notice->setPosition(window.width / 2, window.height / 2);
@@ -65,6 +103,22 @@ NodePtr damagedDataNotice(const std::vector<std::string>& files)
     body->setPosition(width / 2, PADDING * scale);
     notice->addChild(body, 1);
     return notice;
+}
+
+void holdForDamagedData()
+{
+    SceneManger* scenes = SceneManger::GetSingleton();
+    const ScenePtr scene = scenes ? scenes->GetCurrentScene() : nullptr;
+    if (!scene)
+        return;
+    if (Node* shown = scene->childByName(HOLD_NAME))
+        scenes->RemoveChildFormScene(shown, true);
+    auto hold = Node::create();
+    hold->setName(HOLD_NAME);
+    hold->setContentSize(kit::windowSize());
+    kit::shadeBehind(*hold);
+    hold->addChild(damagedDataNotice(damagedData()), 1);
+    scenes->AddChildToScene(hold, true, true);
 }
 
 } // namespace zelt

@@ -129,8 +129,9 @@ void EquipBtn::addAdornImg()
     if (!m_worn)
         return;
     const Size mark = m_worn->contentSize();
-    m_worn->setPosition(m_item->contentSize().width - mark.width / 2, mark.height / 2 + BADGE_INSET);
-    m_item->addChild(m_worn, 2);
+    // Top right: the strengthen badge takes the bottom edge and the refine badge the top left.
+    m_worn->setPosition(m_item->contentSize().width - mark.width / 2, m_item->contentSize().height - mark.height / 2);
+    m_item->addChild(m_worn, 3);
 }
 
 void EquipBtn::addStrengLevel(int level)

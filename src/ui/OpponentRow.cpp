@@ -10,6 +10,9 @@ namespace {
 constexpr Color3B NAME_COLOUR = kit::AMBER;
 constexpr float HERO_SCALE = 0.8f;
 constexpr float BUTTON_SCALE = 0.7f;
+constexpr float PLATE_SCALE = 0.75f;
+/// From the row's left edge to the name plate's, as a fraction of the window width.
+constexpr float PLATE_INSET = 0.045f;
 constexpr size_t MAX_HEROES = 6;
 
 } // namespace
@@ -31,16 +34,20 @@ OpponentRowButtons addOpponentRow(Node& layer, Menu& menu, Vec2 centre, const Op
     made.background = back.get();
     const int backZ = back ? back->localZOrder() : 0;
 
-    const Vec2 plateAt = centre + Vec2{-0.35f * W, 0.0365f * H};
-    if (SpritePtr plate = kit::picture(opponent::NAME_PLATE)) {
+    // The name plate stands inside the row, clear of its left edge, and ends before the rank.
+    SpritePtr plate = kit::picture(opponent::NAME_PLATE);
+    const float plateWidth = plate ? plate->contentSize().width * PLATE_SCALE * s : 0;
+    const float rowLeft = centre.x - opponent::ROW_WIDTH * W / 2;
+    const Vec2 plateAt{rowLeft + PLATE_INSET * W + plateWidth / 2, centre.y + 0.0365f * H};
+    if (plate) {
         plate->setPosition(plateAt);
-        plate->setScale(0.9f * s);
+        plate->setScale(PLATE_SCALE * s);
         layer.addChild(plate, backZ + 1);
     }
     auto name = row::text(layer, who.name, plateAt, 0.5f, NAME_COLOUR, 24, kit::BODY_FONT, backZ + 2);
     name->setScale(s);
     // A long name shrinks to its plate rather than spilling over the rank.
-    if (const float room = 0.26f * W; name->contentSize().width * s > room)
+    if (const float room = plate ? 0.9f * plateWidth : 0.26f * W; name->contentSize().width * s > room)
         name->setScale(room / name->contentSize().width);
 
     const Vec2 rankAt = centre + Vec2{-0.16f * W, 0.0365f * H};

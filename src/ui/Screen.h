@@ -36,6 +36,9 @@ struct ScreenDescription {
     bool closeArgumentHides = false;
     /// Refreshes only while shown.
     bool refreshWhileShown = false;
+    /// A popup that nothing else comes over while it is up (`UI::holdsOthers`); asked to show while another such
+    /// popup is up, it waits for that one to close.
+    bool holdsOthers = false;
     bool handler = true;
 };
 
@@ -75,6 +78,8 @@ public:
         const auto& arguments = event->arguments;
         if (id == m_description.show) {
             const bool hide = m_description.closeArgumentHides && !arguments.empty() && arguments[0] == CLOSE_ARGUMENT;
+            if (!hide && m_description.holdsOthers && !IsShow() && heldByPopup())
+                return holdUntilPopupCloses(event->id(), arguments);
             Show(hide ? 0 : 1);
         } else if (id == m_description.close) {
             Show(0);
@@ -102,6 +107,8 @@ public:
         if (IsShow() && GetWindow() && system && system->isCanUpdate(this))
             GetWindow()->onDataUpdate(true);
     }
+
+    bool holdsOthers() const override { return m_description.holdsOthers; }
 
     View* view() const { return static_cast<View*>(GetWindow()); }
     const ScreenDescription& description() const { return m_description; }
@@ -131,6 +138,10 @@ protected:
             return;
         setTipId(tutorialStep());
         if (!IsShow()) {
+            // A step that comes while a popup is up, such as the news board after logging in, waits for it to
+            // close: opened now, this screen would bury the popup where no touch reaches it.
+            if (heldByPopup())
+                return holdUntilPopupCloses(GAME_EVNET_GUIDE_SHOW, arguments);
             Show(1);
             return;
         }

@@ -3,6 +3,8 @@
 #include "ui/LoadPvrCczImage.h"
 #include "ui/UI.h"
 
+#include <vector>
+
 namespace zelt {
 
 bool TutorialSteps::run(int step) const
@@ -17,6 +19,11 @@ bool TutorialSteps::run(int step) const
 void ScreenView::bindBars(LayoutBinder& layout)
 {
     layout.member(STATUS_BAR, m_statusBar);
+    layout.member(NAVIGATION_BAR, m_navigationBar);
+}
+
+void ScreenView::bindNavigationBar(LayoutBinder& layout)
+{
     layout.member(NAVIGATION_BAR, m_navigationBar);
 }
 
@@ -70,6 +77,21 @@ void ScreenView::showGuide(const std::shared_ptr<guidelinesLayer>& overlay)
     m_guide = overlay;
     if (overlay)
         addChild(overlay, guidelinesLayer::Z_ORDER);
+}
+
+NodePtr ScreenView::namedNode(std::string_view name) const
+{
+    std::vector<const Node*> pending{this};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        for (const NodePtr& child : node->children()) {
+            if (child->name() == name)
+                return child;
+            pending.push_back(child.get());
+        }
+    }
+    return nullptr;
 }
 
 void ScreenView::addGuideStep(int step)

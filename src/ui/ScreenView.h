@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace zelt {
 
@@ -48,6 +50,8 @@ public:
 
     /// For views whose layout includes both bars.
     void bindBars(LayoutBinder& layout);
+    /// For views whose layout includes the navigation bar alone.
+    void bindNavigationBar(LayoutBinder& layout);
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
     void refreshBars() { refreshBars(true); }
@@ -82,6 +86,15 @@ public:
     }
     /// A step that only explains.
     void addGuideStep(int step);
+    /// A step that stands for the control named `name` in the view (a button of its layout or of the navigation
+    /// bar), which its mask and arrow follow wherever the window's shape puts it.
+    template <class View>
+    void addGuideStep(int step, void (View::*method)(Node*), std::string name)
+    {
+        addGuideStep(step, method, [this, name = std::move(name)] { return namedNode(name); });
+    }
+    /// A node named `name` anywhere in the view's tree; null when there is none.
+    NodePtr namedNode(std::string_view name) const;
 
 private:
     std::weak_ptr<Node> m_statusBar;

@@ -5,8 +5,49 @@
 #include "ui/UISystem.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace zelt {
+namespace {
+
+struct HeldEvent {
+    GAME_EVENT_ID id;
+    std::vector<std::string> arguments;
+};
+
+std::vector<HeldEvent>& heldEvents()
+{
+    static std::vector<HeldEvent> held;
+    return held;
+}
+
+} // namespace
+
+void holdUntilPopupCloses(GAME_EVENT_ID id, std::vector<std::string> arguments)
+{
+    std::vector<HeldEvent>& held = heldEvents();
+    for (const HeldEvent& event : held)
+        if (event.id == id && event.arguments == arguments)
+            return;
+    held.push_back({id, std::move(arguments)});
+}
+
+void releaseHeldEvents()
+{
+    std::vector<HeldEvent> held = std::exchange(heldEvents(), {});
+    EventSystem* events = EventSystem::GetSingleton();
+    if (!events)
+        return;
+    for (const HeldEvent& event : held)
+        events->PushEvent(event.id, event.arguments);
+}
+
+bool UI::heldByPopup() const
+{
+    const UISystem* system = UISystem::GetSingleton();
+    const UI* top = system ? system->getCurrentHanlerUi() : nullptr;
+    return top && top != this && top->IsShow() && top->holdsOthers();
+}
 
 UI::UI(std::string className, std::string name, int group, bool handler)
     : m_className(std::move(className)), m_name(std::move(name)), m_mutexGroup(group), m_isHandler(handler)
@@ -78,6 +119,7 @@ void UI::Show(int show)
     UISystem* system = UISystem::GetSingleton();
     if (!system)
         return;
+    const bool releasesHeld = m_show && show == 0 && holdsOthers();
     if (m_show && show != 0) {
         system->setLock(true);
         system->onUIShowHide(this, 0);
@@ -93,6 +135,8 @@ void UI::Show(int show)
     system->onUIShowHide(this, show);
     if (show != 0 && !system->CheckMutex(this))
         m_show = false;
+    if (releasesHeld)
+        releaseHeldEvents();
 }
 
 } // namespace zelt

@@ -11,6 +11,12 @@ namespace zelt {
 class BaseView;
 struct tGameEventData;
 
+/// Keeps an event that must wait for the popup that is up (see `UI::holdsOthers`); the popup's closing raises the
+/// kept events again, in the order they came.
+void holdUntilPopupCloses(GAME_EVENT_ID id, std::vector<std::string> arguments);
+/// Raises the kept events again and forgets them (queued, so that they come after the popup is gone).
+void releaseHeldEvents();
+
 /// A screen object: made once at start, alive for the whole process, listening to game events, and owning while
 /// it is shown one window (its view). The registry (`UISystem`) decides which screens may be shown together.
 class UI {
@@ -61,6 +67,11 @@ public:
     virtual void OnShow();
     /// Refreshes the view; nothing by default.
     virtual void UpData() {}
+    /// A popup that nothing else comes over while it is up: a tutorial step for another screen, or another such
+    /// popup, waits until it closes, so that neither buries it.
+    virtual bool holdsOthers() const { return false; }
+    /// Whether a popup that holds others is up over this screen.
+    bool heldByPopup() const;
 
 protected:
     void careAbout(GAME_EVENT_ID id) { m_careEvents.push_back(id); }

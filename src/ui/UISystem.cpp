@@ -4,6 +4,7 @@
 #include "services/EventSystem.h"
 #include "tables/rows/UIMutex.h"
 #include "ui/BaseView.h"
+#include "ui/DamagedData.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
 
@@ -83,8 +84,14 @@ void UISystem::onUIShowHide(UI* ui, int show)
         m_showList.push_back(ui);
         m_currentHandler = getCurrentHanlerUi();
     }
+    // A screen whose layout or sheets are damaged cannot come, or comes without its pictures: the player is held
+    // on the notice that says so, over whatever screen shows.
+    const auto holdIfDamaged = [show] {
+        if (show != 0 && screensDamaged())
+            holdForDamagedData();
+    };
     if (!ui->GetWindow())
-        return;
+        return holdIfDamaged();
     SceneManger* scenes = SceneManger::GetSingleton();
     if (show != 0) {
         ui->noteShown();
@@ -100,7 +107,7 @@ void UISystem::onUIShowHide(UI* ui, int show)
                     m_marquee.startRun();
             }
         }
-        return;
+        return holdIfDamaged();
     }
     if (m_marquee.node && m_marquee.node().get() == ui->GetWindow())
         return;

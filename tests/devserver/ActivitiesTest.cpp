@@ -48,13 +48,14 @@ protected:
               {18, std::to_string(GIFT_BAG_PRICE)}},
              {{0, "6001"}, {6, "1"}, {9, "10"}, {10, "-1"}, {11, "-1"}, {12, "9"}},
              {{0, "7001"}, {7, "1"}, {12, "1"}, {10, "-1"}, {11, "-1"}, {14, "2020010100"}, {15, "2021010100"}}});
+        // The first feast opens at the start of this hour of the game's day, which runs eight hours ahead of UTC.
         const std::time_t now = std::time(nullptr);
         std::tm utc{};
         gmtime_r(&now, &utc);
-        writeTable(
-            "HuoDong.tab", 5, {1, 2, 3},
-            {{{0, "1"}, {2, "Sun|Mon|Tue|Wed|Thu|Fri|Sat"}, {3, std::to_string(utc.tm_hour) + "|0|0"}, {4, "90"}},
-             {{0, "2"}, {2, "Never"}, {3, "0|0|0"}, {4, "1440"}}});
+        const int gameHour = (utc.tm_hour + 8) % 24;
+        writeTable("HuoDong.tab", 5, {1, 2, 3},
+                   {{{0, "1"}, {2, "Sun|Mon|Tue|Wed|Thu|Fri|Sat"}, {3, std::to_string(gameHour) + "|0|0"}, {4, "90"}},
+                    {{0, "2"}, {2, "Never"}, {3, "0|0|0"}, {4, "1440"}}});
         writeTable("EatCheeseHuoDong.tab", 4, {1},
                    {{{0, "1"}, {2, "1"}, {3, std::to_string(CHEESE_POINTS)}},
                     {{0, "2"}, {2, "1"}, {3, std::to_string(CHEESE_POINTS)}}});

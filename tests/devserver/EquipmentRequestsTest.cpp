@@ -19,10 +19,11 @@ protected:
     EquipmentRequests()
     {
         stopServer();
-        // id, ..., equip point 7, sale price 26, rule 27, quality 40, strengthen money 41
-        writeTable("Equip.tab", 49, {1, 2, 3, 4, 44, 45},
-                   {{{0, std::to_string(IRON_SWORD)}, {7, "1"}, {26, "60"}, {27, "1"}, {40, "1"}, {41, "50"}},
-                    {{0, std::to_string(TWIN_BLADES)}, {7, "1"}, {26, "2160"}, {27, "1"}, {40, "6"}, {41, "300"}}});
+        // id, ..., level to wear 5, equip point 7, sale price 26, rule 27, quality 40, strengthen money 41
+        writeTable(
+            "Equip.tab", 49, {1, 2, 3, 4, 44, 45},
+            {{{0, std::to_string(IRON_SWORD)}, {5, "1"}, {7, "1"}, {26, "60"}, {27, "1"}, {40, "1"}, {41, "50"}},
+             {{0, std::to_string(TWIN_BLADES)}, {5, "50"}, {7, "1"}, {26, "2160"}, {27, "1"}, {40, "6"}, {41, "300"}}});
         writeTable("ItemRuler.tab", 10, {1}, {{{0, "1"}, {3, "1"}}});
         // id, level, the experience that completes the level below, -, -, what a piece of the level gives beyond it
         writeTable("Equipbuquan.tab", 9, {},
@@ -158,6 +159,16 @@ TEST_F(EquipmentRequests, TakingOffSendsTheWornFlagThenTheHerosEquipment)
     const HeroAttrData& hero = roster->m_heroes[0].m_hero;
     const X_GUID sword = hero.m_equipment[0].m_equip;
     ASSERT_TRUE(sword.IsValid());
+
+    // The blades ask for level 50 and the veteran's heroes are 30.
+    const auto blades = piecesOf(bag, TWIN_BLADES, false);
+    ASSERT_EQ(blades.size(), 1u);
+    CGUseItemPacket tooHigh;
+    tooHigh.m_containerType = 1;
+    tooHigh.m_targetGuid = hero.m_guid;
+    tooHigh.AddItem(blades[0].m_pos, blades[0].m_item.m_guid, 1);
+    veteran->send(tooHigh);
+    EXPECT_EQ(refusalOf(*veteran), 2700);
 
     CGUseItemPacket wear;
     wear.m_containerType = 1;

@@ -110,10 +110,15 @@ TEST_F(AudioTest, ADevicePlaysMusicAndEffectsAndRefusesWhatItCannotDecode)
     audio.stopEffect(effect);
     EXPECT_EQ(m_missing, 0);
 
+    // A sound that does not decode is damaged, named once, and the game plays on without it: no run ends on it.
     EXPECT_EQ(audio.playEffect("broken.wav", false), 0);
     EXPECT_FALSE(audio.effectLoaded("broken.wav"));
     EXPECT_FALSE(audio.playMusic("broken.wav", true));
-    EXPECT_EQ(m_missing, 2);
+    EXPECT_EQ(m_missing, 0);
+    const auto damaged = damagedFiles();
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(damaged[0].kind, "sound");
+    EXPECT_EQ(damaged[0].file, "broken.wav");
 }
 
 } // namespace

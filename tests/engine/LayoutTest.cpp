@@ -223,7 +223,6 @@ TEST_F(LayoutTest, ABrokenLayoutGivesNullAndOneLineNamingTheFileAndLine)
         std::string_view where;
     };
     const Case cases[] = {
-        {"<layout>\n  <Node>\n</layout>\n", "Broken.layout:3:"},
         {"<layout>\n  <Nodule/>\n</layout>\n", "Broken.layout:2:"},
         {"<layout>\n  <Node class=\"Unknown\"/>\n</layout>\n", "Broken.layout:2:"},
         {"<layout>\n  <Node class=\"StatusBar\">\n    <Node postion=\"1,2\"/>\n  </Node>\n</layout>\n",
@@ -254,6 +253,25 @@ TEST_F(LayoutTest, ABrokenLayoutGivesNullAndOneLineNamingTheFileAndLine)
     m_missing = 0;
     EXPECT_EQ(Layout::read("Absent.layout", m_library, m_files), nullptr);
     EXPECT_EQ(m_missing, 1);
+}
+
+TEST_F(LayoutTest, ALayoutThatIsNotXmlIsNamedDamagedOnceWhereverItIsRead)
+{
+    // Cut short, the file itself and a layout that includes it: one line, and no missing content to end a run.
+    m_folder.write("Cut.layout", "<layout>\n  <Node>\n</layout>\n");
+    m_folder.write("Whole.layout", "<layout>\n  <Node>\n    <include file=\"Cut.layout\"/>\n  </Node>\n</layout>\n");
+    EXPECT_EQ(Layout::read("Cut.layout", m_library, m_files), nullptr);
+    EXPECT_EQ(Layout::read("Whole.layout", m_library, m_files), nullptr);
+    EXPECT_EQ(m_missing, 0);
+    std::vector<std::string> warnings;
+    std::copy_if(m_lines.begin(), m_lines.end(), std::back_inserter(warnings),
+                 [](const std::string& line) { return line.find("damaged") != std::string::npos; });
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("Cut.layout cannot be read: line 3:"), std::string::npos) << warnings[0];
+    const auto damaged = damagedFiles();
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(damaged[0].kind, "layout");
+    EXPECT_EQ(damaged[0].file, "Cut.layout");
 }
 
 TEST_F(LayoutTest, ARootOfAnotherClassThanAskedGivesNull)

@@ -64,8 +64,9 @@ TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
     writeText("nameless.plist", "<atlas><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
     writeText("lost.plist",
               "<atlas texture=\"lost.png\"><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
+    writeText("spoilt.png", "\x89PNG\r\n\x1a\n nor is this");
     writeText("bad.plist",
-              "<atlas texture=\"corrupt.png\"><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
+              "<atlas texture=\"spoilt.png\"><frame name=\"a.png\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></atlas>");
     writeText("outside.plist", R"(<atlas texture="good.png"><frame name="in.png" x="0" y="0" w="4" h="4"/>
         <frame name="out.png" x="2" y="2" w="4" h="4"/><frame name="odd.png" x="-1" y="0" w="1" h="1"/></atlas>)");
 
@@ -83,10 +84,11 @@ TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
          "none.png"},
         {"unknown frame", [&] { return Sprite::createWithFrameName("ghost.png") != nullptr; }, "ghost.png"},
         {"missing sheet", [&] { return frames.addSheet(path("none.plist")); }, "none.plist"},
-        {"broken sheet", [&] { return frames.addSheet(path("broken.plist")); }, "broken.plist"},
         {"sheet without texture", [&] { return frames.addSheet(path("nameless.plist")); }, "nameless.plist"},
         {"sheet of a missing texture", [&] { return frames.addSheet(path("lost.plist")); }, "lost.png"},
-        {"sheet of a corrupt texture", [&] { return frames.addSheet(path("bad.plist")); }, "corrupt.png"},
+        // Damage last: after a damaged sheet, a picture not found may be one of its frames and is not reported.
+        {"broken sheet", [&] { return frames.addSheet(path("broken.plist")); }, "broken.plist"},
+        {"sheet of a corrupt texture", [&] { return frames.addSheet(path("bad.plist")); }, "spoilt.png"},
     };
     for (const Case& c : cases) {
         LogLines logged;
@@ -95,6 +97,21 @@ TEST_F(Sheets, GiveNothingAndOneLineForBadInput)
         EXPECT_NE(logged.lines[0].find(c.named), std::string::npos) << c.what << ": " << logged.lines[0];
     }
     EXPECT_EQ(frames.size(), 0u);
+    {
+        // A damaged file is named once a run however often it is asked for, and what the damaged sheet took with
+        // it goes unreported.
+        std::vector<std::string> warnings;
+        log::observe([&warnings](log::Level level, std::string_view line) {
+            if (level != log::Level::Debug)
+                warnings.emplace_back(line);
+        });
+        EXPECT_FALSE(Sprite::create(path("corrupt.png")));
+        EXPECT_FALSE(frames.addSheet(path("broken.plist")));
+        EXPECT_FALSE(Sprite::createWithFrameName("a.png"));
+        EXPECT_FALSE(Sprite::create(path("none.png")));
+        log::observe({});
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
 
     LogLines logged;
     EXPECT_TRUE(frames.addSheet(path("outside.plist")));

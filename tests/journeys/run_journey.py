@@ -52,7 +52,9 @@ import threading
 import time
 import zipfile
 
-SERVER_START_SECONDS = 60
+# Starts of the server that may fail on a port held by something else before the journey gives up: a minute of
+# tries when each fails at once.
+SERVER_START_TRIES = 600
 CLIENT_RUN_SECONDS = 900
 SERVER_TABLE = "SelectServer.tab"
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|UndefinedBehavior|Thread)Sanitizer|runtime error:")
@@ -163,6 +165,14 @@ class Gate:
             upstream.close()
 
 
+class ClientRun:
+    def __init__(self, returncode, stdout, stderr, timed_out):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+        self.timed_out = timed_out
+
+
 class Journey:
     def __init__(self, arguments):
         self.arguments = arguments
@@ -190,6 +200,8 @@ class Journey:
         self.data_checks = {}
         self.damaged = {}
         self.warnings = {}
+        # The processor seconds of each run of the (first) client, in order.
+        self.client_seconds = []
 
     # The script
 
@@ -294,7 +306,7 @@ class Journey:
             self.game_port, self.http_port = free_port(), free_port()
         log_mode = "w" if first else "a"
         nice = int(os.environ.get("ZELT_JOURNEY_SERVER_NICE", "0"))
-        deadline = time.monotonic() + SERVER_START_SECONDS
+        tries = SERVER_START_TRIES
         while True:
             log = open(self.server_log, log_mode, encoding="utf-8")
             log_mode = "a"
@@ -304,15 +316,15 @@ class Journey:
                 stdout=subprocess.PIPE, stderr=log, text=True,
                 preexec_fn=(lambda: os.nice(nice)) if nice else None)
             log.close()
-            ready, _, _ = select.select([self.server.stdout], [], [], max(0, deadline - time.monotonic()))
-            line = self.server.stdout.readline() if ready else ""
+            # However long a slowed server takes on a loaded machine, it either says where it listens or ends.
+            line = self.server.stdout.readline()
             found = re.match(r"listening game=(\d+) http=(\d+)", line)
             if found:
                 break
             # A port can be held for a moment by something else (a connection in its last state, another
             # journey's probe): the first start moves to other ports, a later one waits for its own.
-            ended = ready and not line
-            if ended and self.server.wait() != 0 and time.monotonic() < deadline:
+            tries -= 1
+            if not line and self.server.wait() != 0 and tries > 0:
                 if first:
                     self.game_port, self.http_port = free_port(), free_port()
                 time.sleep(0.1)
@@ -523,15 +535,16 @@ class Journey:
                 command.append("--verbose")
             second = self.start_second(index)
             try:
-                run = subprocess.run(command, cwd=self.work, capture_output=True, text=True,
-                                     timeout=CLIENT_RUN_SECONDS)
-            except subprocess.TimeoutExpired:
-                fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
+                run = self.run_client(command)
             finally:
                 stop.set()
                 watcher.join()
             sys.stdout.write(run.stdout)
             sys.stderr.write(run.stderr)
+            with open(os.path.join(self.work, f"client-{index}.log"), "w", encoding="utf-8") as log:
+                log.write(run.stdout + run.stderr)
+            if run.timed_out:
+                fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
             if run.returncode != 0:
                 if second:
                     second.kill()
@@ -539,6 +552,36 @@ class Journey:
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
             self.finish_second(index, second)
+
+    def run_client(self, command):
+        """Runs the client to its end and adds the processor time it took, user and system, from its own resource
+        usage, to `client_seconds`."""
+        client = subprocess.Popen(command, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        outputs = {}
+        readers = [threading.Thread(target=lambda name, stream: outputs.__setitem__(name, stream.read()),
+                                    args=(name, stream), daemon=True)
+                   for name, stream in (("stdout", client.stdout), ("stderr", client.stderr))]
+        for reader in readers:
+            reader.start()
+        timed_out = threading.Event()
+
+        def stop():
+            timed_out.set()
+            client.kill()
+
+        timer = threading.Timer(CLIENT_RUN_SECONDS, stop)
+        timer.start()
+        try:
+            _, status, usage = os.wait4(client.pid, 0)
+        finally:
+            timer.cancel()
+        # Reaped here, so that the usage is the client's own; Popen must not wait for it again.
+        client.returncode = os.waitstatus_to_exitcode(status)
+        for reader in readers:
+            reader.join()
+        self.client_seconds.append(usage.ru_utime + usage.ru_stime)
+        text = {name: outputs.get(name, b"").decode("utf-8", errors="replace") for name in ("stdout", "stderr")}
+        return ClientRun(client.returncode, text["stdout"], text["stderr"], timed_out.is_set())
 
     def start_second(self, index):
         """The second client of this run, started before the first so that both are in the game together."""

@@ -20,15 +20,25 @@ constexpr ScreenDescription SKILLS{.className = "SkillsUI", .group = 2, .show = 
 constexpr ScreenDescription TRAIN{.className = "TrainUI", .group = 3, .show = 34, .close = 36};
 constexpr ScreenDescription GEAR{.className = "GearUI", .group = 4, .show = 37, .close = 39};
 constexpr ScreenDescription FREE{.className = "FreeUI", .group = -1, .show = 40, .close = 41};
+// Two popups that nothing comes over while they are up.
+constexpr ScreenDescription NEWS{.className = "NewsUI", .group = -1, .show = 42, .close = 43, .holdsOthers = true};
+constexpr ScreenDescription LEVEL_UP{.className = "LevelUpUI",
+                                     .name = "userUpgrade",
+                                     .group = -1,
+                                     .show = 44,
+                                     .close = 45,
+                                     .guide = true,
+                                     .holdsOthers = true};
 
-enum Index { Home, Store, Ranks, Hero, Skills, Train, Gear, Free };
+enum Index { Home, Store, Ranks, Hero, Skills, Train, Gear, Free, News, LevelUp };
 
 class UISystemTest : public testing::UiStage {
 protected:
     ScreenList screens() override
     {
         ScreenList list;
-        for (const ScreenDescription* d : {&HOME, &STORE, &RANKS, &HERO, &SKILLS, &TRAIN, &GEAR, &FREE})
+        for (const ScreenDescription* d :
+             {&HOME, &STORE, &RANKS, &HERO, &SKILLS, &TRAIN, &GEAR, &FREE, &NEWS, &LEVEL_UP})
             list.push_back(screenOf<BaseView>(*d));
         return list;
     }
@@ -118,6 +128,36 @@ TEST_F(UISystemTest, TheTutorialEventShowsOrRefreshesTheScreenItNames)
     const BaseView* window = screen(Hero)->GetWindow();
     raise(GAME_EVNET_GUIDE_SHOW, {"heroInfo"}); // on top: only refreshed
     EXPECT_EQ(screen(Hero)->GetWindow(), window);
+    currentTutorialStep = nullptr;
+}
+
+TEST_F(UISystemTest, APopupKeepsTheStepsAndPopupsThatComeWhileItIsUpUntilItCloses)
+{
+    show(Home);
+    show(News);
+    currentTutorialStep = [] { return 30; };
+    raise(GAME_EVNET_GUIDE_SHOW, {"heroInfo"});
+    show(LevelUp);
+    raise(GAME_EVNET_GUIDE_SHOW, {"heroInfo"}); // told twice, kept once
+    EXPECT_EQ(shown(), (Names{"HomeUI", "NewsUI"})) << "nothing buries the board";
+    EXPECT_EQ(registry->getCurrentHanlerUi(), screen(News));
+
+    // Once it closes they come, in the order they came: the step's screen with its step, the popup over it.
+    close(News);
+    EXPECT_FALSE(screen(Hero)->IsShow()) << "they come on the next tick, after the board is gone";
+    events->Tick(0);
+    EXPECT_TRUE(screen(Hero)->IsShow());
+    EXPECT_EQ(screen(Hero)->getTipId(), 30);
+    EXPECT_EQ(registry->getCurrentHanlerUi(), screen(LevelUp));
+    EXPECT_EQ(screen(Hero)->timesShown(), 1);
+
+    // A step for the popup itself is not held by it, and a shown screen under it only keeps its step.
+    currentTutorialStep = [] { return 6; };
+    raise(GAME_EVNET_GUIDE_SHOW, {"userUpgrade"});
+    EXPECT_EQ(screen(LevelUp)->getTipId(), 6);
+    close(LevelUp);
+    events->Tick(0);
+    EXPECT_EQ(screen(Hero)->timesShown(), 2) << "re-shown on top as the popup closed, and only so";
     currentTutorialStep = nullptr;
 }
 

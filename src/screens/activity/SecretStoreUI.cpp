@@ -184,8 +184,8 @@ bool SecretStoreUIView::init()
     m_scale = kit::uiScale();
     for (const int step : {9, 10, 11, 12, 13, 17})
         addGuideStep(step);
-    addGuideStep<SecretStoreUIView>(14, &SecretStoreUIView::onButtonGeneralRecruit);
-    addGuideStep<SecretStoreUIView>(18, &SecretStoreUIView::onButtonJumpTeam);
+    addGuideStep<SecretStoreUIView>(14, &SecretStoreUIView::onButtonGeneralRecruit, std::string("recruit-gold"));
+    addGuideStep<SecretStoreUIView>(18, &SecretStoreUIView::onButtonJumpTeam, std::string("nav-team"));
     addGuideStep<SecretStoreUIView>(95, &SecretStoreUIView::onButtonAdvancedRecruit);
     addGuideStep<SecretStoreUIView>(97, &SecretStoreUIView::onButtonJumpMainPage);
     const std::weak_ptr<Node> weak = weak_from_this();

@@ -164,9 +164,9 @@ void LevelListUIView::addGuideSteps()
         addGuideStep(step, &LevelListUIView::rushCallBack, [this] { return m_guideNode.lock(); });
     for (const int step : {7, 29, 63})
         addGuideStep(step);
-    addGuideStep(8, &LevelListUIView::onButtonZhaoMu);
+    addGuideStep(8, &LevelListUIView::onButtonZhaoMu, std::string("nav-store"));
     for (const int step : {30, 64, 74})
-        addGuideStep(step, &LevelListUIView::onButtonTeamList);
+        addGuideStep(step, &LevelListUIView::onButtonTeamList, std::string("nav-team"));
     addGuideStep(87, &LevelListUIView::onButtonMainPage);
 }
 

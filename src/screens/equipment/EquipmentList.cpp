@@ -229,7 +229,9 @@ void EquipmenToStrengthenUIView::showEquip(int mode)
     if (!data)
         return;
     const Size window = kit::windowSize();
-    m_grid = EquipGrid::create({.columns = 5, .rows = 4, .size = {window.width, window.height * 0.52f}});
+    // Lifted so that the four rows sit in the middle of the panel, clear of its rim and of the bar below.
+    m_grid = EquipGrid::create(
+        {.columns = 5, .rows = 4, .size = {window.width, window.height * 0.52f}, .lift = window.height * 0.045f});
     m_grid->setPosition(window.width / 2, window.height * 0.365f);
     m_grid->setNamePrefix("equip");
     const std::weak_ptr<EquipmenToStrengthenUIView> self =

@@ -117,8 +117,11 @@ void EquipmentAdronUIView::onDataUpdate(bool full)
         guids.push_back(piece->GetGuid());
 
     const Size window = kit::windowSize();
-    m_grid = EquipGrid::create(
-        {.columns = PER_PAGE_COLUMNS, .rows = PER_PAGE_ROWS, .size = {window.width, window.height * 0.52f}});
+    // Lifted so that the four rows sit in the middle of the panel, clear of its rim and of the bar below.
+    m_grid = EquipGrid::create({.columns = PER_PAGE_COLUMNS,
+                                .rows = PER_PAGE_ROWS,
+                                .size = {window.width, window.height * 0.52f},
+                                .lift = window.height * 0.065f});
     m_grid->setPosition(window.width / 2, window.height * 0.365f);
     m_grid->setNamePrefix("adorn");
     const std::weak_ptr<EquipmentAdronUIView> self = std::static_pointer_cast<EquipmentAdronUIView>(shared_from_this());

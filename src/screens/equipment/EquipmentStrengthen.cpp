@@ -114,9 +114,10 @@ void EquipStrengUIView::onDataUpdate(bool full)
         m_button->removeFromParent(true);
     m_button = EquipBtn::createInst(row ? row->quality() : 0, piece->GetIcon(), piece->GetCompletionLvl());
     if (m_button && picItem) {
-        const Size window = kit::windowSize();
-        m_button->setAnchorPoint({0, 0});
-        m_button->setPosition(window.width * 0.01f, window.height * 0.005f);
+        // In the middle of its frame, whatever the window's shape.
+        const Size frame = picItem->contentSize();
+        m_button->setAnchorPoint({0.5f, 0.5f});
+        m_button->setPosition(frame.width / 2, frame.height / 2);
         picItem->addChild(m_button);
     }
     equip::setText(equipName.get(), equipment::nameWithLevel(piece->GetName(), piece->GetCompletionLvl()));

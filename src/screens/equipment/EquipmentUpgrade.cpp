@@ -24,6 +24,9 @@ constexpr int EVOLVE_DIALOG_DATA = 1001;
 constexpr Color3B RISE{50, 220, 50};
 constexpr Color3B SHORT{225, 0, 0};
 constexpr mShopShowUIType KEY_BOXES{2};
+/// The candidates' grid keeps inside the panel's rim on the narrowest window.
+constexpr float GRID_WIDTH = 0.92f;
+constexpr float INCREASE_GAP = 8;
 
 const ScreenDescription UPGRADE{.className = "EquipUpgradeUI",
                                 .name = "EquipUpgrade",
@@ -250,8 +253,8 @@ void EquipUpgradeUIView::setEquipCanUse()
         m_grid->removeFromParent(true);
     const Size window = kit::windowSize();
     m_grid = EquipGrid::create(
-        {.columns = COLUMNS, .rows = ROWS, .size = {window.width * 0.95f, window.height * 0.25f}, .lift = 8});
-    m_grid->setPosition(window.width / 2 * 0.98f, window.height * 0.23f);
+        {.columns = COLUMNS, .rows = ROWS, .size = {window.width * GRID_WIDTH, window.height * 0.25f}, .lift = 8});
+    m_grid->setPosition(window.width / 2, window.height * 0.23f);
     m_grid->setNamePrefix("feed");
     const std::weak_ptr<EquipUpgradeUIView> self = std::static_pointer_cast<EquipUpgradeUIView>(shared_from_this());
     m_grid->setTap([self](uint64_t guid, size_t, EquipBtn& button) {
@@ -298,17 +301,20 @@ void EquipUpgradeUIView::upDataValueShow()
     else if (m_preview.level == 0 || m_preview.exp != 0)
         bonusLevel = std::min(m_preview.level + 1, equipment::MAX_REFINE_LEVEL);
     const float bonus = static_cast<float>(equipProperty(bonusLevel, qualityCell(*target)));
-    const std::string picture = formatText("QV_JiCheng_%d.png", std::min(m_preview.level + 1, 9));
+    // Picture n names refine level n - 1; a level beyond the top shows the ninth.
+    const std::string picture =
+        formatText("QV_JiCheng_%d.png", m_preview.level > equipment::MAX_REFINE_LEVEL ? 9 : m_preview.level + 1);
     equip::setPicture(typeLvPic.get(), picture.c_str());
     const bool nothingYet = m_preview.level == 0 && m_preview.exp == 0;
     equip::setText(equipShuXing.get(), formatText(kit::text(static_cast<int>(Text::RefineBonus)),
                                                   nothingYet ? 0 : static_cast<int>(bonus)));
-    const float scale = kit::uiScale();
+    // The increase follows its line, a space after the line's last letter.
     const auto rise = [&](Label* label, Label* next, int base) {
         const int amount = static_cast<int>(bonus / 100.0f * static_cast<float>(base));
         equip::setText(label, amount != 0 ? "( +" + std::to_string(amount) + " )" : std::string());
         if (label && next)
-            label->setPosition(next->position().x + next->contentSize().width * 0.8f * scale, next->position().y);
+            label->setPosition(next->position().x + next->contentSize().width * next->scaleX() + INCREASE_GAP,
+                               next->position().y);
     };
     rise(addPropertyOne.get(), propertyOne.get(), firstValue);
     rise(addPropertyTwo.get(), propertyTwo.get(), secondValue);

@@ -217,12 +217,12 @@ void HeroInfoUIView::onLayoutLoaded()
 void HeroInfoUIView::addGuideSteps()
 {
     addGuideStep(STEP_REVEAL);
-    addGuideStep(STEP_BACK, &HeroInfoUIView::fanhuiBtnCallBack);
-    addGuideStep(STEP_REVEAL_BACK, &HeroInfoUIView::fanhuiBtnCallBack);
-    addGuideStep(STEP_LEVEL_UP, &HeroInfoUIView::onButtonHeroUpgrade);
-    addGuideStep(STEP_EVOLVE, &HeroInfoUIView::onButtonHeroEvolve);
+    addGuideStep(STEP_BACK, &HeroInfoUIView::fanhuiBtnCallBack, std::string("hero-back"));
+    addGuideStep(STEP_REVEAL_BACK, &HeroInfoUIView::fanhuiBtnCallBack, std::string("hero-back"));
+    addGuideStep(STEP_LEVEL_UP, &HeroInfoUIView::onButtonHeroUpgrade, std::string("hero-level-up"));
+    addGuideStep(STEP_EVOLVE, &HeroInfoUIView::onButtonHeroEvolve, std::string("hero-evolve"));
     for (const int step : CLOSE_STEPS)
-        addGuideStep(step, &HeroInfoUIView::onButtonClose);
+        addGuideStep(step, &HeroInfoUIView::onButtonClose, std::string("hero-close"));
     for (const int step : {STEP_EQUIP, STEP_EQUIP_AGAIN})
         addGuideStep(step, &HeroInfoUIView::heroEquipInfoCallBack, [this] { return mEquipmentPos[0].lock(); });
 }

@@ -162,7 +162,7 @@ void HeroToAllOperateUIView::onLayoutLoaded()
 void HeroToAllOperateUIView::addGuideSteps()
 {
     addGuideStep(PICK_STEP, &HeroToAllOperateUIView::heroSelectGoBattle, [this] { return m_guideCard.lock(); });
-    addGuideStep(CONFIRM_STEP, &HeroToAllOperateUIView::onButtonHeroGoBattleEnsure);
+    addGuideStep(CONFIRM_STEP, &HeroToAllOperateUIView::onButtonHeroGoBattleEnsure, std::string("roster-confirm"));
 }
 
 LogicTouchItem* HeroToAllOperateUIView::card(size_t index) const

@@ -134,16 +134,16 @@ void HeroToEvolveUIView::addGuideSteps()
 {
     for (const int step : {43, 44, 45, 46, 47, 52})
         addGuideStep(step);
-    addGuideStep(SLOT_STEP, &HeroToEvolveUIView::onButtonSelect_1);
+    addGuideStep(SLOT_STEP, &HeroToEvolveUIView::onButtonSelect_1, std::string("material-1"));
     tutorial().add(STAGE_STEP, [this] {
         onButtonSelect_1(nullptr);
         const auto self = std::static_pointer_cast<HeroToEvolveUIView>(shared_from_this());
-        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene, nullptr,
-                                               true));
+        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene,
+                                               namedNode("drop-fight"), true));
     });
-    addGuideStep(EVOLVE_STEP, &HeroToEvolveUIView::onEnsureButton);
-    addGuideStep(OVERLAY_STEP, &HeroToEvolveUIView::onButtonGuidEnsure);
-    addGuideStep(HOME_STEP, &HeroToEvolveUIView::onButtonBackMainPage);
+    addGuideStep(EVOLVE_STEP, &HeroToEvolveUIView::onEnsureButton, std::string("evolve"));
+    addGuideStep(OVERLAY_STEP, &HeroToEvolveUIView::onButtonGuidEnsure, std::string(ModalDialogView::CONFIRM_NAME));
+    addGuideStep(HOME_STEP, &HeroToEvolveUIView::onButtonBackMainPage, std::string("evolve-back"));
 }
 
 int HeroToEvolveUIView::tipId() const

@@ -87,8 +87,8 @@ void HeroUpgradeUIView::onLayoutLoaded()
 
 void HeroUpgradeUIView::addGuideSteps()
 {
-    addGuideStep(STEP_CONFIRM, &HeroUpgradeUIView::onButtonConfirm);
-    addGuideStep(STEP_CANCEL, &HeroUpgradeUIView::onButtonCancel);
+    addGuideStep(STEP_CONFIRM, &HeroUpgradeUIView::onButtonConfirm, std::string("upgrade-feed"));
+    addGuideStep(STEP_CANCEL, &HeroUpgradeUIView::onButtonCancel, std::string("upgrade-back"));
     addGuideStep(STEP_PICK, &HeroUpgradeUIView::itemInfoCallBack, [this]() -> NodePtr {
         Node* first = mGrid ? mGrid->cell(0) : nullptr;
         return first ? first->shared_from_this() : nullptr;

@@ -43,7 +43,7 @@ private:
 class placardUI : public Screen<placardUIView> {
 public:
     static constexpr ScreenDescription DESCRIPTION{
-        .className = "placardUI", .group = 9, .show = GAME_EVENT_PLACARD_SHOW};
+        .className = "placardUI", .group = 9, .show = GAME_EVENT_PLACARD_SHOW, .holdsOthers = true};
 
     /// True until the board has been shown once; nothing sets it back.
     static inline bool fristShow = true;

@@ -46,6 +46,7 @@ void ChatMessageUIView::bind(LayoutBinder& layout)
     layout.member("m_editBack", m_editBack);
     layout.member("mAction", mAction);
     layout.member("mAction1", mAction1);
+    bindNavigationBar(layout);
     layout.onTap("onButtonClose", &ChatMessageUIView::onButtonClose);
     layout.onTap("onButtonSendMsg", &ChatMessageUIView::onButtonSendMsg);
 }
@@ -116,6 +117,8 @@ bool ChatMessageUIView::send()
 
 void ChatMessageUIView::onDataUpdate(bool full)
 {
+    // The navigation bar leads on from the chat as from every screen that carries it.
+    setNavigationTouch(true);
     if (!full)
         return;
     m_records.clear();
@@ -168,7 +171,7 @@ void ChatMessageUIView::layOut()
     }
     if (!m_heights.empty())
         m_heights.front() += FIRST_LINE;
-    const Size view{0.95f * window.width, 0.74f * window.height};
+    const Size view{0.95f * window.width, 0.66f * window.height};
     const std::weak_ptr<ChatMessageUIView> self = std::static_pointer_cast<ChatMessageUIView>(shared_from_this());
     m_list = TableList::create(
         view, {view.width, LINE_SIZE},
@@ -190,7 +193,7 @@ void ChatMessageUIView::layOut()
     };
     m_list->table()->setVerticalFillOrder(TableView::FillOrder::BottomUp);
     m_list->reload();
-    m_list->setPosition({0.02f * window.width, 0.125f * window.height});
+    m_list->setPosition({0.02f * window.width, 0.225f * window.height});
     m_list->setName("chat-list");
     if (mAction)
         mAction->addChild(m_list, 1);

@@ -61,7 +61,7 @@ void TeamListUIView::addGuideSteps()
         addGuideStep(step);
     addGuideStep(22, &TeamListUIView::onGuideRoster);
     for (const int step : {25, 57, 71, 82})
-        addGuideStep(step, &TeamListUIView::onGuideLevelList);
+        addGuideStep(step, &TeamListUIView::onGuideLevelList, std::string("nav-campaign"));
     for (const int step : CARD_STEPS)
         addGuideStep(step, &TeamListUIView::onGuideCard, [this] { return m_cards[1]; });
 }

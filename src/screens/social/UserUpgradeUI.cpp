@@ -209,6 +209,7 @@ const ScreenDescription UserUpgradeUI::DESCRIPTION = {
     .close = GAME_EVNET_LVL_UPGRADE_CLOSE,
     .refresh = GAME_EVNET_LVL_UPGRADE_UPDATA,
     .guide = true,
+    .holdsOthers = true,
 };
 
 ScreenFactory userUpgradeScreen()

@@ -110,12 +110,12 @@ std::shared_ptr<loginView> loginView::create()
 bool loginView::init()
 {
     const Size visible = kit::windowSize();
-    auto background = kit::picture(StartPicture::Splash);
-    if (!background)
-        return false;
-    background->setPosition(visible.width / 2, visible.height / 2);
-    coverWindow(*background);
-    addChild(background, 0);
+    // Without its backdrop (a damaged picture, said below) the screen still comes, to say what is wrong.
+    if (auto background = kit::picture(StartPicture::Splash)) {
+        background->setPosition(visible.width / 2, visible.height / 2);
+        coverWindow(*background);
+        addChild(background, 0);
+    }
 
     m_mainMenu = Menu::create();
     m_mainMenu->setPosition(0, 0);
@@ -157,13 +157,14 @@ bool loginView::init()
 
     buildPanel();
     showStartAction();
-    if (const auto damaged = damagedTables(); !damaged.empty()) {
-        // An update brought damaged tables: there is nothing to enter with.
+    if (const auto damaged = damagedData(); !damaged.empty()) {
+        // An update brought damaged tables, or the start-up's pictures do not read: there is nothing to enter with.
         for (const auto& item : {m_enter, m_selectServer})
             if (item)
                 item->setVisible(false);
         m_currentServer->setVisible(false);
-        addChild(damagedDataNotice(damaged), 2);
+        if (!screensDamaged()) // else the notice over every screen says it
+            addChild(damagedDataNotice(damaged), 2);
     }
     return true;
 }

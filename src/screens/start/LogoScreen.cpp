@@ -26,13 +26,13 @@ std::shared_ptr<logoView> logoView::create()
 
 bool logoView::init()
 {
-    auto splash = kit::picture(StartPicture::Splash);
-    if (!splash)
-        return false;
-    const Size window = kit::windowSize();
-    splash->setPosition(window.width / 2, window.height / 2);
-    coverWindow(*splash);
-    addChild(splash, 0);
+    // Without its picture (a damaged file, said once the logo has shown) the screen still comes, to say so.
+    if (auto splash = kit::picture(StartPicture::Splash)) {
+        const Size window = kit::windowSize();
+        splash->setPosition(window.width / 2, window.height / 2);
+        coverWindow(*splash);
+        addChild(splash, 0);
+    }
     log::debug("----------------------------------------logoView::init()");
     return true;
 }
@@ -57,9 +57,11 @@ void logoView::triggerLogin(float)
     if (Game::CheckBinVersion() || Game::checkFirst() || Game::CheckVersion()) {
         if (EventSystem* events = EventSystem::GetSingleton())
             events->PushEvent(GAME_EVENT_UPDATAUI_SHOW);
-    } else if (const auto damaged = damagedTables(); !damaged.empty()) {
-        // No update comes to mend them: the player stays here and is told why.
-        addChild(damagedDataNotice(damaged), 1);
+    } else if (const auto damaged = damagedData(); !damaged.empty()) {
+        // No update comes to mend it: the player stays here and is told why, unless the notice over every screen
+        // says it already.
+        if (!screensDamaged())
+            addChild(damagedDataNotice(damaged), 1);
     } else if (MainGame* game = MainGame::GetSingleton()) {
         game->SetGameMainProState(MainGame::GAME_STATE_LOGIN);
     }

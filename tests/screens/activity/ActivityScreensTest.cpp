@@ -124,10 +124,10 @@ TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsI
     // The period spans every row: the running ones and the one still to come.
     pool->setActivityShowUI(static_cast<mActivityShowUIType>(7));
     open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "recharge-awards");
-    EXPECT_EQ(centre->view()->period().start, 2026010100);
-    EXPECT_EQ(centre->view()->period().end, 2099123123);
+    EXPECT_EQ(centre->view()->period().start, 2026120100);
+    EXPECT_EQ(centre->view()->period().end, 2028113023);
     EXPECT_TRUE(centre->view()->countdownRunning());
-    EXPECT_EQ(centre->view()->countdownTarget(), 2099123123);
+    EXPECT_EQ(centre->view()->countdownTarget(), 2027113023);
 
     // A feast open and not eaten can be eaten; the second, eaten, cannot.
     pool->setActivityShowUI(static_cast<mActivityShowUIType>(1));
