@@ -230,6 +230,11 @@ void eatCheese(GameSession& session, Role& role, CGEatCheesePacket& request)
 
 } // namespace
 
+void noteLevelReached(GameSession& session, const Role& role)
+{
+    tellAchievementList(session, role, todayOf(session).stamp);
+}
+
 void fileActivities(GameRequests& requests)
 {
     requests.onPlaying<CGAskAchievementPacket>(listAchievements);

@@ -36,6 +36,8 @@ void tellRecentChat(GameSession& session);
 bool isArenaRival(std::string_view userId);
 /// Tells the quests of a stage that the player won it (the campaign's fights call it).
 void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
+/// Tells the achievements again after a level-up, so that those of the new level can be claimed at once.
+void noteLevelReached(GameSession& session, const Role& role);
 void fileActivities(GameRequests& requests);
 void fileStore(GameRequests& requests);
 void fileHeroTraining(GameRequests& requests);

@@ -56,6 +56,8 @@ std::optional<Role> roleOf(GameWorld& world, const std::string& userId)
         made = makeHoarderRole(world);
     else if (userId == SMITH_USER)
         made = makeSmithRole(world);
+    else if (userId == APPRENTICE_USER)
+        made = makeApprenticeRole(world);
     if (!made || !world.roles.save(userId, *made))
         return std::nullopt;
     return made;

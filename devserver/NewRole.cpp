@@ -3,11 +3,13 @@
 #include "devserver/Tutorial.h"
 
 #include "tables/rows/CommonItem.h"
+#include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
 #include "tables/rows/Equip.h"
 #include "tables/rows/Equipbuquan.h"
 #include "tables/rows/Guide.h"
 #include "tables/rows/HeroAttr.h"
+#include "tables/rows/HeroColorToCost.h"
 #include "tables/rows/HumanLevel.h"
 
 #include <algorithm>
@@ -56,6 +58,18 @@ constexpr int HOARDED_MAX_COUNT = 99;
 constexpr int32_t HOARDED_GIFT_BAG = 12051040;
 /// The smith's worn weapon is refined this far: no feeding takes it further.
 constexpr int SMITH_REFINE = 9;
+/// The tutorial's weapons: one for the recruit's first slot, strengthened there, and two more of the same to feed it.
+constexpr int32_t TUTORIAL_WEAPON = 10010001;
+constexpr int TUTORIAL_WEAPONS = 3;
+/// Where the apprentice stands: the tutorial's first seven groups behind it, as a new player leaves them.
+constexpr int32_t APPRENTICE_GROUP = 7;
+constexpr int16_t APPRENTICE_LEVEL = 4;
+/// The ordinary recruit of the tutorial, levelled up with its tonic and evolved once, beside the starting hero.
+constexpr int32_t APPRENTICE_RECRUIT_LEVEL = 10;
+constexpr int32_t APPRENTICE_RECRUIT_GROW_RATE = 1;
+constexpr int16_t APPRENTICE_RECRUIT_SLOT = 1;
+/// The stages the tutorial's first three fights win.
+constexpr int32_t APPRENTICE_STAGES_WON = 3;
 
 } // namespace
 
@@ -140,6 +154,22 @@ void clearChapters(Role& role, const GameTables& tables, int count)
     openFirstStages(role, tables);
 }
 
+/// What the tutorial's later steps use: the weapons to wear, strengthen and feed.
+void stockTutorialLate(GameWorld& world, Role& role)
+{
+    if (!world.tables.find<EquipTable>(TUTORIAL_WEAPON))
+        return;
+    for (int k = 0; k < TUTORIAL_WEAPONS; ++k) {
+        PlacedItem item;
+        item.m_pos = Role::freePosition(role.m_equipment);
+        item.m_item.m_tableId = TUTORIAL_WEAPON;
+        item.m_item.m_guid = world.roles.newGuid();
+        item.m_item.m_equip.m_owner = role.m_guid;
+        if (item.m_pos >= 0 && item.m_item.m_guid.IsValid())
+            role.m_equipment.add(item);
+    }
+}
+
 } // namespace
 
 std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t heroId)
@@ -158,6 +188,7 @@ std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t
     role.m_heroes.add(*hero);
     openFirstStages(role, world.tables);
     stockTutorial(world, role);
+    stockTutorialLate(world, role);
     return role;
 }
 
@@ -374,6 +405,43 @@ std::optional<Role> makeUnderdogRole(GameWorld& world)
     role.m_heroes.add(*hero);
     clearChapters(role, world.tables, UNDERDOG_CHAPTERS);
     stockUnderdogTraining(world, role);
+    return role;
+}
+
+std::optional<Role> makeApprenticeRole(GameWorld& world)
+{
+    auto role = makeNewRole(world, "Apprentice", STARTER_HEROES.front());
+    auto recruit = makeHero(world, TutorialLessons::RECRUITED_HERO, APPRENTICE_RECRUIT_SLOT, APPRENTICE_RECRUIT_LEVEL);
+    if (!role || !recruit)
+        return std::nullopt;
+    role->m_freshGuideGroup = APPRENTICE_GROUP;
+    role->m_level = APPRENTICE_LEVEL;
+    role->m_exp = 0;
+    // The tonic and the evolution's material are used up.
+    role->m_commonItems.clear();
+    // The last level-up filled the action points again.
+    role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
+    recruit->m_hero.m_growRate = APPRENTICE_RECRUIT_GROW_RATE;
+    if (const auto evolved = world.tables.find<HeroColorToCostTable>(APPRENTICE_RECRUIT_GROW_RATE - 1))
+        role->m_gold -= evolved->gold();
+    role->m_lineUp[size_t(APPRENTICE_RECRUIT_SLOT)] = recruit->m_hero.m_guid;
+    role->m_heroes.add(*recruit);
+
+    // The first stages are won, each with its gold, and the next one is open.
+    const auto chapters = world.tables.rows<CopySceneGroupTable>();
+    if (chapters.begin() == chapters.end())
+        return role;
+    const std::vector<int> stages = (*chapters.begin()).stages();
+    for (size_t k = 0; k < stages.size() && k <= size_t(APPRENTICE_STAGES_WON); ++k) {
+        const bool won = k < size_t(APPRENTICE_STAGES_WON);
+        const StageState state{stages[k], won ? STAGE_PASSED : STAGE_OPEN, uint8_t(won ? FULL_STARS : 0), 0};
+        if (StageState* known = role->stage(stages[k]))
+            *known = state;
+        else
+            role->m_stages.add(state);
+        if (const auto stage = world.tables.find<CopySceneTable>(stages[k]); stage && won)
+            role->m_gold += stage->money();
+    }
     return role;
 }
 

@@ -56,5 +56,10 @@ std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16
                                   size_t firstHero);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.
 std::optional<Role> makeUnderdogRole(GameWorld& world);
+/// The user id whose role stands where a new player stands halfway through the tutorial.
+inline constexpr std::string_view APPRENTICE_USER = "apprentice";
+/// A new role as the tutorial's first seven groups leave it: level 4, the ordinary recruit levelled up, evolved
+/// once and in the line-up beside the starting hero, the first three stages won, the weapons still in the bag.
+std::optional<Role> makeApprenticeRole(GameWorld& world);
 
 } // namespace zelt::devserver

@@ -115,6 +115,8 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     tellAttributes(session, {LEVEL, EXP, GOLD, ACTION_POINT, MAX_CHAPTER});
     if (won)
         noteStageWin(session, role, stageId);
+    if (reward.levelUp)
+        noteLevelReached(session, role);
 }
 
 void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)
@@ -134,6 +136,8 @@ void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)
     tellStage(session, role, rules.chapterOf(stageId), stageId, &reward, RETURN_SWEEP);
     using namespace AttributeBit;
     tellAttributes(session, {LEVEL, EXP, GOLD, ACTION_POINT, FREE_SWEEPS});
+    if (reward.levelUp)
+        noteLevelReached(session, role);
 }
 
 } // namespace

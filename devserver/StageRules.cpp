@@ -200,6 +200,9 @@ bool StageRules::gainExp(Role& role, int32_t exp) const
         ++role.m_level;
         gained = true;
     }
+    // A new level fills the action points up to what it holds.
+    if (const auto reached = m_tables.find<HumanLevelTable>(role.m_level); gained && reached)
+        role.m_actionPoint = std::max(role.m_actionPoint, reached->maxActionPoints());
     return gained;
 }
 

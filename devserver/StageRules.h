@@ -65,7 +65,8 @@ public:
 
     /// The chapter that holds a stage, or -1.
     int32_t chapterOf(int32_t stageId) const;
-    /// Adds experience and the levels it makes; true when a level was gained.
+    /// Adds experience and the levels it makes, a new level filling the action points up to its own; true when a
+    /// level was gained.
     bool gainExp(Role& role, int32_t exp) const;
 
 private:

@@ -11,6 +11,7 @@
 #include "ui/ModalDialogView.h"
 #include "ui/UI.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -57,14 +58,25 @@ SpeechPlace speechPlaceOf(int tipId)
 constexpr SpeechPlace FREE_PLACES[] = {{{0.7f, 0.7f}, {0.5f, 0.55f}}, {{0.7f, 0.3f}, {0.5f, 0.15f}}};
 
 /// The default place moved to the upper half when the step points into the lower one (the main page's big
-/// buttons, the bottom bar), so that the words never cover what the step asks for.
+/// buttons, the bottom bar), so that the words never cover what the step asks for; a place whose words would still
+/// stand on the step's control takes the other half.
 SpeechPlace speechPlaceFor(int tipId, Vec2 pointer, Size window)
 {
+    constexpr float CLEARANCE = 0.12f;
+    const SpeechPlace low = speechPlaceOf(-1);
+    const SpeechPlace high{{0.7f, 0.7f}, {0.5f, 0.55f}};
     SpeechPlace place = speechPlaceOf(tipId);
-    const SpeechPlace fallback = speechPlaceOf(-1);
-    if (place.figure == fallback.figure && place.bubble == fallback.bubble && pointer.y < window.height * 0.55f)
-        return {{0.7f, 0.7f}, {0.5f, 0.55f}};
-    return place;
+    const bool usual = place.figure == low.figure && place.bubble == low.bubble;
+    if (usual && pointer.y < window.height * 0.55f)
+        place = high;
+    const float at = window.height > 0 ? pointer.y / window.height : 0;
+    if (std::abs(place.bubble.y - at) >= CLEARANCE)
+        return place;
+    SpeechPlace other = std::abs(high.bubble.y - at) > std::abs(low.bubble.y - at) ? high : low;
+    other.mirrored = place.mirrored;
+    if (other.mirrored)
+        other.figure.x = 1 - other.figure.x;
+    return other;
 }
 
 /// The arrow's turn and its far and near points about the step position, in arrow sizes.
@@ -156,6 +168,7 @@ void guidelinesLayer::followControl()
     if (const NodePtr arrow = m_arrow.lock())
         arrow->removeFromParent(true);
     glDirection(m_direction);
+    placeSpeech();
 }
 
 void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
@@ -207,11 +220,9 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
 
 void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 {
-    SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
     int speechZ = dimZ + 1;
     if (!playerSpeaks) {
         if (SpritePtr figure = kit::picture(FIGURE)) {
-            figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
             figure->setScale(m_scale);
             addChild(figure, dimZ + 1);
             m_figure = figure;
@@ -221,10 +232,31 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
     const SpritePtr bubble = kit::picture(BUBBLE);
     if (!bubble)
         return;
-    bubble->setFlippedX(place.mirrored || playerSpeaks);
     bubble->setScale(m_scale);
+    m_playerSpeaks = playerSpeaks;
+    auto name = kit::label(playerSpeaks ? GameData::shared().name() : kit::text(GUIDE_NAME_TEXT), NAME_SIZE, kit::GOLD);
+    name->setScale(m_scale);
+    addChild(name);
+    m_name = name;
+    addChild(bubble, speechZ);
+    m_bubble = bubble;
+    if (SpritePtr picture = kit::picture(formatText(STEP_PICTURE, m_tipId))) {
+        picture->setScale(m_scale);
+        addChild(picture, speechZ);
+        m_stepPicture = picture;
+    }
+    name->setLocalZOrder(speechZ + 1);
+    placeSpeech();
+}
+
+void guidelinesLayer::placeSpeech()
+{
+    SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
+    const auto bubble = std::dynamic_pointer_cast<Sprite>(m_bubble.lock());
+    if (!bubble)
+        return;
     const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
-    // Words that would stand over the control the step asks for go where they leave it free.
+    // Words that would still stand over the control the step asks for go where they leave it free.
     const Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
                        m_controlSize.width, m_controlSize.height};
     const auto covers = [&](const SpeechPlace& at) {
@@ -239,26 +271,16 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
                 place = {other.figure, other.bubble, place.mirrored};
                 break;
             }
-    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
     if (const NodePtr figure = m_figure.lock())
         figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
-
-    auto name = kit::label(playerSpeaks ? GameData::shared().name() : kit::text(GUIDE_NAME_TEXT), NAME_SIZE, kit::GOLD);
-    name->setScale(m_scale);
-    const float side = playerSpeaks || m_tipId == MIRRORED_TIP ? -NAME_SIDE : NAME_SIDE;
-    name->setPosition(bubble->position() + Vec2{side * bubbleSize.width, NAME_RISE * bubbleSize.height});
-    addChild(name);
-    m_name = name;
-
-    addChild(bubble, speechZ);
-    m_bubble = bubble;
-    if (SpritePtr picture = kit::picture(formatText(STEP_PICTURE, m_tipId))) {
-        picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
-        picture->setScale(m_scale);
-        addChild(picture, speechZ);
-        m_stepPicture = picture;
+    bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
+    bubble->setFlippedX(place.mirrored || m_playerSpeaks);
+    if (const NodePtr name = m_name.lock()) {
+        const float side = m_playerSpeaks || m_tipId == MIRRORED_TIP ? -NAME_SIDE : NAME_SIDE;
+        name->setPosition(bubble->position() + Vec2{side * bubbleSize.width, NAME_RISE * bubbleSize.height});
     }
-    name->setLocalZOrder(speechZ + 1);
+    if (const NodePtr picture = m_stepPicture.lock())
+        picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
 }
 
 void guidelinesLayer::glDirection(GUIDEDIRECTION direction)

@@ -106,6 +106,8 @@ private:
     /// Keeps the mask and the arrow on a control that moves after the step was built: a panel that slides in, a
     /// list that scrolls to it.
     void followControl();
+    /// Puts the guide and the words where they leave the step position free.
+    void placeSpeech();
 
     std::shared_ptr<ColorLayer> m_dim;
     std::shared_ptr<Menu> m_menu;
@@ -120,6 +122,7 @@ private:
     Size m_controlSize{};
     bool m_animate = false;
     GUIDEDIRECTION m_direction = GUIDE_ANYWHERE;
+    bool m_playerSpeaks = false;
     bool m_release = true;
     float m_scale = 1;
 

@@ -1,6 +1,7 @@
 #include "devserver/FightRules.h"
 #include "devserver/FightSimulator.h"
 #include "devserver/NewRole.h"
+#include "devserver/StageRules.h"
 
 #include "engine/TempFolder.h"
 
@@ -103,6 +104,46 @@ TEST_F(SampleStagesTest, TheUnderdogLosesTheFirstStageOfTheChapterItHasReached)
     const std::vector<Fighter> lineUp = {fight_rules::heroFighter(tables, role->m_heroes[0].m_hero, 0)};
     for (uint64_t seed = 1; seed <= 20; ++seed)
         EXPECT_EQ(fight(lineUp, stage, seed).m_result, 0) << "seed " << seed;
+}
+
+TEST_F(SampleStagesTest, TheApprenticeStandsWhereTheTutorialsSeventhGroupEndsAndWinsTheFightsAfterIt)
+{
+    zelt::testing::TempFolder folder;
+    GameWorld world(ZELT_CONTENT_DIR, (folder.path() / "roles.sqlite").string(), 0);
+    const auto role = makeApprenticeRole(world);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->m_freshGuideGroup, 7);
+    EXPECT_EQ(role->m_level, 4);
+    EXPECT_EQ(role->m_equipment.size(), 3u) << "a piece to wear and two to feed it";
+    std::vector<Fighter> lineUp;
+    for (size_t slot = 0; slot < role->m_lineUp.size(); ++slot)
+        for (const PlacedHero& hero : role->m_heroes)
+            if (role->m_lineUp[slot].IsValid() && hero.m_hero.m_guid == role->m_lineUp[slot])
+                lineUp.push_back(fight_rules::heroFighter(tables, hero.m_hero, static_cast<int>(slot)));
+    ASSERT_EQ(lineUp.size(), 2u);
+    EXPECT_EQ(role->m_heroes[1].m_hero.m_level, 10);
+    EXPECT_EQ(role->m_heroes[1].m_hero.m_growRate, 1);
+
+    // The rest of the first chapter and the start of the second, one stage a fight as the tutorial opens them.
+    const std::vector<int> stages = campaignStages();
+    ASSERT_GE(stages.size(), 9u);
+    EXPECT_EQ(const_cast<Role&>(*role).stage(stages[2])->m_status, StageRules::PASSED);
+    EXPECT_EQ(const_cast<Role&>(*role).stage(stages[3])->m_status, StageRules::OPEN);
+    for (size_t k = 3; k < 9; ++k)
+        for (uint64_t seed = 1; seed <= 20; ++seed)
+            EXPECT_EQ(fight(lineUp, stages[k], seed).m_result, 1) << "stage " << stages[k] << " seed " << seed;
+
+    // Level 5, whose level-up popup the tutorial closes, comes with the second of those fights and no sooner, and
+    // level 6 not before the tutorial's last fight.
+    Role playing = *role;
+    const StageRules stageRules(tables);
+    const auto expOf = [&](size_t k) { return tables.find<CopySceneTable>(stages[k])->exp(); };
+    EXPECT_FALSE(stageRules.gainExp(playing, expOf(3)));
+    EXPECT_TRUE(stageRules.gainExp(playing, expOf(4)));
+    EXPECT_EQ(playing.m_level, 5);
+    for (size_t k = 5; k < 9; ++k)
+        stageRules.gainExp(playing, expOf(k));
+    EXPECT_EQ(playing.m_level, 5);
 }
 
 TEST_F(SampleStagesTest, BetweenThemTheSampleStagesUseEveryFormTheClientPlays)

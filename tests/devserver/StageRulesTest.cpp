@@ -100,6 +100,23 @@ TEST_F(StageRulesTest, AFightNeedsAnOpenStageAndItsActionPointsAndPaysForARefres
     EXPECT_EQ(state(11).m_challengeCount, 0);
 }
 
+TEST_F(StageRulesTest, ALevelUpFillsTheActionPointsOfTheNewLevelAndLeavesMoreAlone)
+{
+    folder.write("HumanLevel.tab",
+                 tableText(3, {}, {{{0, "1"}, {1, "100"}, {2, "40"}}, {{0, "2"}, {1, "500"}, {2, "45"}}}));
+    tables = std::make_unique<GameTables>(folder.path().string());
+    role.m_actionPoint = 3;
+    EXPECT_FALSE(rules().gainExp(role, 99));
+    EXPECT_EQ(role.m_actionPoint, 3);
+    EXPECT_TRUE(rules().gainExp(role, 1));
+    EXPECT_EQ(role.m_actionPoint, 45);
+
+    role.m_level = 1;
+    role.m_actionPoint = 70;
+    EXPECT_TRUE(rules().gainExp(role, 100));
+    EXPECT_EQ(role.m_actionPoint, 70);
+}
+
 TEST_F(StageRulesTest, AWinGivesStarsRewardsAndLevelsAndOpensTheNextStageAndChapter)
 {
     const StageRules::Reward first = win(11, 1);

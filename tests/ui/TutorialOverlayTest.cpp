@@ -13,7 +13,8 @@ namespace zelt {
 namespace {
 
 /// Steps of every kind: 1 tap anywhere with speech, 2 to 5 an arrow each way without speech, 6 an unknown
-/// direction, 7 the player speaking, 101 the player speaking in the mirrored step, 8 the guide speaking.
+/// direction, 7 the player speaking, 101 the player speaking in the mirrored step, 8 the guide speaking, 9 and 10
+/// the guide speaking of a control at the height of the words' usual places.
 constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdirection\tscreen\tx\ty\tspeaker\n"
                                          "INT\tINT\tINT\tSTRING\tSTRING\tINT\tSTRING\tFLOAT\tFLOAT\tINT\n"
                                          "1\t1\t-1\tn\tHello\t-1\tMainPage\t0.5\t0.5\t0\n"
@@ -24,6 +25,8 @@ constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdir
                                          "6\t1\t-1\tn\t-1\t7\tMainPage\t0.5\t0.5\t0\n"
                                          "7\t1\t-1\tn\tMe\t2\tMainPage\t0.25\t0.75\t1\n"
                                          "8\t1\t-1\tn\tYou\t2\tMainPage\t0.25\t0.75\t0\n"
+                                         "9\t1\t-1\tn\tYou\t2\tMainPage\t0.5\t0.54\t0\n"
+                                         "10\t1\t-1\tn\tYou\t2\tMainPage\t0.5\t0.3\t0\n"
                                          "101\t1\t-1\tn\tMe\t2\tMainPage\t0.5\t0.5\t1\n";
 
 constexpr ScreenDescription HOME{.className = "HomeUI", .name = "MainPage", .group = 0, .show = 9, .guide = true};
@@ -116,6 +119,16 @@ TEST_F(TutorialOverlayTest, TheArrowTurnsTowardsTheStepAndStandsBesideIt)
     EXPECT_EQ(unknown->arrow()->rotation(), 0);
     EXPECT_EQ(unknown->arrow()->position(), Vec2{});
     EXPECT_EQ(guidelinesLayer::createLayer(-1, nullptr, true), nullptr);
+}
+
+TEST_F(TutorialOverlayTest, TheWordsStandClearOfTheControlTheStepPointsAt)
+{
+    const float height = kit::windowSize().height;
+    for (const int tip : {8, 9, 10}) {
+        auto layer = guidelinesLayer::createLayer(tip, nullptr, false);
+        ASSERT_TRUE(layer->bubble()) << tip;
+        EXPECT_GE(std::abs(layer->bubble()->position().y - layer->stepPosition().y), 0.12f * height) << tip;
+    }
 }
 
 TEST_F(TutorialOverlayTest, TheSpeakerDecidesTheFigureTheNameAndTheBubblesSide)
