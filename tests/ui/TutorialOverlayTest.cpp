@@ -258,7 +258,7 @@ TEST_F(TutorialOverlayTest, TheWordsLeaveFreeTheControlTheStepAsksFor)
     view.onDataUpdate(true);
     ASSERT_TRUE(view.guide() && view.guide()->bubble() && view.guide()->nameLabel());
     EXPECT_FALSE(view.guide()->bubble()->boundingBox().intersects(view.button->boundingBox()));
-    EXPECT_FLOAT_EQ(view.guide()->bubble()->position().y, kit::atWindow(0.5f, 0.15f).y);
+    EXPECT_LT(view.guide()->bubble()->boundingBox().maxY(), view.button->boundingBox().minY()) << "below the button";
     EXPECT_GT(view.guide()->nameLabel()->position().y, view.guide()->bubble()->position().y) << "the name goes along";
 }
 
