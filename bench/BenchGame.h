@@ -11,11 +11,15 @@
 #include "services/SettingData.h"
 #include "ui/UISystem.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,5 +100,39 @@ private:
     std::unique_ptr<KeyValueStore> m_settings;
     std::unique_ptr<CredentialStore> m_secrets;
 };
+
+/// A screen opened over those it comes from: the screens beneath first, then the one measured.
+struct Opening {
+    const char* name;
+    std::vector<GAME_EVENT_ID> events;
+};
+
+/// Opens each screen once to load what it needs, then, every iteration, again over the screens beneath it (`select`
+/// first chooses what they show): the slowest show event and the frame that draws it, a figure for each opening.
+inline std::vector<double> worstOpeningsAgain(BenchGame& game, std::span<const Opening> openings,
+                                              const std::function<void()>& select, benchmark::State& state)
+{
+    std::vector<double> worst(openings.size(), 0);
+    const auto open = [&](const Opening& opening) {
+        select();
+        for (size_t k = 0; k + 1 < opening.events.size(); ++k) {
+            game.raise(opening.events[k]);
+            game.frame();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.raise(opening.events.back());
+        game.frame();
+        const double elapsed = millisecondsSince(start);
+        game.hideAll();
+        game.frame();
+        return elapsed;
+    };
+    for (const Opening& opening : openings)
+        open(opening);
+    for (auto _ : state)
+        for (size_t k = 0; k < openings.size(); ++k)
+            worst[k] = std::max(worst[k], open(openings[k]));
+    return worst;
+}
 
 } // namespace zelt

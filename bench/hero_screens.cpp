@@ -118,11 +118,6 @@ private:
     }
 };
 
-struct Opening {
-    const char* name;
-    std::vector<GAME_EVENT_ID> events; // the screens beneath first, then the one measured
-};
-
 /// Each screen opened a second time over the hero detail screen it comes from: its show event and the frame
 /// that draws it; the slowest of the iterations is printed.
 void BM_OpenHeroScreensAgain(benchmark::State& state)
@@ -134,26 +129,8 @@ void BM_OpenHeroScreensAgain(benchmark::State& state)
         {"HeroTrainUI", {GAME_EVENT_HEROINFO_SHOW, GAME_EVENT_HERO_TRAIN_SHOW}},
         {"HeroTrainPropertyUI", {GAME_EVENT_HEROINFO_SHOW, GAME_EVENT_HERO_TRAIN_PROPERTY_SHOW}},
     };
-    std::vector<double> worst(std::size(openings), 0);
-    const auto open = [&](const Opening& opening) {
-        game.selectFirstHero();
-        for (size_t k = 0; k + 1 < opening.events.size(); ++k) {
-            game.raise(opening.events[k]);
-            game.frame();
-        }
-        const auto start = Clock::now();
-        game.raise(opening.events.back());
-        game.frame();
-        const double elapsed = millisecondsSince(start);
-        game.hideAll();
-        game.frame();
-        return elapsed;
-    };
-    for (const Opening& opening : openings)
-        open(opening); // the first opening loads what the second finds ready
-    for (auto _ : state)
-        for (size_t k = 0; k < std::size(openings); ++k)
-            worst[k] = std::max(worst[k], open(openings[k]));
+    const std::vector<double> worst = worstOpeningsAgain(
+        game, openings, [&] { game.selectFirstHero(); }, state);
     for (size_t k = 0; k < std::size(openings); ++k)
         printRow(std::string("opening ") + openings[k].name + " again", worst[k]);
     state.SetLabel("floor 22 ms");
