@@ -74,12 +74,18 @@ protected:
         std::filesystem::remove_all(m_data, ignored);
     }
 
-    /// Makes the data folder named after `name` and the director, and starts every service and screen.
-    void start(const std::string& name)
+    /// Folders of the data folder searched before the published content: tables a benchmark grows itself.
+    using OwnContent = std::function<std::vector<std::filesystem::path>(const std::filesystem::path& data)>;
+
+    /// Makes the data folder named after `name` and the director, and starts every service and screen; `own`
+    /// writes into the data folder what is searched before the published content.
+    void start(const std::string& name, const OwnContent& own = {})
     {
         m_data = std::filesystem::temp_directory_path() / ("zelt-bench-" + name + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(m_data);
-        Files::shared().setSearchPaths({ZELT_CONTENT_DIR});
+        std::vector<std::filesystem::path> searched = own ? own(m_data) : std::vector<std::filesystem::path>{};
+        searched.emplace_back(ZELT_CONTENT_DIR);
+        Files::shared().setSearchPaths(searched);
         DirectorOptions display;
         display.frameSize = {640, 960};
         display.headless = true;

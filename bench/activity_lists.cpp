@@ -1,26 +1,16 @@
 // The activity screens' longest lists in the release build, headless at 640x960: the store's item shop with 100
 // goods and the achievements with 200 rows, each opened a second time (its show event and the frame that draws
 // it; floor 22 ms, one frame at 45 frames a second), over the published content with those two tables grown.
-#include "engine/CredentialStore.h"
-#include "engine/Director.h"
-#include "engine/Files.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Scene.h"
-#include "game/Game.h"
+#include "BenchGame.h"
 #include "model/AchievementData.h"
 #include "model/DataPool.h"
 #include "protocol/packets/Activity.h"
-#include "screens/AllScreens.h"
 #include "screens/activity/ActivityKit.h"
-#include "services/EventSystem.h"
-#include "services/SettingData.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,7 +34,7 @@ constexpr int NORMAL_FEATS = 5;
 constexpr int NORMAL_GROUP = 5;
 
 /// The game with a store of 100 goods and 200 normal feats, all of them reported reached by the server.
-class GrownLists {
+class GrownLists : public BenchGame {
 public:
     static GrownLists& shared()
     {
@@ -52,54 +42,26 @@ public:
         return lists;
     }
 
-    void frame()
-    {
-        m_director->frame();
-        Game::Tick(static_cast<unsigned>(m_director->frameInterval() * 1000));
-    }
-
     /// The show event and the frame that draws the screen, in milliseconds; then the screen is hidden again.
     double open(GAME_EVENT_ID show)
     {
         const auto start = Clock::now();
-        EventSystem::GetSingleton()->PushEventAndProcessNow(show, {});
+        raise(show);
         frame();
-        const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        UISystem* registry = UISystem::GetSingleton();
-        while (!registry->showList().empty())
-            registry->showList().back()->Show(0);
+        const double spent = millisecondsSince(start);
+        hideAll();
         frame();
         return spent;
-    }
-
-    ~GrownLists()
-    {
-        Game::Release();
-        m_director.reset();
-        SettingData::attach(nullptr, nullptr);
-        std::error_code ignored;
-        fs::remove_all(m_data, ignored);
     }
 
 private:
     GrownLists()
     {
-        m_data = fs::temp_directory_path() / ("zelt-bench-lists-" + std::to_string(getpid()));
-        fs::create_directories(m_data / "tables");
-        growTables();
-        Files::shared().setSearchPaths({m_data / "tables", ZELT_CONTENT_DIR});
-        DirectorOptions display;
-        display.frameSize = {640, 960};
-        display.headless = true;
-        display.clock = std::make_shared<VirtualClock>();
-        m_director = Director::create(display);
-        m_director->runScene(Scene::create());
-        m_settings = std::make_unique<KeyValueStore>(m_data / "settings");
-        m_secrets = std::make_unique<CredentialStore>(m_data / "secrets");
-        SettingData::attach(m_settings.get(), m_secrets.get());
-        Game::sm_audioOutput = Audio::Output::Silent;
-        Game::sm_screens = allScreens();
-        Game::Initial();
+        start("lists", [](const fs::path& data) {
+            fs::create_directories(data / "tables");
+            growTables(data / "tables");
+            return std::vector<fs::path>{data / "tables"};
+        });
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_HOME);
         DataPool* pool = DataPool::GetSingleton();
         for (int id = FIRST_FEAT; id < FIRST_FEAT + ACHIEVEMENTS; ++id) {
@@ -115,7 +77,7 @@ private:
     }
 
     /// The store's table with 100 goods, and the achievements' with 200 normal feats, beside the published ones.
-    void growTables()
+    static void growTables(const fs::path& tables)
     {
         const fs::path content = ZELT_CONTENT_DIR;
         std::ifstream shop(content / "Shopnew.tab"), feats(content / "Achieve.tab");
@@ -126,14 +88,14 @@ private:
         while (std::getline(shop, row))
             if (!row.empty())
                 offers.push_back(row.substr(row.find('\t')));
-        std::ofstream grownShop(m_data / "tables" / "Shopnew.tab");
+        std::ofstream grownShop(tables / "Shopnew.tab");
         grownShop << header << '\n' << types << '\n';
         for (int k = 0; k < GOODS && !offers.empty(); ++k)
             grownShop << k + 1 << offers[static_cast<size_t>(k) % offers.size()] << '\n';
 
         std::getline(feats, header);
         std::getline(feats, types);
-        std::ofstream grownFeats(m_data / "tables" / "Achieve.tab");
+        std::ofstream grownFeats(tables / "Achieve.tab");
         grownFeats << header << '\n' << types << '\n';
         std::vector<std::string> normal;
         while (std::getline(feats, row)) {
@@ -146,11 +108,6 @@ private:
         for (int k = 0; k < ACHIEVEMENTS && !normal.empty(); ++k)
             grownFeats << FIRST_FEAT + k << normal[static_cast<size_t>(k) % normal.size()] << '\n';
     }
-
-    fs::path m_data;
-    std::unique_ptr<Director> m_director;
-    std::unique_ptr<KeyValueStore> m_settings;
-    std::unique_ptr<CredentialStore> m_secrets;
 };
 
 void measure(benchmark::State& state, GAME_EVENT_ID show, const char* what)
