@@ -61,6 +61,7 @@ void MainNavgView::onLayoutLoaded()
 std::array<int, 5> MainNavgView::destinationEvents()
 {
     std::array<int, 5> events{};
+    static_assert(DESTINATIONS.size() == events.size());
     std::ranges::transform(DESTINATIONS, events.begin(), &Destination::event);
     return events;
 }
