@@ -37,11 +37,12 @@ void evolve(GameSession& session, Role& role, CGUpgrateHeroPacket& request)
 {
     const PlacedHero* found = heroOf(role, request.m_heroGuid);
     const PlacedHero before = found ? *found : PlacedHero{};
+    const Role::Items bagBefore = role.m_commonItems;
     if (const int32_t refusal = HeroGrowthRules(session.world().tables).evolve(role, request.m_heroGuid))
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellItems(session, role, Role::CommonItems);
+    tellCommonItemsSince(session, role, bagBefore);
     tellAttributes(session, {AttributeBit::GOLD});
     tellHeroChanges(session, role, before, *heroOf(role, request.m_heroGuid));
     session.confirm(EVOLVED);
@@ -52,6 +53,7 @@ void rankUp(GameSession& session, Role& role, CGUpGrowRateHeroPacket& request)
     const PlacedHero* found = heroOf(role, request.m_targetGuid);
     const PlacedHero before = found ? *found : PlacedHero{};
     std::vector<PlacedHero> consumed;
+    const Role::Items bagBefore = role.m_commonItems;
     const std::span materials(request.m_materials.begin(), request.m_materials.end());
     if (const int32_t refusal = HeroGrowthRules(session.world().tables)
                                     .rankUp(role, request.m_targetGuid, request.m_materialType, materials, consumed))
@@ -66,7 +68,7 @@ void rankUp(GameSession& session, Role& role, CGUpGrowRateHeroPacket& request)
             removed.m_heroes.add({uint8_t(hero.m_pos), hero.m_hero.m_guid});
         session.send(removed);
     } else {
-        tellItems(session, role, Role::CommonItems);
+        tellCommonItemsSince(session, role, bagBefore);
     }
     session.confirm(RANKED_UP);
 }
@@ -78,12 +80,13 @@ void inherit(GameSession& session, Role& role, CGInheritanceHeroPacket& request)
     const PlacedHero giverBefore = giver ? *giver : PlacedHero{};
     const PlacedHero receiverBefore = receiver ? *receiver : PlacedHero{};
     const bool general = request.m_type == 0;
+    const Role::Items bagBefore = role.m_commonItems;
     if (const int32_t refusal = HeroGrowthRules(session.world().tables)
                                     .inherit(role, request.m_srcHeroGuid, request.m_desHeroGuid, general))
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellItems(session, role, Role::CommonItems);
+    tellCommonItemsSince(session, role, bagBefore);
     tellHeroChanges(session, role, receiverBefore, *heroOf(role, request.m_desHeroGuid));
     tellHeroChanges(session, role, giverBefore, *heroOf(role, request.m_srcHeroGuid));
 }
@@ -141,11 +144,12 @@ void tradeSoulStones(GameSession& session, Role& role, CGUseItemPacket& request)
     const auto make = [&world](int32_t tableId, int16_t pos) { return makeHero(world, tableId, pos, 1); };
     int32_t tableId = -1;
     const X_GUID stone = request.m_items.empty() ? X_GUID() : request.m_items[0].m_guid;
+    const Role::Items bagBefore = role.m_commonItems;
     if (const int32_t refusal = HeroGrowthRules(world.tables).tradeSoulStones(role, stone, random, make, tableId))
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellItems(session, role, Role::CommonItems);
+    tellCommonItemsSince(session, role, bagBefore);
     tellHeroes(session, role);
     GCGameResultPacket result;
     result.m_resultId = RECRUITED;

@@ -28,23 +28,6 @@ const PlacedHero& heroAfter(const Role& role, X_GUID guid)
     return *std::ranges::find_if(role.m_heroes, [guid](const PlacedHero& hero) { return hero.m_hero.m_guid == guid; });
 }
 
-/// The stacks used up go as deletions, since the client's list of a container only adds and replaces; the
-/// counts of the others follow as the whole container.
-void tellUsedItems(GameSession& session, const Role& role, const Role::Items& before)
-{
-    GCItemDeletePacket gone;
-    gone.m_containerType = uint8_t(Role::CommonItems);
-    for (const PlacedItem& item : before) {
-        const bool kept = std::ranges::any_of(
-            role.m_commonItems, [&item](const PlacedItem& now) { return now.m_item.m_guid == item.m_item.m_guid; });
-        if (!kept)
-            gone.m_items.add({item.m_pos, item.m_item.m_guid});
-    }
-    if (!gone.m_items.empty())
-        session.send(gone);
-    tellItems(session, role, Role::CommonItems);
-}
-
 void train(GameSession& session, Role& role, CGTrainHeroPacket& request)
 {
     GameWorld& world = session.world();
@@ -57,7 +40,7 @@ void train(GameSession& session, Role& role, CGTrainHeroPacket& request)
     if (!session.save())
         return;
     if (request.m_trainType != HeroTrainingRules::KEEP) {
-        tellUsedItems(session, role, bagBefore);
+        tellCommonItemsSince(session, role, bagBefore);
         tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE});
     }
     tellHeroChanges(session, role, before, heroAfter(role, request.m_heroGuid));
@@ -88,7 +71,7 @@ void feedHero(GameSession& session, Role& role, CGUseItemPacket& request)
         return session.refuse(refusal);
     if (!session.save())
         return;
-    tellUsedItems(session, role, bagBefore);
+    tellCommonItemsSince(session, role, bagBefore);
     tellHeroChanges(session, role, before, heroAfter(role, request.m_targetGuid));
 }
 

@@ -7,6 +7,8 @@
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
 
+#include <algorithm>
+
 namespace zelt::devserver {
 namespace {
 
@@ -24,6 +26,21 @@ void tellItems(GameSession& session, const Role& role, Role::Container container
     for (const PlacedItem& item : container == Role::Equipment ? role.m_equipment : role.m_commonItems)
         list.m_items.add(item);
     session.send(list);
+}
+
+void tellCommonItemsSince(GameSession& session, const Role& role, const Role::Items& before)
+{
+    GCItemDeletePacket gone;
+    gone.m_containerType = uint8_t(Role::CommonItems);
+    for (const PlacedItem& item : before) {
+        const bool kept = std::ranges::any_of(
+            role.m_commonItems, [&item](const PlacedItem& now) { return now.m_item.m_guid == item.m_item.m_guid; });
+        if (!kept)
+            gone.m_items.add({item.m_pos, item.m_item.m_guid});
+    }
+    if (!gone.m_items.empty())
+        session.send(gone);
+    tellItems(session, role, Role::CommonItems);
 }
 
 void tellHeroes(GameSession& session, const Role& role)

@@ -8,6 +8,7 @@
 #include "services/EventSystem.h"
 #include "ui/Kit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zelt {
@@ -55,6 +56,14 @@ void MainNavgView::onLayoutLoaded()
 {
     if (mPanel)
         mPanel->setScale(kit::uiScale());
+}
+
+std::array<int, 5> MainNavgView::destinationEvents()
+{
+    std::array<int, 5> events{};
+    static_assert(DESTINATIONS.size() == events.size());
+    std::ranges::transform(DESTINATIONS, events.begin(), &Destination::event);
+    return events;
 }
 
 void MainNavgView::onNavg1(Node* item)

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/ScreenView.h"
 
+#include <array>
 #include <memory>
 
 namespace zelt {
@@ -28,6 +29,9 @@ public:
     virtual void onDataUpdate(bool) {}
 
     void onNavg1(Node* item);
+
+    /// The show events of the screens the buttons lead to.
+    static std::array<int, 5> destinationEvents();
 
 private:
     bool m_enabled = false;

@@ -6,6 +6,7 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "screens/home/MainNavgView.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/social/SocialTexts.h"
 #include "services/EventSystem.h"
@@ -199,6 +200,36 @@ void ChatMessageUIView::layOut()
         mAction->addChild(m_list, 1);
     else
         addChild(m_list, 1);
+}
+
+void ChatMessageUI::CareEvent()
+{
+    Screen::CareEvent();
+    for (const int id : MainNavgView::destinationEvents())
+        careAbout(static_cast<GAME_EVENT_ID>(id));
+}
+
+void ChatMessageUI::OnGameEvent(const tGameEventData* event)
+{
+    if (!event)
+        return;
+    const auto destinations = MainNavgView::destinationEvents();
+    if (std::ranges::find(destinations, event->id()) != destinations.end()) {
+        if (IsShow())
+            Show(0);
+        return;
+    }
+    DataPool* pool = DataPool::GetSingleton();
+    if (event->id() == GAME_EVENT_CHATMESSAGE_SHOW && pool) {
+        const bool closing = !event->arguments.empty() && event->arguments[0] == CLOSE_ARGUMENT;
+        if (closing && IsShow()) {
+            pool->setMainNavgShowUI(m_navigationBeneath);
+        } else if (!closing && !IsShow()) {
+            m_navigationBeneath = pool->getMainNavgShowUI();
+            pool->setMainNavgShowUI(NAVIGATION_ENTRY);
+        }
+    }
+    Screen::OnGameEvent(event);
 }
 
 const ScreenDescription ChatMessageUI::DESCRIPTION = {

@@ -6,6 +6,7 @@
 #include "engine/LayoutBinder.h"
 #include "engine/Sprite.h"
 #include "model/ChatData.h"
+#include "model/HandOver.h"
 #include "ui/ModalDialogView.h"
 #include "ui/Screen.h"
 #include "ui/ScreenView.h"
@@ -61,11 +62,22 @@ private:
 
 using ChatMessageUIViewLoader = ViewLoader<ChatMessageUIView>;
 
-/// The chat's screen object: its show event with "close" hides it, its refresh rebuilds the list.
+/// The chat's screen object: its show event with "close" hides it, its refresh rebuilds the list. It stands beside
+/// the main page rather than in its place, so it gives way by itself to any screen its navigation bar leads to,
+/// the main page among them, as the screens that replace the main page do by their group.
 class ChatMessageUI : public Screen<ChatMessageUIView> {
 public:
     static const ScreenDescription DESCRIPTION;
+    /// The navigation value while the chat is up: none of the bar's buttons, so that Home leads back home.
+    static constexpr mMainNavgType NAVIGATION_ENTRY{7};
+
     ChatMessageUI() : Screen(DESCRIPTION) {}
+    void CareEvent() override;
+    void OnGameEvent(const tGameEventData* event) override;
+
+private:
+    /// The navigation value of the screen beneath, given back when the chat closes by its own button.
+    mMainNavgType m_navigationBeneath = MAIN_NAVG_NONE;
 };
 
 } // namespace zelt

@@ -1,8 +1,10 @@
 #include "screens/campaign/CampaignStage.h"
 #include "screens/home/HomeScreens.h"
 
+#include "engine/MenuItem.h"
 #include "model/MailData.h"
 #include "protocol/packets/Mail.h"
+#include "screens/social/ChatMessageUI.h"
 #include "screens/social/MessageUI.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/social/TeamListUI.h"
@@ -24,15 +26,18 @@ constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdir
 /// The social screens with their own layouts over the campaign's small world and a player.
 class SocialScreensTest : public CampaignStage {
 protected:
-    ScreenList screens() override { return {teamListScreen(), userUpgradeScreen(), messageScreen()}; }
+    ScreenList screens() override
+    {
+        return {teamListScreen(), userUpgradeScreen(), messageScreen(), chatMessageScreen()};
+    }
 
     void SetUp() override
     {
         registerBars();
         folder.write("Guide.tab", GUIDE_TABLE);
         CampaignStage::SetUp();
-        for (const char* layout :
-             {"Team.layout", "UserUpgrade.layout", "Message.layout", "MainStatus.layout", "MainNavg.layout"})
+        for (const char* layout : {"Team.layout", "UserUpgrade.layout", "Message.layout", "ChatMessage.layout",
+                                   "MainStatus.layout", "MainNavg.layout"})
             folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
         folder.write("NewSysTem.tab", tableText(4, {2, 3},
                                                 {{{0, "1"}, {1, "16"}, {3, "The arena opens."}},
@@ -143,6 +148,42 @@ TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen
     EXPECT_TRUE(view->list(MailList::Battle).empty());
     EXPECT_EQ(mailAmount(1500), "1.50" + kit::text(1102));
     EXPECT_EQ(mailAmount(999), "999");
+}
+
+} // namespace
+} // namespace zelt::testing
+
+namespace zelt::testing {
+namespace {
+
+// The chat stands beside the main page: without giving way, it stayed shown beneath whatever its bar opened, and
+// came back over the player's way whenever that screen went.
+TEST_F(SocialScreensTest, TheChatGivesWayToWhereverItsNavigationBarLeadsAndHomeLeadsHome)
+{
+    constexpr size_t CHAT = 3;
+    for (const char* button : {"nav-home", "nav-team", "nav-campaign", "nav-adventure", "nav-store"}) {
+        pool->setMainNavgShowUI(MAIN_NAVG_NONE); // as the main page leaves it
+        raise(GAME_EVENT_CHATMESSAGE_SHOW);
+        auto* chat = shown<ChatMessageUIView>(CHAT);
+        ASSERT_NE(chat, nullptr);
+        auto* item = dynamic_cast<MenuItem*>(chat->namedNode(button).get());
+        ASSERT_NE(item, nullptr) << button;
+        item->activate();
+        events->Tick(0);
+        EXPECT_FALSE(screen(CHAT)->IsShow()) << button;
+        EXPECT_NE(pool->getMainNavgShowUI(), ChatMessageUI::NAVIGATION_ENTRY) << button;
+        while (!registry->showList().empty())
+            registry->showList().back()->Show(0);
+    }
+
+    // Closed by its own button, the chat gives the main page beneath its navigation value back, so that Home
+    // there does nothing again.
+    pool->setMainNavgShowUI(MAIN_NAVG_NONE);
+    raise(GAME_EVENT_CHATMESSAGE_SHOW);
+    shown<ChatMessageUIView>(CHAT)->onButtonClose(nullptr);
+    events->Tick(0);
+    EXPECT_FALSE(screen(CHAT)->IsShow());
+    EXPECT_EQ(pool->getMainNavgShowUI(), MAIN_NAVG_NONE);
 }
 
 } // namespace
