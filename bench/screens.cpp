@@ -298,6 +298,17 @@ double processCpuSeconds()
     return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
 }
 
+/// Frames for `milliseconds` of the system clock; how many. Apart, so that an instruction count can be taken of
+/// the idle frames alone (the function's name is what a profiler is told to count in).
+[[gnu::noinline]] int idleFrames(Game640& game, double milliseconds)
+{
+    const auto start = Clock::now();
+    int frames = 0;
+    for (; millisecondsSince(start) < milliseconds; ++frames)
+        game.frame();
+    return frames;
+}
+
 /// The main page left alone for three seconds on the system clock, frames capped at the director's rate: the share
 /// of one core the whole process takes.
 void BM_IdleMainPage(benchmark::State& state)
@@ -306,13 +317,14 @@ void BM_IdleMainPage(benchmark::State& state)
     game.mainPage();
     game.director().setClock(std::make_shared<SystemClock>());
     double share = 0;
+    int frames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu = processCpuSeconds();
-        while (millisecondsSince(start) < 3000)
-            game.frame();
+        frames = idleFrames(game, 3000);
         share = (processCpuSeconds() - cpu) / (millisecondsSince(start) / 1000) * 100;
     }
+    state.counters["frames"] = frames;
     game.director().setClock(game.virtualClock());
     const bool window = Game640::windowed();
     state.counters["cpu_percent"] = share;

@@ -75,6 +75,12 @@ constexpr size_t scaledBudget = 1u << 20;
 /// frame never does.
 constexpr int scaledSightings = 3;
 
+/// What the damage of a frame is worked out from, for each command: its hash and the pixels it may touch.
+struct Mark {
+    uint64_t hash;
+    Box bounds;
+};
+
 /// What one frame draws, in order.
 struct Command {
     enum class Kind : uint8_t { Upright, Turned, Fill, FillTurned };
@@ -171,6 +177,16 @@ struct Renderer::State {
     size_t scaledBytes = 0;
     uint64_t frames = 0;
     int columns = 0, rows = 0;
+    /// What the last frame drew, kept once its commands are gone: each command's hash and the pixels it may touch,
+    /// the hashes sorted with their places, and each tile's start.
+    std::vector<Mark> marks, lastMarks;
+    std::vector<std::pair<uint64_t, uint32_t>> sorted, lastSorted;
+    std::vector<uint32_t> lastStarts;
+    bool unique = false, lastUnique = false;
+    /// For each command of this frame, whether the last one drew it too; the same for the last frame's commands.
+    std::vector<uint8_t> matched, lastMatched;
+    /// For each tile, the pixels of it to draw again.
+    std::vector<Box> damage;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
     bool whole = true;
@@ -206,6 +222,8 @@ struct Renderer::State {
         tiles.assign(size_t(columns) * size_t(rows), emptyTile);
         lastTiles = tiles;
         starts.assign(tiles.size(), 0);
+        lastStarts = starts;
+        damage.assign(tiles.size(), Box{});
         forced.assign(tiles.size(), 0);
         whole = true;
     }
@@ -265,31 +283,123 @@ struct Renderer::State {
         }
     }
 
-    /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
-    /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
-    void markTiles()
+    Box tileBox(size_t at) const
     {
-        std::fill(tiles.begin(), tiles.end(), emptyTile);
-        for (size_t k = 0; k < commands.size(); ++k) {
-            const Command& command = commands[k];
-            const Box& box = command.bounds;
-            const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
-            const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
-            for (int r = r0; r < r1; ++r) {
-                uint64_t* row = &tiles[size_t(r) * size_t(columns)];
-                const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
-                for (int c = c0; c < c1; ++c) {
-                    if (rowStarts[c] <= k + 1)
-                        row[c] = mix(row[c], command.hash);
-                }
+        const int r = int(at / size_t(columns)), c = int(at % size_t(columns));
+        return {c * tile, r * tile, std::min(frame.width, (c + 1) * tile), std::min(frame.height, (r + 1) * tile)};
+    }
+
+    /// Calls `visit(at, part)` for each tile `mark` (the `k`th of its frame) is drawn over from the tile's start,
+    /// with the part of the tile it may touch.
+    template <typename Visit>
+    void eachTile(const Mark& mark, size_t k, const std::vector<uint32_t>& from, Visit&& visit) const
+    {
+        const Box& box = mark.bounds;
+        const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
+        const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
+        for (int r = r0; r < r1; ++r) {
+            const size_t row = size_t(r) * size_t(columns);
+            const int y0 = std::max(box.y0, r * tile), y1 = std::min(box.y1, (r + 1) * tile);
+            for (int c = c0; c < c1; ++c) {
+                if (from[row + size_t(c)] <= k + 1)
+                    visit(row + size_t(c), Box{std::max(box.x0, c * tile), y0, std::min(box.x1, (c + 1) * tile), y1});
             }
         }
     }
 
-    bool tileChanged(int r, int c) const
+    /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
+    /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
+    void markTiles(const std::vector<Mark>& frameMarks, const std::vector<uint32_t>& from,
+                   std::vector<uint64_t>& into) const
     {
-        const size_t at = size_t(r) * size_t(columns) + size_t(c);
-        return whole || forced[at] || tiles[at] != lastTiles[at];
+        std::fill(into.begin(), into.end(), emptyTile);
+        for (size_t k = 0; k < frameMarks.size(); ++k)
+            eachTile(frameMarks[k], k, from,
+                     [&](size_t at, const Box&) { into[at] = mix(into[at], frameMarks[k].hash); });
+    }
+
+    /// Takes this frame's marks from its commands, and sorts their hashes.
+    void takeMarks()
+    {
+        marks.clear();
+        sorted.clear();
+        for (size_t k = 0; k < commands.size(); ++k) {
+            marks.push_back({commands[k].hash, commands[k].bounds});
+            sorted.emplace_back(commands[k].hash, uint32_t(k));
+        }
+        std::sort(sorted.begin(), sorted.end());
+        unique = std::adjacent_find(sorted.begin(), sorted.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; }) == sorted.end();
+    }
+
+    /// Finds which commands of this frame the last one drew too, by their hashes. False when a hash comes twice in
+    /// a frame, or when the commands both frames drew come in another order: then what changed is found by tiles.
+    bool matchCommands()
+    {
+        if (!unique || !lastUnique)
+            return false;
+        matched.assign(marks.size(), 0);
+        lastMatched.assign(lastMarks.size(), 0);
+        for (size_t i = 0, j = 0; i < sorted.size() && j < lastSorted.size();) {
+            if (sorted[i].first < lastSorted[j].first) {
+                ++i;
+            } else if (lastSorted[j].first < sorted[i].first) {
+                ++j;
+            } else {
+                matched[sorted[i].second] = lastMatched[lastSorted[j].second] = 1;
+                ++i, ++j;
+            }
+        }
+        for (size_t i = 0, j = 0;; ++i, ++j) {
+            while (i < marks.size() && !matched[i])
+                ++i;
+            while (j < lastMarks.size() && !lastMatched[j])
+                ++j;
+            if (i == marks.size() || j == lastMarks.size())
+                return i == marks.size() && j == lastMarks.size();
+            if (marks[i].hash != lastMarks[j].hash)
+                return false;
+        }
+    }
+
+    /// What each tile draws again. A tile drawn from another command than before is drawn whole. Elsewhere, with
+    /// the commands both frames drew in the same order, a pixel changes only under a command one frame drew and
+    /// the other did not: the tile is drawn again where those may touch it, so that a glow fading in and out draws
+    /// its own box, not the tiles about it.
+    void findDamage()
+    {
+        const size_t count = damage.size();
+        if (whole) {
+            for (size_t at = 0; at < count; ++at)
+                damage[at] = tileBox(at);
+            return;
+        }
+        const auto join = [](Box& into, const Box& part) {
+            into = into.empty() ? part
+                                : Box{std::min(into.x0, part.x0), std::min(into.y0, part.y0),
+                                      std::max(into.x1, part.x1), std::max(into.y1, part.y1)};
+        };
+        if (matchCommands()) {
+            for (size_t at = 0; at < count; ++at) {
+                const uint32_t now = starts[at], before = lastStarts[at];
+                const bool same =
+                    now == 0 ? before == 0 : before != 0 && marks[now - 1].hash == lastMarks[before - 1].hash;
+                damage[at] = same && !forced[at] ? Box{} : tileBox(at);
+            }
+            for (size_t k = 0; k < marks.size(); ++k) {
+                if (!matched[k])
+                    eachTile(marks[k], k, starts, [&](size_t at, const Box& part) { join(damage[at], part); });
+            }
+            for (size_t k = 0; k < lastMarks.size(); ++k) {
+                if (!lastMatched[k])
+                    eachTile(lastMarks[k], k, lastStarts, [&](size_t at, const Box& part) { join(damage[at], part); });
+            }
+            return;
+        }
+        markTiles(marks, starts, tiles);
+        markTiles(lastMarks, lastStarts, lastTiles);
+        for (size_t at = 0; at < count; ++at)
+            damage[at] = forced[at] || tiles[at] != lastTiles[at] ? tileBox(at) : Box{};
     }
 
     /// Where each tile is drawn from: the topmost opaque command that covers it whole.
@@ -306,25 +416,27 @@ struct Renderer::State {
         }
     }
 
-    /// The changed tiles as boxes of one start each: runs along each row of tiles, joined with a box above of the
-    /// same span.
+    /// The damaged parts of tiles as boxes of one start each: runs of parts along each row of tiles that meet edge
+    /// to edge, joined with a box above of the same span.
     void changedBoxes()
     {
         changed.clear();
         boxStarts.clear();
         for (int r = 0; r < rows; ++r) {
-            const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
+            const size_t row = size_t(r) * size_t(columns);
+            const uint32_t* rowStarts = &starts[row];
+            const Box* parts = &damage[row];
             for (int c = 0; c < columns;) {
-                if (!tileChanged(r, c)) {
+                if (parts[c].empty()) {
                     ++c;
                     continue;
                 }
                 const uint32_t start = rowStarts[c];
+                Box box = parts[c];
                 int end = c + 1;
-                while (end < columns && tileChanged(r, end) && rowStarts[end] == start)
-                    ++end;
-                const Box box{c * tile, r * tile, std::min(frame.width, end * tile),
-                              std::min(frame.height, (r + 1) * tile)};
+                while (end < columns && !parts[end].empty() && rowStarts[end] == start && parts[end].x0 == box.x1 &&
+                       parts[end].y0 == box.y0 && parts[end].y1 == box.y1)
+                    box.x1 = parts[end++].x1;
                 bool joined = false;
                 for (size_t k = changed.size(); k-- > 0 && !joined;) {
                     Box& o = changed[k];
@@ -466,7 +578,7 @@ struct Renderer::State {
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const size_t at = size_t(r) * size_t(columns) + size_t(c);
-                if (!everyTile && tiles[at] == lastTiles[at])
+                if (!everyTile && damage[at].empty())
                     continue;
                 const Box t{c * tile, r * tile, std::min(frame.width, (c + 1) * tile),
                             std::min(frame.height, (r + 1) * tile)};
@@ -508,6 +620,10 @@ Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
     m_state->clips.reserve(16);
     m_state->commands.reserve(512);
     m_state->covering.reserve(512);
+    for (auto* marks : {&m_state->marks, &m_state->lastMarks})
+        marks->reserve(512);
+    for (auto* sorted : {&m_state->sorted, &m_state->lastSorted})
+        sorted->reserve(512);
     m_state->changed.reserve(64);
     m_state->boxStarts.reserve(64);
     m_state->coversHere.reserve(64);
@@ -701,7 +817,8 @@ const std::vector<raster::Box>& Renderer::finishFrame()
             s.covering.push_back(k);
     }
     s.tileStarts();
-    s.markTiles();
+    s.takeMarks();
+    s.findDamage();
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;
@@ -713,7 +830,10 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         s.checkWhole();
     if (s.outline)
         s.outlineTiles(wasWhole);
-    std::swap(s.tiles, s.lastTiles);
+    std::swap(s.marks, s.lastMarks);
+    s.lastUnique = s.unique;
+    std::swap(s.sorted, s.lastSorted);
+    std::swap(s.starts, s.lastStarts);
     // The pictures may go once the frame is drawn.
     s.commands.clear();
     return s.changed;
