@@ -134,6 +134,9 @@ struct Renderer::State {
     std::vector<uint32_t> starts;
     std::vector<uint32_t> boxStarts;
     std::vector<size_t> coversHere;
+    /// Each command's copy at its drawn size, looked up once a frame (see `scaledCopy`).
+    std::vector<const raster::Picture*> copyOf;
+    std::vector<uint8_t> copyLooked;
     /// The opaque box inside each part of a picture drawn upright, from its top-left, by the part's place in the
     /// picture; empty where there is none.
     struct PartKey {
@@ -470,10 +473,10 @@ struct Renderer::State {
         }
         size_t nextCover = 0;
         for (size_t k = first; k < commands.size(); ++k) {
-            const Command& command = commands[k];
-            const Box part = command.bounds.meet(area);
+            const Box part = marks[k].bounds.meet(area);
             if (part.empty())
                 continue;
+            const Command& command = commands[k];
             while (nextCover < coversHere.size() && coversHere[nextCover] <= k)
                 ++nextCover;
             bool hidden = false;
@@ -481,7 +484,11 @@ struct Renderer::State {
                 hidden = commands[coversHere[j]].cover.holds(part);
             if (hidden)
                 continue;
-            if (const raster::Picture* copy = scaledCopy(command))
+            if (!copyLooked[k]) {
+                copyOf[k] = scaledCopy(command);
+                copyLooked[k] = 1;
+            }
+            if (const raster::Picture* copy = copyOf[k])
                 raster::drawUpright(onto, command.clip.meet(area), *copy, {0, 0, copy->width, copy->height}, command.to,
                                     false, false, command.color, *kernels);
             else
@@ -530,14 +537,19 @@ struct Renderer::State {
             entry.picture = {entry.pixels.data(), width, width, height, command.picture.opaque};
             scaledBytes += bytes;
         }
-        // The least recently drawn go first, until the copies fit and the list is short.
-        while ((scaledBytes > scaledBudget || scaled.size() > 1024) && std::prev(scaled.end()) != found->second) {
+        return entry.pixels.empty() ? nullptr : &entry.picture;
+    }
+
+    /// Once a frame is drawn, the least recently drawn copies go, until the copies fit and the list is short: none
+    /// goes while a frame may still draw it.
+    void trimCopies()
+    {
+        while ((scaledBytes > scaledBudget || scaled.size() > 1024) && !scaled.empty()) {
             Scaled& last = scaled.back();
             scaledBytes -= last.pixels.size() * 4;
             scaledByKey.erase(last.key);
             scaled.pop_back();
         }
-        return entry.pixels.empty() ? nullptr : &entry.picture;
     }
 
     /// The opaque box inside `from` of `picture`, from the picture's top-left: the largest of a few boxes about the
@@ -818,6 +830,8 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     }
     s.tileStarts();
     s.takeMarks();
+    s.copyLooked.assign(s.commands.size(), 0);
+    s.copyOf.resize(s.commands.size());
     s.findDamage();
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
@@ -830,6 +844,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         s.checkWhole();
     if (s.outline)
         s.outlineTiles(wasWhole);
+    s.trimCopies();
     std::swap(s.marks, s.lastMarks);
     s.lastUnique = s.unique;
     std::swap(s.sorted, s.lastSorted);
