@@ -128,7 +128,7 @@ struct Renderer::State {
 
     // The frame being gathered and what the last one left in each tile.
     std::vector<Command> commands;
-    std::vector<size_t> covering;
+    std::vector<size_t> covering, lastCovering;
     /// For each tile, one more than the command from which it is drawn (the topmost covering it whole), or 0 when
     /// it is cleared and drawn from the first; and the same for each changed box.
     std::vector<uint32_t> starts;
@@ -190,6 +190,8 @@ struct Renderer::State {
     std::vector<uint8_t> matched, lastMatched;
     /// For each tile, the pixels of it to draw again.
     std::vector<Box> damage;
+    /// The tiles whose damage is not empty.
+    std::vector<uint32_t> damaged;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
     bool whole = true;
@@ -227,6 +229,7 @@ struct Renderer::State {
         starts.assign(tiles.size(), 0);
         lastStarts = starts;
         damage.assign(tiles.size(), Box{});
+        damaged.clear();
         forced.assign(tiles.size(), 0);
         whole = true;
     }
@@ -372,42 +375,66 @@ struct Renderer::State {
     void findDamage()
     {
         const size_t count = damage.size();
+        const auto join = [&](size_t at, const Box& part) {
+            Box& into = damage[at];
+            if (into.empty()) {
+                into = part;
+                damaged.push_back(uint32_t(at));
+                return;
+            }
+            into = {std::min(into.x0, part.x0), std::min(into.y0, part.y0), std::max(into.x1, part.x1),
+                    std::max(into.y1, part.y1)};
+        };
         if (whole) {
             for (size_t at = 0; at < count; ++at)
-                damage[at] = tileBox(at);
+                join(at, tileBox(at));
             return;
         }
-        const auto join = [](Box& into, const Box& part) {
-            into = into.empty() ? part
-                                : Box{std::min(into.x0, part.x0), std::min(into.y0, part.y0),
-                                      std::max(into.x1, part.x1), std::max(into.y1, part.y1)};
-        };
         if (matchCommands()) {
-            for (size_t at = 0; at < count; ++at) {
+            // Every tile starts where it did when the starts are the same and so is each opaque command's place.
+            bool sameStarts = !outline && starts == lastStarts;
+            for (size_t k = 0; k < covering.size() && sameStarts; ++k) {
+                const size_t at = covering[k];
+                sameStarts = at < lastMarks.size() && marks[at].hash == lastMarks[at].hash;
+            }
+            for (size_t at = 0; at < count && !sameStarts; ++at) {
                 const uint32_t now = starts[at], before = lastStarts[at];
                 const bool same =
                     now == 0 ? before == 0 : before != 0 && marks[now - 1].hash == lastMarks[before - 1].hash;
-                damage[at] = same && !forced[at] ? Box{} : tileBox(at);
+                if (!same || forced[at])
+                    join(at, tileBox(at));
             }
             for (size_t k = 0; k < marks.size(); ++k) {
                 if (!matched[k])
-                    eachTile(marks[k], k, starts, [&](size_t at, const Box& part) { join(damage[at], part); });
+                    eachTile(marks[k], k, starts, join);
             }
             for (size_t k = 0; k < lastMarks.size(); ++k) {
                 if (!lastMatched[k])
-                    eachTile(lastMarks[k], k, lastStarts, [&](size_t at, const Box& part) { join(damage[at], part); });
+                    eachTile(lastMarks[k], k, lastStarts, join);
             }
             return;
         }
         markTiles(marks, starts, tiles);
         markTiles(lastMarks, lastStarts, lastTiles);
-        for (size_t at = 0; at < count; ++at)
-            damage[at] = forced[at] || tiles[at] != lastTiles[at] ? tileBox(at) : Box{};
+        for (size_t at = 0; at < count; ++at) {
+            if (forced[at] || tiles[at] != lastTiles[at])
+                join(at, tileBox(at));
+        }
     }
 
     /// Where each tile is drawn from: the topmost opaque command that covers it whole.
     void tileStarts()
     {
+        // The same opaque commands in the same places as in the last frame start the tiles where they did.
+        bool same = !whole && covering == lastCovering;
+        for (size_t k = 0; k < covering.size() && same; ++k) {
+            const size_t at = covering[k];
+            same = at < lastMarks.size() && commands[at].hash == lastMarks[at].hash;
+        }
+        if (same) {
+            std::copy(lastStarts.begin(), lastStarts.end(), starts.begin());
+            return;
+        }
         std::fill(starts.begin(), starts.end(), 0);
         for (const size_t k : covering) {
             const Box& cover = commands[k].cover;
@@ -425,21 +452,22 @@ struct Renderer::State {
     {
         changed.clear();
         boxStarts.clear();
-        for (int r = 0; r < rows; ++r) {
-            const size_t row = size_t(r) * size_t(columns);
-            const uint32_t* rowStarts = &starts[row];
-            const Box* parts = &damage[row];
-            for (int c = 0; c < columns;) {
-                if (parts[c].empty()) {
-                    ++c;
-                    continue;
-                }
-                const uint32_t start = rowStarts[c];
-                Box box = parts[c];
-                int end = c + 1;
-                while (end < columns && !parts[end].empty() && rowStarts[end] == start && parts[end].x0 == box.x1 &&
-                       parts[end].y0 == box.y0 && parts[end].y1 == box.y1)
-                    box.x1 = parts[end++].x1;
+        std::sort(damaged.begin(), damaged.end());
+        for (size_t d = 0; d < damaged.size();) {
+            const size_t at = damaged[d];
+            const uint32_t start = starts[at];
+            Box box = damage[at];
+            // Along the row, while the next damaged tile is the next one and its part meets this one edge to edge.
+            size_t next = d + 1;
+            while (next < damaged.size() && damaged[next] == damaged[next - 1] + 1 &&
+                   damaged[next] % size_t(columns) != 0 && starts[damaged[next]] == start) {
+                const Box& part = damage[damaged[next]];
+                if (part.x0 != box.x1 || part.y0 != box.y0 || part.y1 != box.y1)
+                    break;
+                box.x1 = part.x1;
+                ++next;
+            }
+            {
                 bool joined = false;
                 for (size_t k = changed.size(); k-- > 0 && !joined;) {
                     Box& o = changed[k];
@@ -452,9 +480,17 @@ struct Renderer::State {
                     changed.push_back(box);
                     boxStarts.push_back(start);
                 }
-                c = end;
             }
+            d = next;
         }
+    }
+
+    /// Leaves every tile undamaged for the next frame.
+    void clearDamage()
+    {
+        for (const uint32_t at : damaged)
+            damage[at] = {};
+        damaged.clear();
     }
 
     /// Draws the commands over `area` of `onto` from `start` (one more than the command that covers it whole; 0
@@ -632,6 +668,7 @@ Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
     m_state->clips.reserve(16);
     m_state->commands.reserve(512);
     m_state->covering.reserve(512);
+    m_state->lastCovering.reserve(512);
     for (auto* marks : {&m_state->marks, &m_state->lastMarks})
         marks->reserve(512);
     for (auto* sorted : {&m_state->sorted, &m_state->lastSorted})
@@ -844,11 +881,13 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         s.checkWhole();
     if (s.outline)
         s.outlineTiles(wasWhole);
+    s.clearDamage();
     s.trimCopies();
     std::swap(s.marks, s.lastMarks);
     s.lastUnique = s.unique;
     std::swap(s.sorted, s.lastSorted);
     std::swap(s.starts, s.lastStarts);
+    std::swap(s.covering, s.lastCovering);
     // The pictures may go once the frame is drawn.
     s.commands.clear();
     return s.changed;
