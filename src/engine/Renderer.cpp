@@ -28,6 +28,8 @@ using raster::Point;
 /// bird redraws little around it, large enough that a frame has few of them to compare.
 constexpr int tile = 16;
 constexpr uint64_t emptyTile = 0xcbf29ce484222325ULL;
+/// Parts of tiles to draw again times the commands of the frame, beyond which whole tiles are drawn.
+constexpr size_t partsBudget = 32768;
 
 uint64_t newGeneration()
 {
@@ -870,6 +872,15 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     s.copyLooked.assign(s.commands.size(), 0);
     s.copyOf.resize(s.commands.size());
     s.findDamage();
+    // Each box goes through every command, so many parts of tiles among many commands cost more than the pixels
+    // they spare: whole tiles then, which join into a few large boxes.
+    size_t parts = 0;
+    for (const uint32_t at : s.damaged)
+        parts += s.damage[at] != s.tileBox(at);
+    if (parts * s.commands.size() > partsBudget) {
+        for (const uint32_t at : s.damaged)
+            s.damage[at] = s.tileBox(at);
+    }
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;
