@@ -138,6 +138,8 @@ struct Renderer::State {
     std::vector<size_t> coversHere;
     /// Each command's copy at its drawn size, looked up once a frame (see `scaledCopy`).
     std::vector<const raster::Picture*> copyOf;
+    std::vector<uint64_t> rowCommands;
+    size_t rowWords = 0;
     std::vector<uint8_t> copyLooked;
     /// The opaque box inside each part of a picture drawn upright, from its top-left, by the part's place in the
     /// picture; empty where there is none.
@@ -231,6 +233,7 @@ struct Renderer::State {
         starts.assign(tiles.size(), 0);
         lastStarts = starts;
         damage.assign(tiles.size(), Box{});
+        damaged.reserve(tiles.size());
         damaged.clear();
         forced.assign(tiles.size(), 0);
         whole = true;
@@ -454,7 +457,16 @@ struct Renderer::State {
     {
         changed.clear();
         boxStarts.clear();
-        std::sort(damaged.begin(), damaged.end());
+        // Many damaged tiles are put in order faster by going over them all.
+        if (damaged.size() > damage.size() / 8) {
+            damaged.clear();
+            for (size_t at = 0; at < damage.size(); ++at) {
+                if (!damage[at].empty())
+                    damaged.push_back(uint32_t(at));
+            }
+        } else {
+            std::sort(damaged.begin(), damaged.end());
+        }
         for (size_t d = 0; d < damaged.size();) {
             const size_t at = damaged[d];
             const uint32_t start = starts[at];
@@ -510,10 +522,10 @@ struct Renderer::State {
             }
         }
         size_t nextCover = 0;
-        for (size_t k = first; k < commands.size(); ++k) {
+        const auto drawOne = [&](size_t k) {
             const Box part = marks[k].bounds.meet(area);
             if (part.empty())
-                continue;
+                return;
             const Command& command = commands[k];
             while (nextCover < coversHere.size() && coversHere[nextCover] <= k)
                 ++nextCover;
@@ -521,7 +533,7 @@ struct Renderer::State {
             for (size_t j = nextCover; j < coversHere.size() && !hidden; ++j)
                 hidden = commands[coversHere[j]].cover.holds(part);
             if (hidden)
-                continue;
+                return;
             if (!copyLooked[k]) {
                 copyOf[k] = scaledCopy(command);
                 copyLooked[k] = 1;
@@ -532,6 +544,37 @@ struct Renderer::State {
             else
                 draw(command, command.clip.meet(area), onto);
             drawn += uint64_t(part.x1 - part.x0) * uint64_t(part.y1 - part.y0);
+        };
+        if (rowWords == 0) {
+            for (size_t k = first; k < commands.size(); ++k)
+                drawOne(k);
+            return;
+        }
+        // Only the commands over the area's rows of tiles, in order.
+        const size_t r0 = size_t(std::max(0, area.y0 / tile)), r1 = size_t(std::min(rows, (area.y1 + tile - 1) / tile));
+        for (size_t word = first / 64; word < rowWords; ++word) {
+            uint64_t bits = 0;
+            for (size_t r = r0; r < r1; ++r)
+                bits |= rowCommands[r * rowWords + word];
+            if (word == first / 64)
+                bits &= ~uint64_t(0) << (first % 64);
+            for (; bits != 0; bits &= bits - 1)
+                drawOne(word * 64 + size_t(std::countr_zero(bits)));
+        }
+    }
+
+    /// For each row of tiles, which commands meet it, as bits; none are kept for frames of very many commands, which
+    /// go through them all.
+    void rowsOfCommands()
+    {
+        constexpr size_t most = 4096;
+        rowWords = commands.size() <= most ? (commands.size() + 63) / 64 : 0;
+        rowCommands.assign(size_t(rows) * rowWords, 0);
+        for (size_t k = 0; k < marks.size() && rowWords != 0; ++k) {
+            const Box& box = marks[k].bounds;
+            const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
+            for (int r = r0; r < r1; ++r)
+                rowCommands[size_t(r) * rowWords + k / 64] |= uint64_t(1) << (k % 64);
         }
     }
 
@@ -869,6 +912,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     }
     s.tileStarts();
     s.takeMarks();
+    s.rowsOfCommands();
     s.copyLooked.assign(s.commands.size(), 0);
     s.copyOf.resize(s.commands.size());
     s.findDamage();
