@@ -354,7 +354,8 @@ void playFights(benchmark::State& state, bool draw)
     state.counters["p99 ms"] = at(0.99);
     state.counters["max ms"] = times.back();
     if (draw)
-        std::printf("%-46s %10.2f %10.2f ms\n", "battle frame p99, drawn headless", at(0.99), 6.0);
+        std::printf("%-46s %10.2f %10.2f ms%s\n", "battle frame p99, drawn headless", at(0.99), 6.0,
+                    at(0.99) > 6.0 ? "  MISSED" : "");
 }
 
 void BM_SixAgainstSixFramesRasterised(benchmark::State& state)
@@ -416,7 +417,8 @@ void BM_TwoHundredBattlesResident(benchmark::State& state)
         state.counters["resident MB"] = static_cast<double>(end) / 1024;
         state.counters["growth MB after 10"] = static_cast<double>(end - afterTen) / 1024;
         state.counters["growth MB after 100"] = static_cast<double>(end - afterHundred) / 1024;
-        std::printf("%-46s %10.2f %10.2f MB\n", "resident after 200 battles", static_cast<double>(end) / 1024, 80.0);
+        std::printf("%-46s %10.2f %10.2f MB%s\n", "resident after 200 battles", static_cast<double>(end) / 1024, 80.0,
+                    static_cast<double>(end) / 1024 > 80.0 ? "  MISSED" : "");
     }
     state.SetLabel("floor: at most 80 MB resident, no growth over 200 battles");
 }

@@ -248,12 +248,14 @@ void BM_Floors(benchmark::State& state)
     state.counters["scale_ratio"] = work10 / work;
     state.counters["allocs_per_frame"] = double(allocated) / 100;
     std::printf("\n%-42s %10s %10s\n", "1,000 animated sprites", "figure", "floor");
-    std::printf("%-42s %10.3f %10s\n", "engine's own work, ms a frame", work, "<= 0.5");
-    std::printf("%-42s %10.3f %10s  (%.3f ms against %.3f ms)\n", "whole frame / bare blend loop", frame / bare,
-                "<= 1.2", frame, bare);
-    std::printf("%-42s %10.2f %10s\n", "heap allocations a steady frame", double(allocated) / 100, "0");
-    std::printf("%-42s %10.2f %10s  (%.3f ms)\n", "10,000 sprites' work / 1,000 sprites'", work10 / work, "<= 12",
-                work10);
+    const auto missed = [](bool past) { return past ? "  MISSED" : ""; };
+    std::printf("%-42s %10.3f %10s%s\n", "engine's own work, ms a frame", work, "<= 0.5", missed(work > 0.5));
+    std::printf("%-42s %10.3f %10s  (%.3f ms against %.3f ms)%s\n", "whole frame / bare blend loop", frame / bare,
+                "<= 1.2", frame, bare, missed(frame / bare > 1.2));
+    std::printf("%-42s %10.2f %10s%s\n", "heap allocations a steady frame", double(allocated) / 100, "0",
+                missed(allocated > 0));
+    std::printf("%-42s %10.2f %10s  (%.3f ms)%s\n", "10,000 sprites' work / 1,000 sprites'", work10 / work, "<= 12",
+                work10, missed(work10 / work > 12));
     std::printf("%s\n", countingSdl ? "" : "(SDL's own allocations were not counted)");
 }
 BENCHMARK(BM_Floors)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -197,9 +197,12 @@ private:
     std::unique_ptr<CredentialStore> m_secrets;
 };
 
+/// A figure beside its floor, which it may reach but not pass; "MISSED" after it when it passes. A floor of 0 is
+/// none: the figure is shown for what it is.
 void printRow(const std::string& what, double figure, double floor, const char* unit)
 {
-    std::printf("%-46s %10.2f %10.2f %s\n", what.c_str(), figure, floor, unit);
+    std::printf("%-46s %10.2f %10.2f %s%s\n", what.c_str(), figure, floor, unit,
+                floor > 0 && figure > floor ? "  MISSED" : "");
 }
 
 /// The client as a process: started headless on a fresh data folder, played to the logo's first shown frame,
@@ -298,6 +301,17 @@ double processCpuSeconds()
     return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
 }
 
+/// Frames for `milliseconds` of the system clock; how many. Apart, so that an instruction count can be taken of
+/// the idle frames alone (the function's name is what a profiler is told to count in).
+[[gnu::noinline]] int idleFrames(Game640& game, double milliseconds)
+{
+    const auto start = Clock::now();
+    int frames = 0;
+    for (; millisecondsSince(start) < milliseconds; ++frames)
+        game.frame();
+    return frames;
+}
+
 /// The main page left alone for three seconds on the system clock, frames capped at the director's rate: the share
 /// of one core the whole process takes.
 void BM_IdleMainPage(benchmark::State& state)
@@ -306,13 +320,14 @@ void BM_IdleMainPage(benchmark::State& state)
     game.mainPage();
     game.director().setClock(std::make_shared<SystemClock>());
     double share = 0;
+    int frames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu = processCpuSeconds();
-        while (millisecondsSince(start) < 3000)
-            game.frame();
+        frames = idleFrames(game, 3000);
         share = (processCpuSeconds() - cpu) / (millisecondsSince(start) / 1000) * 100;
     }
+    state.counters["frames"] = frames;
     game.director().setClock(game.virtualClock());
     const bool window = Game640::windowed();
     state.counters["cpu_percent"] = share;
@@ -380,7 +395,9 @@ Label* shownLabel(Node& node)
 }
 
 /// Main-page frames in which one label's text changes every frame: what the game and the engine do in a frame, the
-/// label's drawing among it.
+/// label's drawing among it. The median of many frames is held to the floor, as a machine busy with other work
+/// slows a few of them by far; beside it stands the median of whole main-page frames taken in turn with them, to
+/// show how busy the machine was.
 void BM_OneLabelChangeFrame(benchmark::State& state)
 {
     Game640& game = Game640::shared();
@@ -391,21 +408,33 @@ void BM_OneLabelChangeFrame(benchmark::State& state)
         return;
     }
     const std::string text = label->string();
-    double mean = 0;
+    double changing = 0, whole = 0;
     for (auto _ : state) {
-        double total = 0;
-        constexpr int frames = 300;
+        constexpr int frames = 1000;
+        std::vector<double> labelFrames, wholeFrames;
+        labelFrames.reserve(frames);
+        wholeFrames.reserve(frames / 10);
         for (int k = 0; k < frames; ++k) {
             label->setString(text + (k % 2 ? "1" : "2"));
-            const auto start = Clock::now();
+            auto start = Clock::now();
             game.frame();
-            total += millisecondsSince(start);
+            labelFrames.push_back(millisecondsSince(start));
+            if (k % 10 == 0) {
+                game.director().renderer().invalidate();
+                start = Clock::now();
+                game.frame();
+                wholeFrames.push_back(millisecondsSince(start));
+            }
         }
-        mean = total / frames;
+        changing = median(labelFrames);
+        whole = median(wholeFrames);
     }
     label->setString(text);
+    state.counters["median_ms"] = changing;
+    state.counters["whole_frame_median_ms"] = whole;
     state.SetLabel("floor 0.3 ms");
-    printRow("a main-page frame with one label changing (mean)", mean, LABEL_FRAME_FLOOR_MS, "ms");
+    printRow("a main-page frame with one label changing (median)", changing, LABEL_FRAME_FLOOR_MS, "ms");
+    std::printf("(a whole main-page frame in the same run: %.3f ms)\n", whole);
 }
 BENCHMARK(BM_OneLabelChangeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

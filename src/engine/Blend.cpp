@@ -156,11 +156,24 @@ ZELT_AVX2 inline __m256i over16(__m256i s, __m256i d)
     return _mm256_add_epi16(s, div255x16(_mm256_mullo_epi16(d, keep)));
 }
 
+/// Tinted `s` over `d`, eight pixels at once.
+template <bool Tinted>
+ZELT_AVX2 inline __m256i avx2Blend(__m256i s, __m256i d, __m256i factors)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
+    if constexpr (Tinted) {
+        sLow = div255x16(_mm256_mullo_epi16(sLow, factors));
+        sHigh = div255x16(_mm256_mullo_epi16(sHigh, factors));
+    }
+    return _mm256_packus_epi16(over16(sLow, _mm256_unpacklo_epi8(d, zero)),
+                               over16(sHigh, _mm256_unpackhi_epi8(d, zero)));
+}
+
 // Unpacking and packing work within each half of the register, so the pixels come out in their order.
 template <bool Tinted>
 ZELT_AVX2 void avx2OverT(uint32_t* dst, const uint32_t* src, int count, Factors tint)
 {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i factors =
         _mm256_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a), short(tint.r),
                          short(tint.g), short(tint.b), short(tint.a), short(tint.r), short(tint.g), short(tint.b),
@@ -179,17 +192,18 @@ ZELT_AVX2 void avx2OverT(uint32_t* dst, const uint32_t* src, int count, Factors 
                 continue;
             }
         }
-        __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
-        if constexpr (Tinted) {
-            sLow = div255x16(_mm256_mullo_epi16(sLow, factors));
-            sHigh = div255x16(_mm256_mullo_epi16(sHigh, factors));
-        }
         auto* to = reinterpret_cast<__m256i*>(dst + i);
-        const __m256i d = _mm256_loadu_si256(to);
-        _mm256_storeu_si256(to, _mm256_packus_epi16(over16(sLow, _mm256_unpacklo_epi8(d, zero)),
-                                                    over16(sHigh, _mm256_unpackhi_epi8(d, zero))));
+        _mm256_storeu_si256(to, avx2Blend<Tinted>(s, _mm256_loadu_si256(to), factors));
     }
-    sse2Over(dst + i, src + i, count - i, tint);
+    // The last few pixels in one go, the lanes past the end neither read nor written.
+    if (i < count) {
+        const __m256i lanes =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        auto* to = reinterpret_cast<int*>(dst + i);
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes);
+        if (!_mm256_testz_si256(s, s))
+            _mm256_maskstore_epi32(to, lanes, avx2Blend<Tinted>(s, _mm256_maskload_epi32(to, lanes), factors));
+    }
 }
 
 ZELT_AVX2 void avx2Over(uint32_t* dst, const uint32_t* src, int count, Factors tint)

@@ -18,6 +18,15 @@ uint32_t* scratch(int count)
     return row.data();
 }
 
+/// `std::llround` for values well inside 64 bits, without the library call: the fraction left after dropping it
+/// is exact, and halves go away from zero.
+inline int64_t roundHalfAway(double x)
+{
+    const auto whole = static_cast<int64_t>(x);
+    const double rest = x - static_cast<double>(whole);
+    return whole + (rest >= 0.5) - (rest <= -0.5);
+}
+
 Box frameBox(const Pixels& frame)
 {
     return {0, 0, frame.width, frame.height};
@@ -165,12 +174,12 @@ void drawTurned(Pixels& frame, const Box& clip, const Picture& picture, const Re
     const double width = source.size.width, height = source.size.height;
     // Picture coordinates in 16.16 fixed point, stepped from x = 0 of each row, so that where a span starts does not
     // change the pixels it samples.
-    const int64_t stepU = std::llround(double(shape.sStep) * width * one);
-    const int64_t stepV = std::llround(double(shape.tStep) * height * one);
+    const int64_t stepU = roundHalfAway(double(shape.sStep) * width * one);
+    const int64_t stepV = roundHalfAway(double(shape.tStep) * height * one);
     uint32_t* gathered = scratch(shape.area.x1 - shape.area.x0);
     shape.rows(topLeft, [&](int y, int first, int end, float sRow, float tRow) {
-        int64_t u = std::llround((source.minX() + (double(sRow) + 0.5 * double(shape.sStep)) * width) * one);
-        int64_t v = std::llround((source.minY() + (double(tRow) + 0.5 * double(shape.tStep)) * height) * one);
+        int64_t u = roundHalfAway((source.minX() + (double(sRow) + 0.5 * double(shape.sStep)) * width) * one);
+        int64_t v = roundHalfAway((source.minY() + (double(tRow) + 0.5 * double(shape.tStep)) * height) * one);
         u += stepU * first;
         v += stepV * first;
         for (int x = first; x < end; ++x, u += stepU, v += stepV) {

@@ -28,6 +28,8 @@ using raster::Point;
 /// bird redraws little around it, large enough that a frame has few of them to compare.
 constexpr int tile = 16;
 constexpr uint64_t emptyTile = 0xcbf29ce484222325ULL;
+/// Parts of tiles to draw again times the commands of the frame, beyond which whole tiles are drawn.
+constexpr size_t partsBudget = 32768;
 
 uint64_t newGeneration()
 {
@@ -74,6 +76,12 @@ constexpr size_t scaledBudget = 1u << 20;
 /// Frames in which a picture must be drawn at one size before it earns a copy: a label whose text changes every
 /// frame never does.
 constexpr int scaledSightings = 3;
+
+/// What the damage of a frame is worked out from, for each command: its hash and the pixels it may touch.
+struct Mark {
+    uint64_t hash;
+    Box bounds;
+};
 
 /// What one frame draws, in order.
 struct Command {
@@ -122,12 +130,17 @@ struct Renderer::State {
 
     // The frame being gathered and what the last one left in each tile.
     std::vector<Command> commands;
-    std::vector<size_t> covering;
+    std::vector<size_t> covering, lastCovering;
     /// For each tile, one more than the command from which it is drawn (the topmost covering it whole), or 0 when
     /// it is cleared and drawn from the first; and the same for each changed box.
     std::vector<uint32_t> starts;
     std::vector<uint32_t> boxStarts;
     std::vector<size_t> coversHere;
+    /// Each command's copy at its drawn size, looked up once a frame (see `scaledCopy`).
+    std::vector<const raster::Picture*> copyOf;
+    std::vector<uint64_t> rowCommands;
+    size_t rowWords = 0;
+    std::vector<uint8_t> copyLooked;
     /// The opaque box inside each part of a picture drawn upright, from its top-left, by the part's place in the
     /// picture; empty where there is none.
     struct PartKey {
@@ -171,6 +184,18 @@ struct Renderer::State {
     size_t scaledBytes = 0;
     uint64_t frames = 0;
     int columns = 0, rows = 0;
+    /// What the last frame drew, kept once its commands are gone: each command's hash and the pixels it may touch,
+    /// the hashes sorted with their places, and each tile's start.
+    std::vector<Mark> marks, lastMarks;
+    std::vector<std::pair<uint64_t, uint32_t>> sorted, lastSorted;
+    std::vector<uint32_t> lastStarts;
+    bool unique = false, lastUnique = false;
+    /// For each command of this frame, whether the last one drew it too; the same for the last frame's commands.
+    std::vector<uint8_t> matched, lastMatched;
+    /// For each tile, the pixels of it to draw again.
+    std::vector<Box> damage;
+    /// The tiles whose damage is not empty.
+    std::vector<uint32_t> damaged;
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<uint8_t> forced;
     bool whole = true;
@@ -206,6 +231,10 @@ struct Renderer::State {
         tiles.assign(size_t(columns) * size_t(rows), emptyTile);
         lastTiles = tiles;
         starts.assign(tiles.size(), 0);
+        lastStarts = starts;
+        damage.assign(tiles.size(), Box{});
+        damaged.reserve(tiles.size());
+        damaged.clear();
         forced.assign(tiles.size(), 0);
         whole = true;
     }
@@ -265,36 +294,152 @@ struct Renderer::State {
         }
     }
 
-    /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
-    /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
-    void markTiles()
+    Box tileBox(size_t at) const
     {
-        std::fill(tiles.begin(), tiles.end(), emptyTile);
-        for (size_t k = 0; k < commands.size(); ++k) {
-            const Command& command = commands[k];
-            const Box& box = command.bounds;
-            const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
-            const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
-            for (int r = r0; r < r1; ++r) {
-                uint64_t* row = &tiles[size_t(r) * size_t(columns)];
-                const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
-                for (int c = c0; c < c1; ++c) {
-                    if (rowStarts[c] <= k + 1)
-                        row[c] = mix(row[c], command.hash);
-                }
+        const int r = int(at / size_t(columns)), c = int(at % size_t(columns));
+        return {c * tile, r * tile, std::min(frame.width, (c + 1) * tile), std::min(frame.height, (r + 1) * tile)};
+    }
+
+    /// Calls `visit(at, part)` for each tile `mark` (the `k`th of its frame) is drawn over from the tile's start,
+    /// with the part of the tile it may touch.
+    template <typename Visit>
+    void eachTile(const Mark& mark, size_t k, const std::vector<uint32_t>& from, Visit&& visit) const
+    {
+        const Box& box = mark.bounds;
+        const int c0 = std::max(0, box.x0 / tile), c1 = std::min(columns, (box.x1 + tile - 1) / tile);
+        const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
+        for (int r = r0; r < r1; ++r) {
+            const size_t row = size_t(r) * size_t(columns);
+            const int y0 = std::max(box.y0, r * tile), y1 = std::min(box.y1, (r + 1) * tile);
+            for (int c = c0; c < c1; ++c) {
+                if (from[row + size_t(c)] <= k + 1)
+                    visit(row + size_t(c), Box{std::max(box.x0, c * tile), y0, std::min(box.x1, (c + 1) * tile), y1});
             }
         }
     }
 
-    bool tileChanged(int r, int c) const
+    /// Marks each tile with what is drawn over it, in order, from the tile's start (see `tileStarts`): what lies
+    /// under that is never drawn there, so a glow pulsing under an opaque disc changes no tile the disc covers whole.
+    void markTiles(const std::vector<Mark>& frameMarks, const std::vector<uint32_t>& from,
+                   std::vector<uint64_t>& into) const
     {
-        const size_t at = size_t(r) * size_t(columns) + size_t(c);
-        return whole || forced[at] || tiles[at] != lastTiles[at];
+        std::fill(into.begin(), into.end(), emptyTile);
+        for (size_t k = 0; k < frameMarks.size(); ++k)
+            eachTile(frameMarks[k], k, from,
+                     [&](size_t at, const Box&) { into[at] = mix(into[at], frameMarks[k].hash); });
+    }
+
+    /// Takes this frame's marks from its commands, and sorts their hashes.
+    void takeMarks()
+    {
+        marks.clear();
+        sorted.clear();
+        for (size_t k = 0; k < commands.size(); ++k) {
+            marks.push_back({commands[k].hash, commands[k].bounds});
+            sorted.emplace_back(commands[k].hash, uint32_t(k));
+        }
+        std::sort(sorted.begin(), sorted.end());
+        unique = std::adjacent_find(sorted.begin(), sorted.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; }) == sorted.end();
+    }
+
+    /// Finds which commands of this frame the last one drew too, by their hashes. False when a hash comes twice in
+    /// a frame, or when the commands both frames drew come in another order: then what changed is found by tiles.
+    bool matchCommands()
+    {
+        if (!unique || !lastUnique)
+            return false;
+        matched.assign(marks.size(), 0);
+        lastMatched.assign(lastMarks.size(), 0);
+        for (size_t i = 0, j = 0; i < sorted.size() && j < lastSorted.size();) {
+            if (sorted[i].first < lastSorted[j].first) {
+                ++i;
+            } else if (lastSorted[j].first < sorted[i].first) {
+                ++j;
+            } else {
+                matched[sorted[i].second] = lastMatched[lastSorted[j].second] = 1;
+                ++i, ++j;
+            }
+        }
+        for (size_t i = 0, j = 0;; ++i, ++j) {
+            while (i < marks.size() && !matched[i])
+                ++i;
+            while (j < lastMarks.size() && !lastMatched[j])
+                ++j;
+            if (i == marks.size() || j == lastMarks.size())
+                return i == marks.size() && j == lastMarks.size();
+            if (marks[i].hash != lastMarks[j].hash)
+                return false;
+        }
+    }
+
+    /// What each tile draws again. A tile drawn from another command than before is drawn whole. Elsewhere, with
+    /// the commands both frames drew in the same order, a pixel changes only under a command one frame drew and
+    /// the other did not: the tile is drawn again where those may touch it, so that a glow fading in and out draws
+    /// its own box, not the tiles about it.
+    void findDamage()
+    {
+        const size_t count = damage.size();
+        const auto join = [&](size_t at, const Box& part) {
+            Box& into = damage[at];
+            if (into.empty()) {
+                into = part;
+                damaged.push_back(uint32_t(at));
+                return;
+            }
+            into = {std::min(into.x0, part.x0), std::min(into.y0, part.y0), std::max(into.x1, part.x1),
+                    std::max(into.y1, part.y1)};
+        };
+        if (whole) {
+            for (size_t at = 0; at < count; ++at)
+                join(at, tileBox(at));
+            return;
+        }
+        if (matchCommands()) {
+            // Every tile starts where it did when the starts are the same and so is each opaque command's place.
+            bool sameStarts = !outline && starts == lastStarts;
+            for (size_t k = 0; k < covering.size() && sameStarts; ++k) {
+                const size_t at = covering[k];
+                sameStarts = at < lastMarks.size() && marks[at].hash == lastMarks[at].hash;
+            }
+            for (size_t at = 0; at < count && !sameStarts; ++at) {
+                const uint32_t now = starts[at], before = lastStarts[at];
+                const bool same =
+                    now == 0 ? before == 0 : before != 0 && marks[now - 1].hash == lastMarks[before - 1].hash;
+                if (!same || forced[at])
+                    join(at, tileBox(at));
+            }
+            for (size_t k = 0; k < marks.size(); ++k) {
+                if (!matched[k])
+                    eachTile(marks[k], k, starts, join);
+            }
+            for (size_t k = 0; k < lastMarks.size(); ++k) {
+                if (!lastMatched[k])
+                    eachTile(lastMarks[k], k, lastStarts, join);
+            }
+            return;
+        }
+        markTiles(marks, starts, tiles);
+        markTiles(lastMarks, lastStarts, lastTiles);
+        for (size_t at = 0; at < count; ++at) {
+            if (forced[at] || tiles[at] != lastTiles[at])
+                join(at, tileBox(at));
+        }
     }
 
     /// Where each tile is drawn from: the topmost opaque command that covers it whole.
     void tileStarts()
     {
+        // The same opaque commands in the same places as in the last frame start the tiles where they did.
+        bool same = !whole && covering == lastCovering;
+        for (size_t k = 0; k < covering.size() && same; ++k) {
+            const size_t at = covering[k];
+            same = at < lastMarks.size() && commands[at].hash == lastMarks[at].hash;
+        }
+        if (same) {
+            std::copy(lastStarts.begin(), lastStarts.end(), starts.begin());
+            return;
+        }
         std::fill(starts.begin(), starts.end(), 0);
         for (const size_t k : covering) {
             const Box& cover = commands[k].cover;
@@ -306,25 +451,37 @@ struct Renderer::State {
         }
     }
 
-    /// The changed tiles as boxes of one start each: runs along each row of tiles, joined with a box above of the
-    /// same span.
+    /// The damaged parts of tiles as boxes of one start each: runs of parts along each row of tiles that meet edge
+    /// to edge, joined with a box above of the same span.
     void changedBoxes()
     {
         changed.clear();
         boxStarts.clear();
-        for (int r = 0; r < rows; ++r) {
-            const uint32_t* rowStarts = &starts[size_t(r) * size_t(columns)];
-            for (int c = 0; c < columns;) {
-                if (!tileChanged(r, c)) {
-                    ++c;
-                    continue;
-                }
-                const uint32_t start = rowStarts[c];
-                int end = c + 1;
-                while (end < columns && tileChanged(r, end) && rowStarts[end] == start)
-                    ++end;
-                const Box box{c * tile, r * tile, std::min(frame.width, end * tile),
-                              std::min(frame.height, (r + 1) * tile)};
+        // Many damaged tiles are put in order faster by going over them all.
+        if (damaged.size() > damage.size() / 8) {
+            damaged.clear();
+            for (size_t at = 0; at < damage.size(); ++at) {
+                if (!damage[at].empty())
+                    damaged.push_back(uint32_t(at));
+            }
+        } else {
+            std::sort(damaged.begin(), damaged.end());
+        }
+        for (size_t d = 0; d < damaged.size();) {
+            const size_t at = damaged[d];
+            const uint32_t start = starts[at];
+            Box box = damage[at];
+            // Along the row, while the next damaged tile is the next one and its part meets this one edge to edge.
+            size_t next = d + 1;
+            while (next < damaged.size() && damaged[next] == damaged[next - 1] + 1 &&
+                   damaged[next] % size_t(columns) != 0 && starts[damaged[next]] == start) {
+                const Box& part = damage[damaged[next]];
+                if (part.x0 != box.x1 || part.y0 != box.y0 || part.y1 != box.y1)
+                    break;
+                box.x1 = part.x1;
+                ++next;
+            }
+            {
                 bool joined = false;
                 for (size_t k = changed.size(); k-- > 0 && !joined;) {
                     Box& o = changed[k];
@@ -337,9 +494,17 @@ struct Renderer::State {
                     changed.push_back(box);
                     boxStarts.push_back(start);
                 }
-                c = end;
             }
+            d = next;
         }
+    }
+
+    /// Leaves every tile undamaged for the next frame.
+    void clearDamage()
+    {
+        for (const uint32_t at : damaged)
+            damage[at] = {};
+        damaged.clear();
     }
 
     /// Draws the commands over `area` of `onto` from `start` (one more than the command that covers it whole; 0
@@ -357,24 +522,59 @@ struct Renderer::State {
             }
         }
         size_t nextCover = 0;
-        for (size_t k = first; k < commands.size(); ++k) {
-            const Command& command = commands[k];
-            const Box part = command.bounds.meet(area);
+        const auto drawOne = [&](size_t k) {
+            const Box part = marks[k].bounds.meet(area);
             if (part.empty())
-                continue;
+                return;
+            const Command& command = commands[k];
             while (nextCover < coversHere.size() && coversHere[nextCover] <= k)
                 ++nextCover;
             bool hidden = false;
             for (size_t j = nextCover; j < coversHere.size() && !hidden; ++j)
                 hidden = commands[coversHere[j]].cover.holds(part);
             if (hidden)
-                continue;
-            if (const raster::Picture* copy = scaledCopy(command))
+                return;
+            if (!copyLooked[k]) {
+                copyOf[k] = scaledCopy(command);
+                copyLooked[k] = 1;
+            }
+            if (const raster::Picture* copy = copyOf[k])
                 raster::drawUpright(onto, command.clip.meet(area), *copy, {0, 0, copy->width, copy->height}, command.to,
                                     false, false, command.color, *kernels);
             else
                 draw(command, command.clip.meet(area), onto);
             drawn += uint64_t(part.x1 - part.x0) * uint64_t(part.y1 - part.y0);
+        };
+        if (rowWords == 0) {
+            for (size_t k = first; k < commands.size(); ++k)
+                drawOne(k);
+            return;
+        }
+        // Only the commands over the area's rows of tiles, in order.
+        const size_t r0 = size_t(std::max(0, area.y0 / tile)), r1 = size_t(std::min(rows, (area.y1 + tile - 1) / tile));
+        for (size_t word = first / 64; word < rowWords; ++word) {
+            uint64_t bits = 0;
+            for (size_t r = r0; r < r1; ++r)
+                bits |= rowCommands[r * rowWords + word];
+            if (word == first / 64)
+                bits &= ~uint64_t(0) << (first % 64);
+            for (; bits != 0; bits &= bits - 1)
+                drawOne(word * 64 + size_t(std::countr_zero(bits)));
+        }
+    }
+
+    /// For each row of tiles, which commands meet it, as bits; none are kept for frames of very many commands, which
+    /// go through them all.
+    void rowsOfCommands()
+    {
+        constexpr size_t most = 4096;
+        rowWords = commands.size() <= most ? (commands.size() + 63) / 64 : 0;
+        rowCommands.assign(size_t(rows) * rowWords, 0);
+        for (size_t k = 0; k < marks.size() && rowWords != 0; ++k) {
+            const Box& box = marks[k].bounds;
+            const int r0 = std::max(0, box.y0 / tile), r1 = std::min(rows, (box.y1 + tile - 1) / tile);
+            for (int r = r0; r < r1; ++r)
+                rowCommands[size_t(r) * rowWords + k / 64] |= uint64_t(1) << (k % 64);
         }
     }
 
@@ -418,14 +618,19 @@ struct Renderer::State {
             entry.picture = {entry.pixels.data(), width, width, height, command.picture.opaque};
             scaledBytes += bytes;
         }
-        // The least recently drawn go first, until the copies fit and the list is short.
-        while ((scaledBytes > scaledBudget || scaled.size() > 1024) && std::prev(scaled.end()) != found->second) {
+        return entry.pixels.empty() ? nullptr : &entry.picture;
+    }
+
+    /// Once a frame is drawn, the least recently drawn copies go, until the copies fit and the list is short: none
+    /// goes while a frame may still draw it.
+    void trimCopies()
+    {
+        while ((scaledBytes > scaledBudget || scaled.size() > 1024) && !scaled.empty()) {
             Scaled& last = scaled.back();
             scaledBytes -= last.pixels.size() * 4;
             scaledByKey.erase(last.key);
             scaled.pop_back();
         }
-        return entry.pixels.empty() ? nullptr : &entry.picture;
     }
 
     /// The opaque box inside `from` of `picture`, from the picture's top-left: the largest of a few boxes about the
@@ -466,7 +671,7 @@ struct Renderer::State {
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const size_t at = size_t(r) * size_t(columns) + size_t(c);
-                if (!everyTile && tiles[at] == lastTiles[at])
+                if (!everyTile && damage[at].empty())
                     continue;
                 const Box t{c * tile, r * tile, std::min(frame.width, (c + 1) * tile),
                             std::min(frame.height, (r + 1) * tile)};
@@ -508,6 +713,11 @@ Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
     m_state->clips.reserve(16);
     m_state->commands.reserve(512);
     m_state->covering.reserve(512);
+    m_state->lastCovering.reserve(512);
+    for (auto* marks : {&m_state->marks, &m_state->lastMarks})
+        marks->reserve(512);
+    for (auto* sorted : {&m_state->sorted, &m_state->lastSorted})
+        sorted->reserve(512);
     m_state->changed.reserve(64);
     m_state->boxStarts.reserve(64);
     m_state->coversHere.reserve(64);
@@ -701,7 +911,20 @@ const std::vector<raster::Box>& Renderer::finishFrame()
             s.covering.push_back(k);
     }
     s.tileStarts();
-    s.markTiles();
+    s.takeMarks();
+    s.rowsOfCommands();
+    s.copyLooked.assign(s.commands.size(), 0);
+    s.copyOf.resize(s.commands.size());
+    s.findDamage();
+    // Each box goes through every command, so many parts of tiles among many commands cost more than the pixels
+    // they spare: whole tiles then, which join into a few large boxes.
+    size_t parts = 0;
+    for (const uint32_t at : s.damaged)
+        parts += s.damage[at] != s.tileBox(at);
+    if (parts * s.commands.size() > partsBudget) {
+        for (const uint32_t at : s.damaged)
+            s.damage[at] = s.tileBox(at);
+    }
     s.changedBoxes();
     std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;
@@ -713,7 +936,13 @@ const std::vector<raster::Box>& Renderer::finishFrame()
         s.checkWhole();
     if (s.outline)
         s.outlineTiles(wasWhole);
-    std::swap(s.tiles, s.lastTiles);
+    s.clearDamage();
+    s.trimCopies();
+    std::swap(s.marks, s.lastMarks);
+    s.lastUnique = s.unique;
+    std::swap(s.sorted, s.lastSorted);
+    std::swap(s.starts, s.lastStarts);
+    std::swap(s.covering, s.lastCovering);
     // The pictures may go once the frame is drawn.
     s.commands.clear();
     return s.changed;

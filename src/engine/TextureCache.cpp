@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <malloc.h>
 #include <zlib.h>
 
 #include <limits>
@@ -108,6 +109,9 @@ void TextureCache::removeUnused()
         if (packed)
             keepPurged(std::move(node.key()), node.mapped().source, std::move(packed));
     }
+    // A screen's pictures and the nodes that drew them are gone by now: the pages the allocator keeps free go back
+    // to the system, so that what the process holds between screens is what the next one uses.
+    malloc_trim(0);
 }
 
 void TextureCache::packIdle()

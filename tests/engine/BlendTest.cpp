@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zelt {
@@ -71,9 +72,10 @@ TEST(Blend, EveryFastLoopDrawsAsTheReference)
         {255, 255, 255, 255}, {255, 255, 255, 128}, {244, 236, 216, 255}, {10, 200, 90, 77}, {0, 0, 0, 255}};
     for (const blend::Kernels* fast : fastKernels()) {
         for (const Color4B tint : tints) {
-            // Odd lengths and offsets reach the loops' tails.
-            for (const int offset : {0, 3}) {
-                const int length = int(count) - 2 * offset - 1;
+            // Odd lengths and offsets reach the loops' tails, and spans shorter than a register are all tail; the
+            // pixels about each span stay as they were.
+            const std::pair<int, int> spans[] = {{0, int(count) - 1}, {3, int(count) - 7}, {5, 3}, {1, 12}};
+            for (const auto& [offset, length] : spans) {
                 std::vector<uint32_t> wanted = dst, seen = dst;
                 blend::scalar().over(wanted.data() + offset, src.data() + offset, length, blend::Factors::of(tint));
                 fast->over(seen.data() + offset, src.data() + offset, length, blend::Factors::of(tint));

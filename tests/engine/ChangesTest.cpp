@@ -293,6 +293,43 @@ TEST_P(Changes, AGlowPulsingUnderAnOpaqueDiscLeavesTheTilesTheDiscCovers)
     EXPECT_LT(hidden, seen * 19 / 20) << "the tiles inside the discs stay as they are";
 }
 
+TEST_P(Changes, AFadingPictureRedrawsItsOwnBoxAndTradedPlacesAreRedrawn)
+{
+    scene->addChild(ColorLayer::create({30, 40, 90, 255}, Size{640, 960}));
+    auto glow = Sprite::createWithTexture(speckled(37, 29, 5, false));
+    glow->setPosition(203.3f, 411.7f);
+    glow->runAction(repeatForever(sequence(fadeTo(0.5f, 0), fadeTo(0.5f, 255))));
+    scene->addChild(glow);
+    const TexturePtr picture = speckled(20, 20, 7, false);
+    auto a = Sprite::createWithTexture(picture);
+    a->setPosition(500, 100);
+    scene->addChild(a);
+    auto b = Sprite::createWithTexture(speckled(20, 20, 8, false));
+    b->setPosition(505, 105);
+    scene->addChild(b);
+    frames(20);
+    uint64_t most = 0;
+    for (int k = 0; k < 10; ++k) {
+        frames(1);
+        most = std::max(most, director->renderer().pixelsChanged());
+    }
+    // The picture's pixels, each edge a pixel out: less than the tiles about it.
+    const float scale = director->renderer().pixelScale();
+    EXPECT_GT(most, 0U);
+    EXPECT_LE(most, uint64_t(std::ceil(37 * scale + 2) * std::ceil(29 * scale + 2)));
+
+    // The same commands in another order, and a command drawn twice over: what changed is still drawn again.
+    a->setLocalZOrder(1);
+    frames(2);
+    auto twin = Sprite::createWithTexture(picture);
+    twin->setPosition(500, 100);
+    scene->addChild(twin);
+    frames(2);
+    b->setLocalZOrder(2);
+    frames(2);
+    EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Changes, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
