@@ -1,20 +1,25 @@
 #include "hosts/desktop/DesktopStage.h"
 
+#include "hosts/desktop/Stillness.h"
+
 #include "engine/BitmapLabel.h"
 #include "engine/ClipNode.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 #include "model/DataPool.h"
+#include "network/NetworkSystem.h"
 #include "services/EventSystem.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <utility>
 
@@ -102,6 +107,17 @@ std::string DesktopStage::inputHeld()
     return {};
 }
 
+void DesktopStage::awaitServer(int ms)
+{
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    HttpClient* http = HttpClient::GetSingleton();
+    if (network && scenes && scenes->busyOverlayShown())
+        network->AwaitServer(ms);
+    else if (http && http->pending() > 0)
+        http->waitForAnswer(std::chrono::milliseconds(ms));
+}
+
 script::Stage::Reach DesktopStage::reach(const std::string& name)
 {
     Reach reach;
@@ -134,6 +150,8 @@ script::Stage::Reach DesktopStage::reach(const std::string& name)
             reason = fmt::format("{} is out of sight: its centre lies outside the window or what clips it", name);
         if (reason.empty()) {
             reach.centre = std::pair{middle.x / design.width, middle.y / design.height};
+            reach.pose = poseOf(node);
+            reach.settling = settling(node);
         } else if (!std::exchange(seen, true)) {
             firstReason = reason;
         }

@@ -30,6 +30,9 @@ using namespace zelt;
 
 /// The exit status of a run that `--strict` ended on missing content.
 constexpr int MISSING_CONTENT_STATUS = 3;
+/// The most a frame of a fast run gives up to a server that has not answered yet: short beside a frame's time,
+/// since an answer ends the wait at once.
+constexpr int SERVER_WAIT_MS = 5;
 
 /// The built game folder, beside the executable's folder.
 fs::path bundledContent()
@@ -176,7 +179,10 @@ int main(int argc, char** argv)
         if (!runner)
             return;
         switch (runner->step(director->clock().now())) {
-        case script::Runner::State::Running: break;
+        case script::Runner::State::Running:
+            if (options.fast)
+                stage.awaitServer(SERVER_WAIT_MS);
+            break;
         case script::Runner::State::Passed: director->end(); break;
         case script::Runner::State::Failed:
             std::fprintf(stderr, "%s", runner->failure().c_str());
