@@ -110,6 +110,15 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
                     fail(line, fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
                 return false;
             },
+            [&](const WaitTextGone& wait) {
+                const std::vector<std::string> texts = m_stage.visibleTexts();
+                if (std::none_of(texts.begin(), texts.end(),
+                                 [&](const std::string& text) { return text.find(wait.text) != std::string::npos; }))
+                    return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("a visible text still held '{}' after {} s", wait.text, wait.seconds));
+                return false;
+            },
             [&](const WaitNode& wait) { return stillAt(line, wait.name, wait.seconds, limitElapsed).has_value(); },
             [&](const Tap& tap) {
                 // Down on one frame, up on the next, as a finger would.
