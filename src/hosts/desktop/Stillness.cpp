@@ -1,6 +1,7 @@
 #include "hosts/desktop/Stillness.h"
 
 #include "engine/Node.h"
+#include "engine/ScrollView.h"
 
 #include <fmt/core.h>
 
@@ -20,6 +21,10 @@ std::vector<double> poseOf(const Node& node)
 std::string settling(const Node& node)
 {
     for (const Node* at = &node; at; at = at->parent()) {
+        // A scroll view glides and eases to rest on a timer of its own, not on an action.
+        if (const auto* view = dynamic_cast<const ScrollView*>(at); view && (view->isScrolling() || view->isDragging()))
+            return fmt::format("{} is carried by {}, which still scrolls", node.name(),
+                               view->name().empty() ? "a scroll view" : view->name());
         if (at->isPaused() || at->numberOfRunningActions() <= at->numberOfEndlessActions())
             continue;
         if (at == &node)

@@ -17,8 +17,9 @@ class Node;
 std::vector<double> poseOf(const Node& node);
 
 /// Why the node is not yet where it will stay: an action that ends by itself runs on it or on one of its ancestors,
-/// such as a window's pop-in or slide, which may pause between its steps with the box unchanged. Empty when none
-/// does; actions repeating for ever and those of a held (paused) node do not count.
+/// such as a window's pop-in or slide, which may pause between its steps with the box unchanged, or a scroll view
+/// that carries it still glides or eases to rest. Empty when none does; actions repeating for ever and those of a
+/// held (paused) node do not count.
 std::string settling(const Node& node);
 
 } // namespace zelt

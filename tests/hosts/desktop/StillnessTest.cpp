@@ -6,6 +6,7 @@
 #include "engine/ActionTween.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,15 @@ TEST(Stillness, ATapWaitsForTheWindowToComeToRestButNotForWhatMovesForEver)
              w.panel->runAction(sequence(delay(0.5f), moveTo(0.2f, {0, 0})));
          },
          0.7, 0.85, true},
+        {"rides a scroll view easing to rest",
+         [](Window& w) {
+             w.panel->removeFromParent(false);
+             w.panel->setContentSize({100, 300});
+             auto view = ScrollView::create({100, 100}, w.panel);
+             w.scene->addChild(view);
+             view->setContentOffsetInDuration({0, -150}, 0.5f);
+         },
+         0.5, 0.6, true},
         {"pulses for ever", [](Window& w) { w.button->runAction(pulse(1.2f)); }, 0, 0.1, false},
         {"bobs for ever, carried by a node that does",
          [](Window& w) {
