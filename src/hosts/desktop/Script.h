@@ -22,13 +22,15 @@ namespace zelt::script {
 //                                 without touching: for a node that comes in place of another of the same look,
 //                                 or before a screenshot, for the window that holds NAME to have come to rest
 //   tap X Y, drag X Y X Y         a touch, or a finger moved over eight frames; both wait until the input reaches
-//                                 the screens (the busy overlay is not holding it and a window takes it)
+//                                 the screens (the busy overlay is not holding it, the game has handled the events
+//                                 that came before, which may raise it, and a window takes it)
 //   tap-node NAME                 a touch at the centre of the shown node or picture NAME, once a touch there would
 //                                 reach it: no busy overlay, the node in sight (not scrolled away), within the
 //                                 window that takes the input, enabled, and standing still: its whole box (so
 //                                 its scale too) unchanged over a frame, and no action that will end running on
 //                                 it or on what carries it (a window popping or sliding in may pause between its
-//                                 steps). What pulses or bobs for ever is taken where it stands in its frame.
+//                                 steps), nor a scroll view carrying it still moving. What pulses or bobs for ever
+//                                 is taken where it stands in its frame.
 //   type TEXT, key return|backspace, event ID, screenshot FILE, dump
 //   activity-page PAGE            chooses the activity centre's page (0 sign-in, 1 cheese, 2 VIP gift bags,
 //                                 3 athletics, 7 recharge awards, 8 consumption awards) as a button that opens it

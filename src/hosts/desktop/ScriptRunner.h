@@ -31,7 +31,8 @@ public:
     virtual void release(double x, double y) = 0;
     /// Whether a touch on the shown node or picture of that name would reach it now, and where its centre is.
     virtual Reach reach(const std::string& name) = 0;
-    /// Why a touch now would not reach the screens (the busy overlay holds the input); empty when it would.
+    /// Why a touch now would not reach the screens (the busy overlay holds the input, or events that may raise it
+    /// are still to be handled); empty when it would.
     virtual std::string inputHeld() = 0;
     virtual void type(const std::string& text) = 0;
     virtual void key(const std::string& name) = 0;
