@@ -116,7 +116,8 @@ void DesktopStage::awaitServer(int ms)
     const SceneManger* scenes = SceneManger::GetSingleton();
     NetworkSystem* network = NetworkSystem::GetSingleton();
     HttpClient* http = HttpClient::GetSingleton();
-    if (network && scenes && scenes->busyOverlayShown())
+    if (network &&
+        ((scenes && scenes->busyOverlayShown()) || network->GetNetworkState() == NetworkSystem::NET_CONNECTING))
         network->AwaitServer(ms);
     else if (http && http->pending() > 0)
         http->waitForAnswer(std::chrono::milliseconds(ms));
