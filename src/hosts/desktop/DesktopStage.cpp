@@ -107,7 +107,7 @@ std::string DesktopStage::inputHeld()
     // What the last touch set off goes through the events at the next game tick, a frame or two later: a request
     // sent raises the busy overlay only then, and a touch before would act on what the screen showed before.
     if (const EventSystem* events = EventSystem::GetSingleton(); events && events->queued() > 0)
-        return fmt::format("the game has {} events still to handle", events->queued());
+        return fmt::format("the game has events still to handle ({})", events->queued());
     return {};
 }
 
