@@ -1,6 +1,7 @@
 #include "devserver/StageRules.h"
 
 #include "devserver/ResultText.h"
+#include "devserver/Tutorial.h"
 
 #include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
@@ -184,7 +185,8 @@ StageRules::Reward StageRules::rewards(Role& role, int32_t stageId, const Random
     if (!drops)
         return reward;
     for (const int item : drops->itemIds())
-        if (random(1, PERCENT) <= drops->chance() && addItem(role, item, 1, newGuid))
+        if (random(1, PERCENT) <= drops->chance() && !tutorialWithholds(m_tables, role, item) &&
+            addItem(role, item, 1, newGuid))
             reward.items.push_back({item, 1});
     return reward;
 }

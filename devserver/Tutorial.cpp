@@ -7,6 +7,7 @@
 
 #include "protocol/packets/Activity.h"
 #include "tables/rows/CommonItem.h"
+#include "tables/rows/Equip.h"
 #include "tables/rows/Guide.h"
 #include "tables/rows/HeroColorItem.h"
 
@@ -44,6 +45,11 @@ std::optional<int32_t> tutorialRecruit(const Role& role, int32_t kind)
     if (kind != HeroGrowthRules::BY_GOLD || !firstFree || role.m_freshGuideGroup >= TutorialLessons::RECRUIT_GROUP)
         return std::nullopt;
     return TutorialLessons::RECRUITED_HERO;
+}
+
+bool tutorialWithholds(const GameTables& tables, const Role& role, int32_t item)
+{
+    return role.m_freshGuideGroup < TutorialLessons::UPGRADE_GROUP && tables.find<EquipTable>(item).has_value();
 }
 
 void tutorialSpoils(GameWorld& world, Role& role, int32_t stageId, StageRules::Reward& reward)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Plays the tutorial's chain as a new player, with the release client headless and fast against a release
+"""Plays the whole tutorial as a new player, with the release client headless and fast against a release
 development server, and prints the processor time the client took beside its floor.
 
 The journey runner's own setup does the work: a fresh zelt-server on ports 0 with a data folder of its own, an
@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "journeys"))
 import run_journey  # noqa: E402  (found through the path above)
 
 FLOOR_SECONDS = 60
-NAME = "tutorial chain, client processor time"
+NAME = "whole tutorial, client processor time"
 
 
 def steps(script):
@@ -31,8 +31,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"),
                         help="the release build folder, holding bin/zelt, bin/zelt-server and content/")
-    parser.add_argument("--script", default=os.path.join(ROOT, "tests", "journeys", "tutorial-chain.script"))
-    parser.add_argument("--work", help="where the run keeps its data (by default bench/tutorial-chain of the build)")
+    parser.add_argument("--script", default=os.path.join(ROOT, "tests", "journeys", "tutorial.script"))
+    parser.add_argument("--work", help="where the run keeps its data (by default bench/tutorial of the build)")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     arguments = argparse.Namespace(
@@ -40,7 +40,7 @@ def main():
         server=os.path.join(build, "bin", "zelt-server"),
         content=os.path.join(build, "content"),
         script=os.path.abspath(options.script),
-        work=options.work or os.path.join(build, "bench", "tutorial-chain"),
+        work=options.work or os.path.join(build, "bench", "tutorial"),
         size=None)
     journey = run_journey.Journey(arguments)
     played = True

@@ -259,11 +259,17 @@ void guidelinesLayer::placeSpeech()
     // Words that would still stand over the control the step asks for go where they leave it free.
     const Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
                        m_controlSize.width, m_controlSize.height};
+    // The guide's figure beside the words must leave the control free as well.
+    const NodePtr figureNode = m_figure.lock();
+    const Size figureSize =
+        figureNode ? Size{figureNode->contentSize().width * m_scale, figureNode->contentSize().height * m_scale}
+                   : Size{};
+    const auto boxAt = [](Vec2 centre, Size size) {
+        return Rect{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    };
     const auto covers = [&](const SpeechPlace& at) {
-        const Vec2 centre = kit::atWindow(at.bubble.x, at.bubble.y);
-        return Rect{centre.x - bubbleSize.width / 2, centre.y - bubbleSize.height / 2, bubbleSize.width,
-                    bubbleSize.height}
-            .intersects(control);
+        return boxAt(kit::atWindow(at.bubble.x, at.bubble.y), bubbleSize).intersects(control) ||
+               (figureNode && boxAt(kit::atWindow(at.figure.x, at.figure.y), figureSize).intersects(control));
     };
     if (!m_anywhere && covers(place))
         for (const SpeechPlace& other : FREE_PLACES)
@@ -271,8 +277,8 @@ void guidelinesLayer::placeSpeech()
                 place = {other.figure, other.bubble, place.mirrored};
                 break;
             }
-    if (const NodePtr figure = m_figure.lock())
-        figure->setPosition(kit::atWindow(place.figure.x, place.figure.y));
+    if (figureNode)
+        figureNode->setPosition(kit::atWindow(place.figure.x, place.figure.y));
     bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
     bubble->setFlippedX(place.mirrored || m_playerSpeaks);
     if (const NodePtr name = m_name.lock()) {

@@ -2,6 +2,7 @@
 #include "devserver/FightSimulator.h"
 #include "devserver/NewRole.h"
 #include "devserver/StageRules.h"
+#include "devserver/Tutorial.h"
 
 #include "engine/TempFolder.h"
 
@@ -144,6 +145,28 @@ TEST_F(SampleStagesTest, TheApprenticeStandsWhereTheTutorialsSeventhGroupEndsAnd
     for (size_t k = 5; k < 9; ++k)
         stageRules.gainExp(playing, expOf(k));
     EXPECT_EQ(playing.m_level, 5);
+}
+
+TEST_F(SampleStagesTest, AWonStageDropsNoPieceOfEquipmentUntilTheTutorialsUpgradeLessonIsBehind)
+{
+    // Spider Hollow, the stage after the evolve lesson, drops a War Axe and a ring among its items.
+    const int stage = campaignStages().at(3);
+    const StageRules stageRules(tables);
+    const auto pieces = [&](int32_t group) {
+        Role role;
+        role.m_level = 5;
+        role.m_actionPoint = 40;
+        role.m_freshGuideGroup = group;
+        role.m_stages.add({stage, StageRules::OPEN, 0, 0});
+        uint64_t guid = 100;
+        const StageRules::Reward reward = stageRules.win(
+            role, stage, 0, [](int low, int) { return low; }, [&] { return X_GUID(++guid); });
+        EXPECT_FALSE(reward.items.empty()) << "group " << group << ": every drop falls";
+        return role.m_equipment.size();
+    };
+    EXPECT_EQ(pieces(0), 0u);
+    EXPECT_EQ(pieces(TutorialLessons::UPGRADE_GROUP - 1), 0u);
+    EXPECT_EQ(pieces(TutorialLessons::UPGRADE_GROUP), 2u);
 }
 
 TEST_F(SampleStagesTest, BetweenThemTheSampleStagesUseEveryFormTheClientPlays)
