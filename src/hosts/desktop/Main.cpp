@@ -30,9 +30,6 @@ using namespace zelt;
 
 /// The exit status of a run that `--strict` ended on missing content.
 constexpr int MISSING_CONTENT_STATUS = 3;
-/// The most a frame of a fast run gives up to a server that has not answered yet: short beside a frame's time,
-/// since an answer ends the wait at once.
-constexpr int SERVER_WAIT_MS = 5;
 
 /// The built game folder, beside the executable's folder.
 fs::path bundledContent()
@@ -180,8 +177,11 @@ int main(int argc, char** argv)
             return;
         switch (runner->step(director->clock().now())) {
         case script::Runner::State::Running:
+            // Up to a frame's time: while the game waits on a server its clock then runs no faster than real time,
+            // so that its time-outs (the busy overlay's, a connection's) give a slow server the time a device
+            // would. An answer ends the wait at once.
             if (options.fast)
-                stage.awaitServer(SERVER_WAIT_MS);
+                stage.awaitServer(static_cast<int>(director->frameInterval() * 1000));
             break;
         case script::Runner::State::Passed: director->end(); break;
         case script::Runner::State::Failed:
