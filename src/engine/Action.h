@@ -19,6 +19,8 @@ public:
     /// Ends the action where it stands.
     void stop() { m_done = true; }
     bool isDone() const { return m_done; }
+    /// Whether what the action does now never ends by itself, as a pulse or a bob repeated for ever.
+    virtual bool endless() const { return false; }
 
     Node* target() const { return m_target; }
     int tag() const { return m_tag; }

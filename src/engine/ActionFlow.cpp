@@ -27,6 +27,9 @@ public:
         return dt;
     }
 
+    /// A sequence that has come to a step repeating for ever stays there.
+    bool endless() const override { return m_index < m_steps.size() && m_steps[m_index]->endless(); }
+
 protected:
     void onStart(Node& node) override
     {
@@ -65,6 +68,14 @@ public:
         return left;
     }
 
+    /// Once every part that will end has ended.
+    bool endless() const override
+    {
+        return std::any_of(m_parts.begin(), m_parts.end(), [](const ActionPtr& part) { return !part->isDone(); }) &&
+               std::all_of(m_parts.begin(), m_parts.end(),
+                           [](const ActionPtr& part) { return part->isDone() || part->endless(); });
+    }
+
 protected:
     void onStart(Node& node) override
     {
@@ -99,6 +110,8 @@ public:
             dt = left;
         }
     }
+
+    bool endless() const override { return m_times == Node::forever && !isDone(); }
 
 protected:
     void onStart(Node& node) override

@@ -98,6 +98,14 @@ size_t ActionRunner::count(const Node& target) const
                                              [](const Node::RunningAction& running) { return !running.stopped; }));
 }
 
+size_t ActionRunner::countEndless(const Node& target) const
+{
+    return static_cast<size_t>(
+        std::count_if(target.m_actions.begin(), target.m_actions.end(), [](const Node::RunningAction& running) {
+            return !running.stopped && !running.action->isDone() && running.action->endless();
+        }));
+}
+
 void ActionRunner::update(float dt)
 {
     m_updating = true;

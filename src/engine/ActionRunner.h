@@ -25,6 +25,7 @@ public:
     void forget(Node& target);
     Action* byTag(const Node& target, int tag) const;
     size_t count(const Node& target) const;
+    size_t countEndless(const Node& target) const;
 
     void update(float dt);
 

@@ -363,6 +363,11 @@ size_t Node::numberOfRunningActions() const
     return Scheduler::shared().actions().count(*this);
 }
 
+size_t Node::numberOfEndlessActions() const
+{
+    return Scheduler::shared().actions().countEndless(*this);
+}
+
 void Node::cleanup()
 {
     stopAllActions();

@@ -156,6 +156,8 @@ public:
     Action* actionByTag(int tag) const;
     size_t numberOfRunningActions() const;
     bool isActionRunning() const { return numberOfRunningActions() > 0; }
+    /// Of those, the ones that never end by themselves (`Action::endless`).
+    size_t numberOfEndlessActions() const;
 
     /// Holds this node's timers and actions (not its children's) even while it runs.
     void pause() { m_paused = true; }

@@ -8,6 +8,7 @@
 #include "services/EventSystem.h"
 #include "services/SystemTimer.h"
 
+#include <chrono>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -78,6 +79,18 @@ void NetworkSystem::Tick(unsigned)
     }
     if (m_logOffPending)
         logOff();
+}
+
+void NetworkSystem::AwaitServer(int ms)
+{
+    if (!m_initialised || m_logOffPending)
+        return;
+    if (m_state == NET_CONNECTING) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    } else if (m_state == NET_DATA_WORKING && m_clientSocket && m_clientSocket->IsSocketValid()) {
+        pollfd entry{m_clientSocket->GetSocket(), POLLIN, 0};
+        SocketInterface::socket_poll(&entry, 1, ms);
+    }
 }
 
 void NetworkSystem::ConnectServer(const char* address, int port)

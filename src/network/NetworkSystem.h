@@ -55,6 +55,10 @@ public:
     /// Drops the connection and everything it holds; an attempt still connecting is abandoned. Harmless twice.
     void Release();
     void Tick(unsigned ms);
+    /// Waits up to `ms` milliseconds for the server to answer: until the working connection has bytes to read,
+    /// or for the whole time while an attempt connects. Returns at once when idle. For a host whose frames would
+    /// otherwise follow each other without pause and starve the server of the processor.
+    void AwaitServer(int ms);
 
     /// Begins an attempt, abandoning any still connecting. Nothing happens without the `SystemTimer`.
     void ConnectServer(const char* address, int port);

@@ -69,6 +69,26 @@ TEST_F(Actions, RepeatsAndRunsPartsTogether)
     EXPECT_NE(both, nullptr);
 }
 
+TEST_F(Actions, TellWhetherWhatTheyDoNowEndsByItself)
+{
+    const auto rock = [] { return repeatForever(sequence(moveBy(0.1f, {1, 0}), moveBy(0.1f, {-1, 0}))); };
+    const Action* forever = node->runAction(rock());
+    const Action* thrice = node->runAction(repeat(moveBy(0.1f, {0, 1}), 3));
+    const Action* popThenRock = node->runAction(sequence(scaleTo(0.2f, 1), rock()));
+    const Action* slideBesideRock = node->runAction(parallel(moveBy(0.2f, {0, 1}), rock()));
+    EXPECT_TRUE(forever->endless());
+    EXPECT_FALSE(thrice->endless());
+    EXPECT_FALSE(popThenRock->endless());
+    EXPECT_FALSE(slideBesideRock->endless());
+    EXPECT_EQ(node->numberOfEndlessActions(), 1u);
+    step(0.25f);
+    EXPECT_TRUE(popThenRock->endless()) << "it has come to the part that repeats for ever";
+    EXPECT_TRUE(slideBesideRock->endless()) << "only the part that repeats for ever still runs";
+    EXPECT_EQ(node->numberOfEndlessActions(), 3u);
+    step(0.1f);
+    EXPECT_EQ(node->numberOfRunningActions(), 3u) << "three moves up have ended";
+}
+
 struct Ending {
     const char* what;
     std::function<IntervalActionPtr()> make;

@@ -1,20 +1,25 @@
 #include "hosts/desktop/DesktopStage.h"
 
+#include "hosts/desktop/Stillness.h"
+
 #include "engine/BitmapLabel.h"
 #include "engine/ClipNode.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 #include "model/DataPool.h"
+#include "network/NetworkSystem.h"
 #include "services/EventSystem.h"
 #include "ui/SceneManger.h"
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <utility>
 
@@ -99,7 +104,23 @@ std::string DesktopStage::inputHeld()
     const SceneManger* scenes = SceneManger::GetSingleton();
     if (scenes && scenes->busyOverlayShown())
         return "the busy overlay holds the input";
+    // What the last touch set off goes through the events at the next game tick, a frame or two later: a request
+    // sent raises the busy overlay only then, and a touch before would act on what the screen showed before.
+    if (const EventSystem* events = EventSystem::GetSingleton(); events && events->queued() > 0)
+        return fmt::format("the game has events still to handle ({})", events->queued());
     return {};
+}
+
+void DesktopStage::awaitServer(int ms)
+{
+    const SceneManger* scenes = SceneManger::GetSingleton();
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    HttpClient* http = HttpClient::GetSingleton();
+    if (network &&
+        ((scenes && scenes->busyOverlayShown()) || network->GetNetworkState() == NetworkSystem::NET_CONNECTING))
+        network->AwaitServer(ms);
+    else if (http && http->pending() > 0)
+        http->waitForAnswer(std::chrono::milliseconds(ms));
 }
 
 script::Stage::Reach DesktopStage::reach(const std::string& name)
@@ -134,6 +155,8 @@ script::Stage::Reach DesktopStage::reach(const std::string& name)
             reason = fmt::format("{} is out of sight: its centre lies outside the window or what clips it", name);
         if (reason.empty()) {
             reach.centre = std::pair{middle.x / design.width, middle.y / design.height};
+            reach.pose = poseOf(node);
+            reach.settling = settling(node);
         } else if (!std::exchange(seen, true)) {
             firstReason = reason;
         }

@@ -26,6 +26,13 @@ public:
     std::vector<std::string> visibleTexts() override;
     int timesShown(const std::string& screen) override;
 
+    /// While the game waits on a server (a request in flight holds the busy overlay, a connection is being made, or
+    /// a download runs), gives the processor up until an answer comes, for at most `ms` milliseconds; returns at
+    /// once otherwise. On a virtual clock the frames would else follow each other without pause, starve a server on
+    /// a busy machine and run the game's time-outs down before it could answer; the game's clock still moves one
+    /// frame's time a frame.
+    void awaitServer(int ms);
+
 private:
     void pointer(int kind, double x, double y, bool pressed);
 

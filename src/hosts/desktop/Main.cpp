@@ -176,7 +176,13 @@ int main(int argc, char** argv)
         if (!runner)
             return;
         switch (runner->step(director->clock().now())) {
-        case script::Runner::State::Running: break;
+        case script::Runner::State::Running:
+            // Up to a frame's time: while the game waits on a server its clock then runs no faster than real time,
+            // so that its time-outs (the busy overlay's, a connection's) give a slow server the time a device
+            // would. An answer ends the wait at once.
+            if (options.fast)
+                stage.awaitServer(static_cast<int>(director->frameInterval() * 1000));
+            break;
         case script::Runner::State::Passed: director->end(); break;
         case script::Runner::State::Failed:
             std::fprintf(stderr, "%s", runner->failure().c_str());

@@ -84,6 +84,8 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         reason = fmt::format("{} takes a screen and seconds", name);
     } else if (name == "wait-text" && parts.size() > 1) {
         return WaitText{rest(line, name), DEFAULT_WAIT_SECONDS};
+    } else if (name == "wait-text-gone" && parts.size() > 1) {
+        return WaitTextGone{rest(line, name), DEFAULT_WAIT_SECONDS};
     } else if (name == "wait-text-for" && parts.size() > 2) {
         if (const auto seconds = number(parts[1]); seconds && *seconds >= 0)
             return WaitText{rest(rest(line, name), parts[1]), *seconds};

@@ -17,13 +17,20 @@ namespace zelt::script {
 //                                 whether it was hidden meanwhile or was already shown and rebuilt
 //   wait-text TEXT                until a visible text holds TEXT
 //   wait-text-for SECONDS TEXT    the same with a limit of its own (what another client does may take longer)
+//   wait-text-gone TEXT           until no visible text holds TEXT, such as a tip that has had its time
 //   wait-node NAME [SECONDS]      until a touch would reach the shown node NAME, as tap-node waits for it, but
-//                                 without touching: for a node that comes in place of another of the same look
+//                                 without touching: for a node that comes in place of another of the same look,
+//                                 or before a screenshot, for the window that holds NAME to have come to rest
 //   tap X Y, drag X Y X Y         a touch, or a finger moved over eight frames; both wait until the input reaches
-//                                 the screens (the busy overlay is not holding it and a window takes it)
+//                                 the screens (the busy overlay is not holding it, the game has handled the events
+//                                 that came before, which may raise it, and a window takes it)
 //   tap-node NAME                 a touch at the centre of the shown node or picture NAME, once a touch there would
 //                                 reach it: no busy overlay, the node in sight (not scrolled away), within the
-//                                 window that takes the input, enabled, and standing still for a frame
+//                                 window that takes the input, enabled, and standing still: its whole box (so
+//                                 its scale too) unchanged over a frame, and no action that will end running on
+//                                 it or on what carries it (a window popping or sliding in may pause between its
+//                                 steps), nor a scroll view carrying it still moving. What pulses or bobs for ever
+//                                 is taken where it stands in its frame.
 //   type TEXT, key return|backspace, event ID, screenshot FILE, dump
 //   activity-page PAGE            chooses the activity centre's page (0 sign-in, 1 cheese, 2 VIP gift bags,
 //                                 3 athletics, 7 recharge awards, 8 consumption awards) as a button that opens it
@@ -43,6 +50,10 @@ struct WaitScreenAnew {
     double seconds;
 };
 struct WaitText {
+    std::string text;
+    double seconds;
+};
+struct WaitTextGone {
     std::string text;
     double seconds;
 };
@@ -76,8 +87,8 @@ struct Screenshot {
 };
 struct Dump {};
 
-using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, WaitNode, Tap, Drag, TapNode, Type, Key, Event,
-                             ActivityPage, Screenshot, Dump>;
+using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, WaitTextGone, WaitNode, Tap, Drag, TapNode,
+                             Type, Key, Event, ActivityPage, Screenshot, Dump>;
 
 /// One line of the file, as written and as understood.
 struct Line {

@@ -39,7 +39,7 @@ Runner::State Runner::step(double now)
             return m_failed ? State::Failed : State::Running;
         ++m_current;
         m_lineStart.reset();
-        m_lastCentre.reset();
+        m_lastPose.reset();
         m_phase = 0;
     }
     return m_failed ? State::Failed : State::Passed;
@@ -58,6 +58,25 @@ bool Runner::inputReaches(const Line& line, double limitElapsed)
     if (limitElapsed >= DEFAULT_WAIT_SECONDS)
         fail(line, fmt::format("the input did not reach the screens within {} s: {}", DEFAULT_WAIT_SECONDS, held));
     return false;
+}
+
+std::optional<std::pair<double, double>> Runner::stillAt(const Line& line, const std::string& name, double seconds,
+                                                         double limitElapsed)
+{
+    const Stage::Reach reach = m_stage.reach(name);
+    const bool still = reach.centre && reach.settling.empty() && m_lastPose == reach.pose;
+    if (reach.centre)
+        m_lastPose = reach.pose;
+    else
+        m_lastPose.reset();
+    if (still)
+        return reach.centre;
+    if (limitElapsed >= seconds)
+        fail(line, fmt::format("a touch would not reach {} standing still within {} s: {}", name, seconds,
+                               !reach.centre             ? reach.blocked
+                               : !reach.settling.empty() ? reach.settling
+                                                         : "it kept moving"));
+    return std::nullopt;
 }
 
 bool Runner::act(const Line& line, double elapsed, double limitElapsed)
@@ -91,15 +110,16 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
                     fail(line, fmt::format("no visible text held '{}' within {} s", wait.text, wait.seconds));
                 return false;
             },
-            [&](const WaitNode& wait) {
-                const Stage::Reach reach = m_stage.reach(wait.name);
-                if (reach.centre)
+            [&](const WaitTextGone& wait) {
+                const std::vector<std::string> texts = m_stage.visibleTexts();
+                if (std::none_of(texts.begin(), texts.end(),
+                                 [&](const std::string& text) { return text.find(wait.text) != std::string::npos; }))
                     return true;
                 if (limitElapsed >= wait.seconds)
-                    fail(line, fmt::format("a touch would not reach {} within {} s: {}", wait.name, wait.seconds,
-                                           reach.blocked));
+                    fail(line, fmt::format("a visible text still held '{}' after {} s", wait.text, wait.seconds));
                 return false;
             },
+            [&](const WaitNode& wait) { return stillAt(line, wait.name, wait.seconds, limitElapsed).has_value(); },
             [&](const Tap& tap) {
                 // Down on one frame, up on the next, as a finger would.
                 if (m_phase == 0) {
@@ -132,19 +152,12 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
             },
             [&](const TapNode& tap) {
                 if (m_phase == 0) {
-                    const Stage::Reach reach = m_stage.reach(tap.name);
-                    const auto centre = reach.centre;
-                    const bool still = centre && m_lastCentre == centre;
-                    m_lastCentre = centre;
-                    if (!still) {
-                        if (limitElapsed >= DEFAULT_WAIT_SECONDS)
-                            fail(line, fmt::format("a touch did not reach {} within {} s: {}", tap.name,
-                                                   DEFAULT_WAIT_SECONDS, centre ? "it kept moving" : reach.blocked));
+                    const auto at = stillAt(line, tap.name, DEFAULT_WAIT_SECONDS, limitElapsed);
+                    if (!at)
                         return false;
-                    }
-                    m_stage.press(centre->first, centre->second);
+                    m_tapAt = *at;
+                    m_stage.press(m_tapAt.first, m_tapAt.second);
                     m_phase = 1;
-                    m_tapAt = *centre;
                     return false;
                 }
                 m_stage.release(m_tapAt.first, m_tapAt.second);

@@ -17,10 +17,13 @@ public:
     virtual ~Stage() = default;
 
     /// Where a touch on the named node would land, once a touch there would reach it (`centre`); otherwise why it
-    /// would not (`blocked`).
+    /// would not (`blocked`). A node reached stands still once its `pose` is the same as on the frame before and it
+    /// is not `settling` (why it is still on its way, such as a window popping in; empty when it is not).
     struct Reach {
         std::optional<std::pair<double, double>> centre;
         std::string blocked;
+        std::vector<double> pose;
+        std::string settling;
     };
 
     virtual void press(double x, double y) = 0;
@@ -28,7 +31,8 @@ public:
     virtual void release(double x, double y) = 0;
     /// Whether a touch on the shown node or picture of that name would reach it now, and where its centre is.
     virtual Reach reach(const std::string& name) = 0;
-    /// Why a touch now would not reach the screens (the busy overlay holds the input); empty when it would.
+    /// Why a touch now would not reach the screens (the busy overlay holds the input, or events that may raise it
+    /// are still to be handled); empty when it would.
     virtual std::string inputHeld() = 0;
     virtual void type(const std::string& text) = 0;
     virtual void key(const std::string& name) = 0;
@@ -84,8 +88,13 @@ private:
     double m_lineStartReal = 0;
     int m_phase = 0;
     std::pair<double, double> m_tapAt{};
-    /// Where the node a tap waits for stood on the frame before, to tap it only once it stands still.
-    std::optional<std::pair<double, double>> m_lastCentre;
+    /// Where to touch the node, once a touch would reach it and it stands still; fails the line when that has not
+    /// come within the limit.
+    std::optional<std::pair<double, double>> stillAt(const Line& line, const std::string& name, double seconds,
+                                                     double limitElapsed);
+
+    /// How the node a line waits for stood on the frame before, to touch it only once it stands still.
+    std::optional<std::vector<double>> m_lastPose;
     int m_shownBefore = 0;
     std::string m_failure;
     bool m_failed = false;

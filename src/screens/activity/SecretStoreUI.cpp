@@ -710,6 +710,7 @@ void SecretStoreUIView::OnTip()
             auto cell = Box::creatBox(entry.item.grade, entry.item);
             if (!cell)
                 continue;
+            cell->setName("chest-unit-" + std::to_string(unit));
             cell->setPosition(from);
             cell->setScale(0);
             const Vec2 to = isten ? slots[static_cast<size_t>(unit)] : Vec2{0.5f * window.width, 0.7f * window.height};

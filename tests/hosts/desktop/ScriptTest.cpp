@@ -26,9 +26,10 @@ TEST(Script, ReadsEveryKindOfLine)
                               "screenshot main.png\n"
                               "dump\n"
                               "wait-text-for 60 Aldric: hi 3\n"
-                              "wait-node guide-step-7 5\n");
+                              "wait-node guide-step-7 5\n"
+                              "wait-text-gone Not enough gold.\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 16u);
+    ASSERT_EQ(parsed.lines.size(), 17u);
     EXPECT_EQ(parsed.lines[0].number, 2);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[1].command).seconds, 20);
     EXPECT_EQ(std::get<WaitScreen>(parsed.lines[2].command).seconds, DEFAULT_WAIT_SECONDS);
@@ -45,6 +46,7 @@ TEST(Script, ReadsEveryKindOfLine)
     EXPECT_EQ(std::get<WaitText>(parsed.lines[14].command).seconds, 60);
     EXPECT_EQ(std::get<WaitNode>(parsed.lines[15].command).name, "guide-step-7");
     EXPECT_EQ(std::get<WaitNode>(parsed.lines[15].command).seconds, 5);
+    EXPECT_EQ(std::get<WaitTextGone>(parsed.lines[16].command).text, "Not enough gold.");
 }
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
@@ -52,7 +54,7 @@ TEST(Script, RefusesAWrongLineAndNamesIt)
     for (const char* line :
          {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
           "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5", "activity-page 4",
-          "activity-page 1.5", "activity-page", "wait-node", "wait-node a b"}) {
+          "activity-page 1.5", "activity-page", "wait-node", "wait-node a b", "wait-text-gone"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
@@ -171,6 +173,24 @@ TEST(ScriptRunner, WaitsForAScreenShownAnewEvenWhenItIsAlreadyShown)
     stage.shows["FightResultUI"] = 2;
     EXPECT_EQ(runner.step(1), Runner::State::Passed);
     EXPECT_EQ(stage.actions, std::vector<std::string>{"event 1"});
+}
+
+TEST(ScriptRunner, WaitsForATextToGo)
+{
+    RecordingStage stage;
+    stage.texts = {"Not enough gold.", "Gold 5"};
+    Runner runner(parse("wait-text-gone enough gold\nevent 1\nwait-text-gone Gold\n").lines, stage, [] { return 0.0; });
+    for (double now = 0; now < 1; now += 1.0 / 60)
+        EXPECT_EQ(runner.step(now), Runner::State::Running);
+    EXPECT_TRUE(stage.actions.empty());
+    stage.texts = {"Gold 5"};
+    EXPECT_EQ(runner.step(1), Runner::State::Running);
+    EXPECT_EQ(stage.actions, std::vector<std::string>{"event 1"});
+
+    double real = 0;
+    Runner stays(parse("wait-text-gone Gold\n").lines, stage, [&real] { return real += 1.0 / 60; });
+    EXPECT_EQ(play(stays, DEFAULT_WAIT_SECONDS + 1), Runner::State::Failed);
+    EXPECT_NE(stays.failure().find("a visible text still held 'Gold'"), std::string::npos) << stays.failure();
 }
 
 TEST(ScriptRunner, WaitsTheirTimeBeforeTheNextLine)
