@@ -18,9 +18,14 @@ public:
     /// Clamped to 0 to 100.
     void setPercentage(float percentage);
     float percentage() const { return m_percentage; }
-    void setDirection(Direction direction) { m_direction = direction; }
+    void setDirection(Direction direction)
+    {
+        m_direction = direction;
+        markRedraw();
+    }
     Direction direction() const { return m_direction; }
-    /// The picture shown; it may be swapped while shown.
+    /// The picture shown; it may be swapped while shown (by `setSprite`: what changes in it shows once the bar is
+    /// marked, see `markRedraw`).
     const SpritePtr& sprite() const { return m_sprite; }
     void setSprite(SpritePtr sprite);
 
