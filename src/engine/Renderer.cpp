@@ -99,8 +99,6 @@ struct Command {
     uint64_t hash = 0;
     /// The texture's version when the command was made.
     uint64_t version = 0;
-    /// The texture, once the frame is drawn: a picture no node holds any longer may go.
-    std::weak_ptr<Texture> kept;
 };
 
 } // namespace
@@ -865,16 +863,12 @@ bool Renderer::redraw(DrawRecord& record, const Transform& parentWorld, Color4B 
     const size_t begin = s.commands.size();
     for (auto at = first; at != last; ++at) {
         Command& again = s.commands.emplace_back(*at);
-        // Flat fills have no picture.
-        if (!again.picture.pixels)
+        if (!again.texture)
             continue;
-        again.texture = again.kept.lock();
-        again.kept.reset();
         // A picture drawn into since is drawn afresh. Asking for the pixels also tells the texture it is still
         // drawn, and unpacks them if they were packed.
-        if (again.texture)
-            again.picture = again.texture->picture();
-        if (!again.texture || again.texture->version() != again.version || !again.picture.pixels) {
+        again.picture = again.texture->picture();
+        if (again.texture->version() != again.version || !again.picture.pixels) {
             s.commands.resize(begin);
             return false;
         }
@@ -883,6 +877,11 @@ bool Renderer::redraw(DrawRecord& record, const Transform& parentWorld, Color4B 
     record.parent = parent.stamp;
     record.begin = uint32_t(begin) - parent.begin;
     return true;
+}
+
+void Renderer::releasePictures()
+{
+    m_state->forgetLast();
 }
 
 void Renderer::checkRedrawn(const std::function<void()>& gather)
@@ -1071,13 +1070,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     std::swap(s.sorted, s.lastSorted);
     std::swap(s.starts, s.lastStarts);
     std::swap(s.covering, s.lastCovering);
-    // Kept for the nodes that give them again next frame, without holding their pictures.
-    for (Command& command : s.commands) {
-        if (command.texture) {
-            command.kept = command.texture;
-            command.texture.reset();
-        }
-    }
+    // Kept for the nodes that give them again next frame; the pictures of the frame before may go.
     std::swap(s.commands, s.lastCommands);
     s.commands.clear();
     s.lastFrameStamp = s.visits.empty() ? 0 : s.visits.front().stamp;

@@ -70,6 +70,9 @@ public:
     /// kept in `record`, made under `parentWorld` and `inherited`.
     void beginRecord(const DrawRecord& record);
     void endRecord(DrawRecord& record, const Transform& parentWorld, Color4B inherited);
+    /// Lets go of the last frame's commands and the pictures they hold, so that a cache may free the pictures no
+    /// node holds; the next frame visits every node.
+    void releasePictures();
     /// While checking changes, gathers the frame again by `gather` with nothing taken from the last frame, and
     /// compares the two; the frame drawn is still the one first gathered.
     void checkRedrawn(const std::function<void()>& gather);
