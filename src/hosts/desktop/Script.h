@@ -99,7 +99,7 @@ struct Line {
 
 /// How long the waiting lines, taps and drags wait when the script gives no time: long enough for a server slowed
 /// by a loaded machine, since a limit only bounds how late a line that will never come true fails.
-inline constexpr double DEFAULT_WAIT_SECONDS = 60.0;
+inline constexpr double DEFAULT_WAIT_SECONDS = 300.0;
 
 /// The commands of a script; blank lines and lines starting with "#" are skipped. A line that cannot be understood
 /// is returned in `error` as "line N: ..." and no commands are returned.

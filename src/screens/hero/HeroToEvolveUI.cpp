@@ -37,6 +37,7 @@ constexpr int EVOLVE_STEP = 53;
 constexpr int OVERLAY_STEP = 54;
 constexpr int HOME_STEP = 55;
 constexpr float CARD_SCALE = 0.91f;
+constexpr float CARD_LIFT = 0.07f;
 /// The growth factor of a grade without a row.
 constexpr int DEFAULT_FACTOR = 4;
 constexpr int CARD_Z = 10;
@@ -202,7 +203,8 @@ void HeroToEvolveUIView::buildCards()
         auto card = heroCard(*mHero, {}, CARD_PRIORITY, nextGrade);
         if (!at || !card)
             continue;
-        card->setPosition(at->position());
+        // The card stands high in its frame, so that the name beneath it stays inside.
+        card->setPosition(at->position() + Vec2{0, CARD_LIFT * at->contentSize().height * at->scaleY()});
         card->setScale(mScale * CARD_SCALE);
         card->setName(nextGrade ? "evolve-after" : "evolve-now");
         mContentNode->addChild(card, at->localZOrder() + CARD_Z);
