@@ -24,8 +24,8 @@ public:
         markRedraw();
     }
     Direction direction() const { return m_direction; }
-    /// The picture shown; it may be swapped while shown (by `setSprite`: what changes in it shows once the bar is
-    /// marked, see `markRedraw`).
+    /// The picture shown; it may be swapped while shown, by `setSprite`. A change made to it in place shows once the
+    /// bar is marked (`markRedraw`), as the picture is no child of the bar's.
     const SpritePtr& sprite() const { return m_sprite; }
     void setSprite(SpritePtr sprite);
 
