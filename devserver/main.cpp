@@ -1,6 +1,8 @@
 #include "devserver/AccountService.h"
 #include "devserver/DevServer.h"
 
+#include "base/Log.h"
+
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     using namespace zelt::devserver;
     DevServerOptions options{.dataDir = defaultDataDir(), .contentDir = defaultContentDir()};
     bool makeKey = false;
+    bool verbose = false;
     CLI::App app{"The game, update and account server for development, on the loopback interface"};
     app.add_option("--data-dir", options.dataDir, "Where updates, accounts and the signing key are kept");
     app.add_option("--port", options.gamePort, "The game port; 0 picks a free one")->capture_default_str();
@@ -48,7 +51,9 @@ int main(int argc, char** argv)
                    "Seconds by which the game's clock runs ahead of the system's, to test a new day")
         ->capture_default_str();
     app.add_flag("--make-key", makeKey, "Print a new account signing key, for DIR/account.key and the client");
+    app.add_flag("--verbose", verbose, "Log what the server does, such as why it closed a connection");
     CLI11_PARSE(app, argc, argv);
+    zelt::log::setVerbose(verbose);
 
     if (makeKey) {
         std::printf("%s\n", makeSigningKey().c_str());

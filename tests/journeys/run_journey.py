@@ -31,8 +31,9 @@ for this runner and never reach the client:
     #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
                                 stand in, by a second client of its own logging in as USER; both must pass
 
-ZELT_JOURNEY_VERBOSE=1 in the environment makes the client log its diagnostics; ZELT_JOURNEY_SERVER_NICE=N runs the
-server at that nice level, to show that the journey waits on the server rather than on a guess of time.
+ZELT_JOURNEY_VERBOSE=1 in the environment makes the client and the server log their diagnostics;
+ZELT_JOURNEY_SERVER_NICE=N runs the server at that nice level, to show that the journey waits on the server rather
+than on a guess of time.
 
 The journey fails when a run of the client exits with a non-zero status, when the server stops on its own, or when
 the server reports a sanitizer error.
@@ -312,7 +313,8 @@ class Journey:
             log_mode = "a"
             self.server = subprocess.Popen(
                 [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
-                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])],
+                 "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])]
+                + (["--verbose"] if os.environ.get("ZELT_JOURNEY_VERBOSE") else []),
                 stdout=subprocess.PIPE, stderr=log, text=True,
                 preexec_fn=(lambda: os.nice(nice)) if nice else None)
             log.close()

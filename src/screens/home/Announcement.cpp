@@ -1,6 +1,7 @@
 #include "screens/home/Announcement.h"
 
 #include "base/Log.h"
+#include "game/MainGame.h"
 #include "logic/SendLogicPacket.h"
 #include "model/ChatData.h"
 #include "model/DataPool.h"
@@ -79,6 +80,11 @@ void Announcement::startRun()
 
 void Announcement::reqMesg(float)
 {
+    // The marquee runs from the first screen, but the server takes this request only from a player in the world:
+    // asked on the road there (a new player choosing a name for five minutes), it would end the connection.
+    const MainGame* game = MainGame::GetSingleton();
+    if (!game || game->GetGameMainProState() < MainGame::GAME_STATE_MAIN_PAGE)
+        return;
     SendLogicPacket::ASKAnnouncement();
 }
 
