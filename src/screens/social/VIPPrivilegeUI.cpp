@@ -93,6 +93,11 @@ void VIPPrivilegeUIView::onDataUpdate(bool full)
     const PlayerData* me = social::player();
     const int level = me ? me->GetVipLevel() : 0;
     const unsigned exp = me ? me->GetVipExp() : 0;
+    // The player's attributes may arrive after the screen opened: it is built again when the VIP standing they
+    // bring differs from the one shown, and left alone (on the page the player turned to) otherwise.
+    if (m_cards && m_shown == std::pair{level, exp})
+        return;
+    m_shown = {level, exp};
     const auto nextRow = findRow<VIPTable>(level + 1);
     const VipProgress progress = vipProgress(level, exp, rows, nextRow ? std::optional(nextRow->exp()) : std::nullopt);
     m_firstLevel = progress.firstLevel;
@@ -209,6 +214,8 @@ const ScreenDescription VIPPrivilegeUI::DESCRIPTION = {
     .viewClass = "VIPPrivilegeUIView",
     .show = GAME_EVENT_VIP_PRIVILEGE_SHOW,
     .close = GAME_EVENT_VIP_PRIVILEGE_CLOSE,
+    .refresh = GAME_EVENT_MAINPAGE_UPDATA,
+    .refreshWhileShown = true,
 };
 
 ScreenFactory vipPrivilegeScreen()

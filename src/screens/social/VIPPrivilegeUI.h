@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace zelt {
 
@@ -60,6 +61,8 @@ private:
     std::shared_ptr<ScrollViewPage> m_pager;
     int m_firstLevel = 1;
     int m_pages = 0;
+    /// The VIP level and experience the cards were built for.
+    std::pair<int, unsigned> m_shown{-1, 0};
     float m_scale = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "screens/campaign/CampaignStage.h"
 #include "screens/home/HomeScreens.h"
 
+#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "model/MailData.h"
 #include "protocol/packets/Mail.h"
@@ -9,8 +10,11 @@
 #include "screens/social/SocialScreens.h"
 #include "screens/social/TeamListUI.h"
 #include "screens/social/UserUpgradeUI.h"
+#include "screens/social/VIPPrivilegeUI.h"
 #include "ui/GuidelinesLayer.h"
 #include "ui/Kit.h"
+
+#include <algorithm>
 
 namespace zelt::testing {
 namespace {
@@ -28,7 +32,7 @@ class SocialScreensTest : public CampaignStage {
 protected:
     ScreenList screens() override
     {
-        return {teamListScreen(), userUpgradeScreen(), messageScreen(), chatMessageScreen()};
+        return {teamListScreen(), userUpgradeScreen(), messageScreen(), chatMessageScreen(), vipPrivilegeScreen()};
     }
 
     void SetUp() override
@@ -37,8 +41,9 @@ protected:
         folder.write("Guide.tab", GUIDE_TABLE);
         CampaignStage::SetUp();
         for (const char* layout : {"Team.layout", "UserUpgrade.layout", "Message.layout", "ChatMessage.layout",
-                                   "MainStatus.layout", "MainNavg.layout"})
+                                   "VipTeQuanView.layout", "MainStatus.layout", "MainNavg.layout"})
             folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
+        folder.write("VIP.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/VIP.tab"));
         folder.write("NewSysTem.tab", tableText(4, {2, 3},
                                                 {{{0, "1"}, {1, "16"}, {3, "The arena opens."}},
                                                  {{0, "2"}, {1, "10"}, {3, "The adventures open."}}}));
@@ -184,6 +189,46 @@ TEST_F(SocialScreensTest, TheChatGivesWayToWhereverItsNavigationBarLeadsAndHomeL
     events->Tick(0);
     EXPECT_FALSE(screen(CHAT)->IsShow());
     EXPECT_EQ(pool->getMainNavgShowUI(), MAIN_NAVG_NONE);
+}
+
+} // namespace
+} // namespace zelt::testing
+
+namespace zelt::testing {
+namespace {
+
+/// Whether a shown text of the node or below it is `text`.
+bool showsText(const Node& node, const std::string& text)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && label->isVisible() && label->string() == text)
+        return true;
+    return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return showsText(*child, text); });
+}
+
+// A slow server's attributes can come after the VIP screen opened: it showed the standing of a player at VIP 0
+// for good. It follows what arrives, and a refresh that brings the same standing leaves the cards alone.
+TEST_F(SocialScreensTest, TheVipScreenFollowsTheStandingThatArrivesAfterItOpened)
+{
+    constexpr size_t VIP = 4;
+    PlayerData* me = objects().getSelf()->playerData();
+    me->SetVipLevel(0);
+    me->SetVipExp(0);
+    raise(GAME_EVENT_VIP_PRIVILEGE_SHOW);
+    auto* view = shown<VIPPrivilegeUIView>(VIP);
+    ASSERT_NE(view, nullptr);
+    screen(VIP)->UpData();
+    EXPECT_TRUE(showsText(*view, "0/200"));
+    const Node* cards = view->namedNode("vip-pages").get();
+
+    raise(GAME_EVENT_MAINPAGE_UPDATA); // nothing new
+    EXPECT_EQ(view->namedNode("vip-pages").get(), cards);
+
+    me->SetVipLevel(1);
+    me->SetVipExp(50);
+    raise(GAME_EVENT_MAINPAGE_UPDATA);
+    EXPECT_TRUE(showsText(*view, "50/400"));
+    EXPECT_FALSE(showsText(*view, "0/200"));
+    EXPECT_NE(view->namedNode("vip-pages").get(), cards);
 }
 
 } // namespace
