@@ -90,6 +90,7 @@ void BitmapLabel::setAlignment(TextAlign align)
 
 void BitmapLabel::relayout()
 {
+    markRedraw();
     m_pieces.clear();
     m_rasterScale = 0;
     if (!m_font) {
@@ -156,6 +157,7 @@ void BitmapLabel::relayout()
 
 void BitmapLabel::rasterMissing(float scale)
 {
+    markRedraw();
     m_rasterScale = scale;
     const TextStyle style = missingStyle(m_font->font);
     for (Piece& piece : m_pieces)

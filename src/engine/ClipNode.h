@@ -9,7 +9,11 @@ class ClipNode : public Node {
 public:
     static std::shared_ptr<ClipNode> create(Size size);
 
-    void setClippingEnabled(bool on) { m_clipping = on; }
+    void setClippingEnabled(bool on)
+    {
+        m_clipping = on;
+        markRedraw();
+    }
     bool isClippingEnabled() const { return m_clipping; }
     /// The clip in world points.
     Rect clipRect() const;

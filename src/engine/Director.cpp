@@ -261,8 +261,10 @@ void Director::frame()
 void Director::draw()
 {
     m_renderer->clear();
-    if (m_running)
+    if (m_running) {
         m_running->visit(*m_renderer, Transform{}, {255, 255, 255, 255});
+        m_renderer->checkRedrawn([&] { m_running->visit(*m_renderer, Transform{}, {255, 255, 255, 255}); });
+    }
     m_renderer->flush();
     m_changed = m_renderer->finishFrame();
 }

@@ -148,6 +148,7 @@ std::string EditBox::displayedText() const
 
 void EditBox::refresh()
 {
+    markRedraw();
     const bool placeholder = m_text.empty() && m_composition.empty();
     m_label->setFontName(placeholder ? m_placeholderFont : m_font);
     m_label->setFontSize(placeholder ? m_placeholderSize : m_fontSize);
@@ -254,7 +255,13 @@ void EditBox::beginEditing()
     auto self = std::static_pointer_cast<EditBox>(shared_from_this());
     focus = self;
     m_blink = 0;
-    schedule(std::string(caretTimer), [this](float dt) { m_blink = std::fmod(m_blink + dt, 1.0f); });
+    markRedraw();
+    schedule(std::string(caretTimer), [this](float dt) {
+        const bool shown = m_blink < 0.5f;
+        m_blink = std::fmod(m_blink + dt, 1.0f);
+        if (shown != (m_blink < 0.5f))
+            markRedraw();
+    });
     if (auto* director = Director::GetSingleton())
         director->startTextInput(nodeToWorldTransform().applyToBox(Rect{{0, 0}, contentSize()}));
     if (auto delegate = m_delegate.lock())

@@ -42,6 +42,7 @@ void Label::relayout(float scale)
 {
     m_scale = scale;
     m_set = TextCache::shared().text(m_text, m_style, scale);
+    markRedraw();
     setContentSize({m_set->layout->width(), m_set->layout->height()});
 }
 
@@ -99,6 +100,8 @@ void Label::setVerticalAlignment(TextVAlign valign)
 
 void Label::enableOutline(Color3B color, float width)
 {
+    if (color != m_outlineColor)
+        markRedraw();
     m_outlineColor = color;
     TextStyle style = m_style;
     style.outline = std::max(0.0f, width);

@@ -51,6 +51,7 @@ void NineSliceSprite::setSpriteFrame(SpriteFramePtr frame)
 {
     const bool sized = m_frame != nullptr;
     m_frame = std::move(frame);
+    markRedraw();
     const Size size = originalSize();
     m_centre = {size.width / 3, size.height / 3, size.width / 3, size.height / 3};
     if (!sized)
@@ -72,6 +73,7 @@ void NineSliceSprite::setCentre(Rect centre)
     const float x1 = std::clamp(centre.maxX(), x0, size.width);
     const float y1 = std::clamp(centre.maxY(), y0, size.height);
     m_centre = {x0, y0, x1 - x0, y1 - y0};
+    markRedraw();
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Transform& world)

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Action.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
 #include <algorithm>
@@ -31,41 +32,103 @@ Node::~Node()
         Scheduler::shared().actions().forget(*this);
 }
 
+// A setter given what the node has already changes nothing, so that an action holding a value still, or a
+// screen setting the same text every second, leaves the node's drawing as it was.
+
 void Node::setPosition(Vec2 position)
 {
+    if (position == m_position)
+        return;
     m_position = position;
-    m_transformDirty = true;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 anchor)
 {
+    if (anchor == m_anchor)
+        return;
     m_anchor = anchor;
-    m_transformDirty = true;
+    markTransformDirty();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
+    if (ignore == m_ignoreAnchor)
+        return;
     m_ignoreAnchor = ignore;
-    m_transformDirty = true;
+    markTransformDirty();
 }
 
 void Node::setContentSize(Size size)
 {
+    if (size == m_contentSize)
+        return;
     m_contentSize = size;
-    m_transformDirty = true;
+    markTransformDirty();
 }
 
 void Node::setScale(float x, float y)
 {
+    if (x == m_scaleX && y == m_scaleY)
+        return;
     m_scaleX = x;
     m_scaleY = y;
-    m_transformDirty = true;
+    markTransformDirty();
 }
 
 void Node::setRotation(float degrees)
 {
+    if (degrees == m_rotation)
+        return;
     m_rotation = degrees;
-    m_transformDirty = true;
+    markTransformDirty();
+}
+
+void Node::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    markRedraw();
+}
+
+void Node::setColor(Color3B color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    markRedraw();
+}
+
+void Node::setOpacity(uint8_t opacity)
+{
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    markRedraw();
+}
+
+void Node::setCascadeColorEnabled(bool on)
+{
+    if (on == m_cascadeColor)
+        return;
+    m_cascadeColor = on;
+    markRedraw();
+}
+
+void Node::setCascadeOpacityEnabled(bool on)
+{
+    if (on == m_cascadeOpacity)
+        return;
+    m_cascadeOpacity = on;
+    markRedraw();
+}
+
+void Node::markRedraw()
+{
+    // Up to the root each time: a node left marked under a hidden one does not stand for the nodes above it.
+    for (Node* node = this; node; node = node->m_parent)
+        node->m_redraw = true;
 }
 
 Color3B Node::displayedColor() const
@@ -114,6 +177,8 @@ void Node::attach(NodePtr child, int zOrder)
     added.m_arrival = nextArrival();
     m_children.push_back(std::move(child));
     m_childrenUnsorted = true;
+    added.m_redraw = true;
+    markRedraw();
     if (m_running) {
         added.onEnter();
         added.onEntered();
@@ -137,6 +202,7 @@ void Node::detach(Node* child, bool cleanup)
     if (found != m_children.end()) {
         m_children.erase(found);
         keep->m_parent = nullptr;
+        markRedraw();
     }
 }
 
@@ -155,6 +221,8 @@ void Node::removeAllChildren(bool cleanup)
 {
     std::vector<NodePtr> leaving;
     leaving.swap(m_children);
+    if (!leaving.empty())
+        markRedraw();
     for (const NodePtr& child : leaving) {
         if (child->m_running) {
             child->onExiting();
@@ -196,6 +264,7 @@ void Node::setLocalZOrder(int zOrder)
     m_arrival = nextArrival();
     if (m_parent)
         m_parent->m_childrenUnsorted = true;
+    markRedraw();
 }
 
 const std::vector<NodePtr>& Node::sortedChildren()
@@ -286,6 +355,14 @@ void Node::visit(Renderer& renderer, const Transform& parentWorld, Color4B inher
 {
     if (!m_visible)
         return;
+    const bool retained = renderer.retaining();
+    if (retained) {
+        if (!m_redraw && renderer.redraw(m_drawn, parentWorld, inherited))
+            return;
+        // Cleared before the children are visited, so that a change made while they draw is drawn next frame.
+        m_redraw = false;
+        renderer.beginRecord(m_drawn);
+    }
     const Transform world = parentWorld * nodeToParentTransform();
     m_drawColor = {modulate(m_color.r, inherited.r), modulate(m_color.g, inherited.g), modulate(m_color.b, inherited.b),
                    modulate(m_opacity, inherited.a)};
@@ -298,6 +375,8 @@ void Node::visit(Renderer& renderer, const Transform& parentWorld, Color4B inher
     draw(renderer, world);
     for (; i < children.size(); ++i)
         children[i]->visit(renderer, world, passed);
+    if (retained)
+        renderer.endRecord(m_drawn, parentWorld, inherited);
 }
 
 void Node::draw(Renderer&, const Transform&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/DrawRecord.h"
 #include "engine/Geometry.h"
 #include "engine/Transform.h"
 
@@ -60,7 +61,7 @@ public:
     void setRotation(float degrees);
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible);
 
     // Identity.
     int tag() const { return m_tag; }
@@ -73,13 +74,13 @@ public:
 
     // Colour and opacity. With cascading on, children are tinted and faded by this node's displayed values.
     Color3B color() const { return m_color; }
-    virtual void setColor(Color3B color) { m_color = color; }
+    virtual void setColor(Color3B color);
     uint8_t opacity() const { return m_opacity; }
-    virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     bool cascadesColor() const { return m_cascadeColor; }
-    void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
+    void setCascadeColorEnabled(bool on);
     bool cascadesOpacity() const { return m_cascadeOpacity; }
-    void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+    void setCascadeOpacityEnabled(bool on);
     Color3B displayedColor() const;
     uint8_t displayedOpacity() const;
 
@@ -130,6 +131,9 @@ public:
     virtual void visit(Renderer& renderer, const Transform& parentWorld, Color4B inherited);
     /// Draws this node alone. `world` maps the content box to the world.
     virtual void draw(Renderer& renderer, const Transform& world);
+    /// Has the node drawn afresh at the next frame, and the nodes above it: a frame draws again unchanged what a
+    /// node drew before until this is called, so whatever changes what `draw` draws calls it. The setters here do.
+    void markRedraw();
 
     // Timers: paused while the node is out of the running scene, dropped with it.
     /// Calls `callback` every `interval` seconds (0: every frame), `times` times, first after `delay` seconds.
@@ -170,7 +174,11 @@ public:
 protected:
     /// Colour and opacity to draw with, worked out by `visit`.
     Color4B drawColor() const { return m_drawColor; }
-    void markTransformDirty() { m_transformDirty = true; }
+    void markTransformDirty()
+    {
+        m_transformDirty = true;
+        markRedraw();
+    }
 
 private:
     friend class Scheduler;
@@ -201,6 +209,8 @@ private:
     /// Set once the node has had timers, so that destruction only then looks for them.
     bool m_hadTimers = false;
     mutable bool m_transformDirty = true;
+    /// Something of this node or under it changed since it was last drawn.
+    bool m_redraw = true;
     int m_zOrder = 0;
     unsigned m_arrival = 0;
     int m_tag = invalidTag;
@@ -213,6 +223,7 @@ private:
     Node* m_parent = nullptr;
     std::vector<NodePtr> m_children;
     std::vector<RunningAction> m_actions;
+    DrawRecord m_drawn;
     // Seldom read while frames run.
     std::string m_name;
     std::any m_userData;

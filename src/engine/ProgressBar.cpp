@@ -21,12 +21,17 @@ std::shared_ptr<ProgressBar> ProgressBar::create(SpritePtr sprite)
 
 void ProgressBar::setPercentage(float percentage)
 {
-    m_percentage = std::clamp(percentage, 0.0f, 100.0f);
+    const float clamped = std::clamp(percentage, 0.0f, 100.0f);
+    if (clamped == m_percentage)
+        return;
+    m_percentage = clamped;
+    markRedraw();
 }
 
 void ProgressBar::setSprite(SpritePtr sprite)
 {
     m_sprite = std::move(sprite);
+    markRedraw();
     if (m_sprite)
         setContentSize(m_sprite->contentSize());
 }

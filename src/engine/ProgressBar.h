@@ -18,9 +18,14 @@ public:
     /// Clamped to 0 to 100.
     void setPercentage(float percentage);
     float percentage() const { return m_percentage; }
-    void setDirection(Direction direction) { m_direction = direction; }
+    void setDirection(Direction direction)
+    {
+        m_direction = direction;
+        markRedraw();
+    }
     Direction direction() const { return m_direction; }
-    /// The picture shown; it may be swapped while shown.
+    /// The picture shown; it may be swapped while shown, by `setSprite`. A change made to it in place shows once the
+    /// bar is marked (`markRedraw`), as the picture is no child of the bar's.
     const SpritePtr& sprite() const { return m_sprite; }
     void setSprite(SpritePtr sprite);
 

@@ -97,6 +97,8 @@ struct Command {
     /// The clip in force, the pixels it may touch within it, and those it leaves opaque.
     Box clip, bounds, cover;
     uint64_t hash = 0;
+    /// The texture's version when the command was made.
+    uint64_t version = 0;
 };
 
 } // namespace
@@ -130,6 +132,24 @@ struct Renderer::State {
 
     // The frame being gathered and what the last one left in each tile.
     std::vector<Command> commands;
+    /// The last frame's commands, kept for the nodes that draw again what they drew then.
+    std::vector<Command> lastCommands;
+    /// A node being visited while retaining: the stamp and start of its run in the last frame (0 and -1 when it has
+    /// none there) and in this one. The first stands for the frame itself.
+    struct Visit {
+        uint64_t lastStamp;
+        int64_t lastBegin;
+        uint64_t stamp;
+        uint32_t begin;
+    };
+    std::vector<Visit> visits;
+    /// The frame's own stamp in the last frame, 0 when its commands cannot be given again.
+    uint64_t lastFrameStamp = 0;
+    uint64_t stamps = 0;
+    bool gathering = false;
+    /// Off while a check gathers a frame afresh.
+    bool retain = true;
+    std::vector<Command> retained;
     std::vector<size_t> covering, lastCovering;
     /// For each tile, one more than the command from which it is drawn (the topmost covering it whole), or 0 when
     /// it is cleared and drawn from the first; and the same for each changed box.
@@ -265,8 +285,10 @@ struct Renderer::State {
         uint64_t hash = mix(uint64_t(command.kind), uint64_t(command.flipX) | uint64_t(command.flipY) << 1);
         hash = mix(hash, uint64_t(command.color.r) | uint64_t(command.color.g) << 8 | uint64_t(command.color.b) << 16 |
                              uint64_t(command.color.a) << 24);
-        if (command.texture)
-            hash = mix(mix(hash, command.texture->serial()), command.texture->version());
+        if (command.texture) {
+            command.version = command.texture->version();
+            hash = mix(mix(hash, command.texture->serial()), command.version);
+        }
         hash = mix(mix(mix(hash, boxBits(command.from)), boxBits(command.to)), boxBits(command.clip));
         hash = mix(mix(hash, bits(command.source.minX()) | bits(command.source.minY()) << 32),
                    bits(command.source.size.width) | bits(command.source.size.height) << 32);
@@ -683,6 +705,13 @@ struct Renderer::State {
         }
     }
 
+    /// The last frame's commands can no longer be given again.
+    void forgetLast()
+    {
+        lastCommands.clear();
+        lastFrameStamp = 0;
+    }
+
     void checkWhole()
     {
         aside.assign(size_t(frame.width) * size_t(frame.height), 0);
@@ -712,6 +741,7 @@ Renderer::Renderer(SDL_Surface* frame) : m_state(std::make_unique<State>())
     m_state->generation = newGeneration();
     m_state->clips.reserve(16);
     m_state->commands.reserve(512);
+    m_state->lastCommands.reserve(512);
     m_state->covering.reserve(512);
     m_state->lastCovering.reserve(512);
     for (auto* marks : {&m_state->marks, &m_state->lastMarks})
@@ -729,6 +759,7 @@ Renderer::~Renderer() = default;
 void Renderer::setFrame(SDL_Surface* frame)
 {
     m_state->useFrame(frame);
+    m_state->forgetLast();
 }
 
 SDL_Surface* Renderer::frame() const
@@ -751,6 +782,7 @@ void Renderer::setOutput(Size design, Size pixels)
                 std::round((pixels.height - design.height * s.scale) / 2)};
     s.resetClips();
     s.whole = true;
+    s.forgetLast();
 }
 
 Size Renderer::designSize() const
@@ -783,6 +815,99 @@ void Renderer::clear()
         return;
     }
     s.commands.clear();
+    s.resetClips();
+    s.visits.clear();
+    s.visits.push_back({s.lastFrameStamp, s.lastFrameStamp != 0 ? 0 : -1, ++s.stamps, 0});
+    s.gathering = true;
+}
+
+bool Renderer::retaining() const
+{
+    const State& s = *m_state;
+    return s.gathering && s.retain && !s.dry && !s.immediate() && !s.visits.empty();
+}
+
+void Renderer::beginRecord(const DrawRecord& record)
+{
+    State& s = *m_state;
+    const State::Visit& parent = s.visits.back();
+    const bool known = record.stamp != 0 && parent.lastBegin >= 0 && record.parent == parent.lastStamp;
+    s.visits.push_back({known ? record.stamp : 0, known ? parent.lastBegin + record.begin : -1, ++s.stamps,
+                        uint32_t(s.commands.size())});
+}
+
+void Renderer::endRecord(DrawRecord& record, const Transform& parentWorld, Color4B inherited)
+{
+    State& s = *m_state;
+    if (s.visits.size() < 2)
+        return;
+    const State::Visit own = s.visits.back();
+    s.visits.pop_back();
+    const State::Visit& parent = s.visits.back();
+    record = {own.stamp, parent.stamp,  own.begin - parent.begin, uint32_t(s.commands.size() - own.begin), parentWorld,
+              inherited, s.clips.back()};
+}
+
+bool Renderer::redraw(DrawRecord& record, const Transform& parentWorld, Color4B inherited)
+{
+    State& s = *m_state;
+    if (s.visits.empty())
+        return false;
+    const State::Visit& parent = s.visits.back();
+    if (record.stamp == 0 || parent.lastBegin < 0 || record.parent != parent.lastStamp ||
+        size_t(parent.lastBegin) + record.begin + record.count > s.lastCommands.size() ||
+        !(record.parentWorld == parentWorld) || !(record.inherited == inherited) || !(record.clip == s.clips.back()))
+        return false;
+    const auto first = s.lastCommands.begin() + parent.lastBegin + record.begin;
+    const auto last = first + record.count;
+    const size_t begin = s.commands.size();
+    for (auto at = first; at != last; ++at) {
+        Command& again = s.commands.emplace_back(*at);
+        if (!again.texture)
+            continue;
+        // A picture drawn into since is drawn afresh. Asking for the pixels also tells the texture it is still
+        // drawn, and unpacks them if they were packed.
+        again.picture = again.texture->picture();
+        if (again.texture->version() != again.version || !again.picture.pixels) {
+            s.commands.resize(begin);
+            return false;
+        }
+    }
+    // The same run, now within the parent's new one; the node's own stamp stays, and with it its children's records.
+    record.parent = parent.stamp;
+    record.begin = uint32_t(begin) - parent.begin;
+    return true;
+}
+
+void Renderer::releasePictures()
+{
+    m_state->forgetLast();
+}
+
+void Renderer::checkRedrawn(const std::function<void()>& gather)
+{
+    State& s = *m_state;
+    if (!s.check || !retaining())
+        return;
+    s.retained.swap(s.commands);
+    s.commands.clear();
+    s.resetClips();
+    s.retain = false;
+    gather();
+    s.retain = true;
+    const size_t both = std::min(s.commands.size(), s.retained.size());
+    size_t differing = 0;
+    while (differing < both && s.commands[differing].hash == s.retained[differing].hash &&
+           s.commands[differing].bounds == s.retained[differing].bounds &&
+           s.commands[differing].cover == s.retained[differing].cover)
+        ++differing;
+    if (differing < both || s.commands.size() != s.retained.size()) {
+        ++s.mismatches;
+        log::error("the frame drawn from the commands kept differs from the whole frame at command {} of {} ({} kept)",
+                   differing, s.commands.size(), s.retained.size());
+    }
+    s.commands.swap(s.retained);
+    s.retained.clear();
     s.resetClips();
 }
 
@@ -903,6 +1028,8 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     s.drawn = 0;
     if (s.dry || s.immediate() || !s.frame.pixels) {
         s.commands.clear();
+        s.forgetLast();
+        s.gathering = false;
         return s.changed;
     }
     s.covering.clear();
@@ -943,8 +1070,11 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     std::swap(s.sorted, s.lastSorted);
     std::swap(s.starts, s.lastStarts);
     std::swap(s.covering, s.lastCovering);
-    // The pictures may go once the frame is drawn.
+    // Kept for the nodes that give them again next frame; the pictures of the frame before may go.
+    std::swap(s.commands, s.lastCommands);
     s.commands.clear();
+    s.lastFrameStamp = s.visits.empty() ? 0 : s.visits.front().stamp;
+    s.gathering = false;
     return s.changed;
 }
 

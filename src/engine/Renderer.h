@@ -2,11 +2,13 @@
 
 #include "engine/Blend.h"
 #include "engine/Color.h"
+#include "engine/DrawRecord.h"
 #include "engine/Geometry.h"
 #include "engine/Raster.h"
 #include "engine/Transform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,9 @@ class Texture;
 /// the frame is divided into tiles, each remembers what was drawn over it, and only the tiles where that changed
 /// are drawn again, from the topmost opaque picture that covers them whole. A frame where nothing changed draws
 /// nothing.
+///
+/// A node that changed nothing since the last frame is not visited: the commands it gave then are taken again
+/// (see `redraw`), so a frame where little moves touches little of the scene.
 class Renderer {
 public:
     /// Does not take `frame`: the director owns it.
@@ -54,6 +59,23 @@ public:
     /// Limits drawing to `world` (in design points) within the current limit, until the matching `popClip`.
     void pushClip(const Rect& world);
     void popClip();
+    /// Whether what nodes draw is kept for the next frame: not in a dry run, drawing into a texture, or outside a
+    /// frame.
+    bool retaining() const;
+    /// Gives again the commands `record` kept of the last frame, when they were made under the same parent's world,
+    /// cascaded colour and clip, and their pictures are the same; false, giving nothing, when the node must be
+    /// visited afresh. Only while retaining.
+    bool redraw(DrawRecord& record, const Transform& parentWorld, Color4B inherited);
+    /// Around a node's visit while retaining: what it and its children give from `beginRecord` to `endRecord` is
+    /// kept in `record`, made under `parentWorld` and `inherited`.
+    void beginRecord(const DrawRecord& record);
+    void endRecord(DrawRecord& record, const Transform& parentWorld, Color4B inherited);
+    /// Lets go of the last frame's commands and the pictures they hold, so that a cache may free the pictures no
+    /// node holds; the next frame visits every node.
+    void releasePictures();
+    /// While checking changes, gathers the frame again by `gather` with nothing taken from the last frame, and
+    /// compares the two; the frame drawn is still the one first gathered.
+    void checkRedrawn(const std::function<void()>& gather);
     /// In a dry run, forgets what has been gathered.
     void flush();
     /// Draws the frame where it differs from the one before; the boxes of output pixels that changed.

@@ -54,12 +54,14 @@ void Sprite::setTexture(TexturePtr texture)
 {
     m_frame = nullptr;
     m_texture = std::move(texture);
+    markRedraw();
     setTextureRect(m_texture ? Rect{{0, 0}, m_texture->size()} : Rect{});
 }
 
 void Sprite::setTextureRect(const Rect& rect)
 {
     m_rect = rect;
+    markRedraw();
     setContentSize(rect.size);
 }
 
@@ -69,10 +71,29 @@ void Sprite::setSpriteFrame(SpriteFramePtr frame)
         m_frame = nullptr;
         return;
     }
+    if (frame == m_frame)
+        return;
     m_texture = frame->texture;
     m_rect = frame->rect;
     m_frame = std::move(frame);
+    markRedraw();
     setContentSize(m_rect.size);
+}
+
+void Sprite::setFlippedX(bool flip)
+{
+    if (flip == m_flipX)
+        return;
+    m_flipX = flip;
+    markRedraw();
+}
+
+void Sprite::setFlippedY(bool flip)
+{
+    if (flip == m_flipY)
+        return;
+    m_flipY = flip;
+    markRedraw();
 }
 
 bool Sprite::setSpriteFrame(std::string_view name)

@@ -35,9 +35,9 @@ public:
     Rect textureRect() const { return m_rect; }
 
     bool isFlippedX() const { return m_flipX; }
-    void setFlippedX(bool flip) { m_flipX = flip; }
+    void setFlippedX(bool flip);
     bool isFlippedY() const { return m_flipY; }
-    void setFlippedY(bool flip) { m_flipY = flip; }
+    void setFlippedY(bool flip);
 
     void draw(Renderer& renderer, const Transform& world) override;
 

@@ -1,7 +1,9 @@
 #include "engine/TextureCache.h"
 
 #include "base/Missing.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <malloc.h>
@@ -93,6 +95,9 @@ void TextureCache::remove(std::string_view file)
 
 void TextureCache::removeUnused()
 {
+    // The last frame's commands hold what it drew, for the nodes that draw it again.
+    if (Director* director = Director::GetSingleton())
+        director->renderer().releasePictures();
     for (auto entry = m_textures.begin(); entry != m_textures.end();) {
         if (entry->second.texture.use_count() != 1) {
             ++entry;
