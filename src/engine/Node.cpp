@@ -18,6 +18,16 @@ unsigned nextArrival()
     return ++counter;
 }
 
+/// Gives `field` its new value; false when it had that value already.
+template <class T>
+bool change(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 } // namespace
 
 Node::Node() = default;
@@ -37,91 +47,69 @@ Node::~Node()
 
 void Node::setPosition(Vec2 position)
 {
-    if (position == m_position)
-        return;
-    m_position = position;
-    markTransformDirty();
+    if (change(m_position, position))
+        markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 anchor)
 {
-    if (anchor == m_anchor)
-        return;
-    m_anchor = anchor;
-    markTransformDirty();
+    if (change(m_anchor, anchor))
+        markTransformDirty();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
-    if (ignore == m_ignoreAnchor)
-        return;
-    m_ignoreAnchor = ignore;
-    markTransformDirty();
+    if (change(m_ignoreAnchor, ignore))
+        markTransformDirty();
 }
 
 void Node::setContentSize(Size size)
 {
-    if (size == m_contentSize)
-        return;
-    m_contentSize = size;
-    markTransformDirty();
+    if (change(m_contentSize, size))
+        markTransformDirty();
 }
 
 void Node::setScale(float x, float y)
 {
-    if (x == m_scaleX && y == m_scaleY)
-        return;
-    m_scaleX = x;
-    m_scaleY = y;
-    markTransformDirty();
+    const bool wider = change(m_scaleX, x);
+    if (change(m_scaleY, y) || wider)
+        markTransformDirty();
 }
 
 void Node::setRotation(float degrees)
 {
-    if (degrees == m_rotation)
-        return;
-    m_rotation = degrees;
-    markTransformDirty();
+    if (change(m_rotation, degrees))
+        markTransformDirty();
 }
 
 void Node::setVisible(bool visible)
 {
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    markRedraw();
+    if (change(m_visible, visible))
+        markRedraw();
 }
 
 void Node::setColor(Color3B color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    markRedraw();
+    if (change(m_color, color))
+        markRedraw();
 }
 
 void Node::setOpacity(uint8_t opacity)
 {
-    if (opacity == m_opacity)
-        return;
-    m_opacity = opacity;
-    markRedraw();
+    if (change(m_opacity, opacity))
+        markRedraw();
 }
 
 void Node::setCascadeColorEnabled(bool on)
 {
-    if (on == m_cascadeColor)
-        return;
-    m_cascadeColor = on;
-    markRedraw();
+    if (change(m_cascadeColor, on))
+        markRedraw();
 }
 
 void Node::setCascadeOpacityEnabled(bool on)
 {
-    if (on == m_cascadeOpacity)
-        return;
-    m_cascadeOpacity = on;
-    markRedraw();
+    if (change(m_cascadeOpacity, on))
+        markRedraw();
 }
 
 void Node::markRedraw()
