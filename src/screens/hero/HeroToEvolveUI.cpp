@@ -37,7 +37,7 @@ constexpr int EVOLVE_STEP = 53;
 constexpr int OVERLAY_STEP = 54;
 constexpr int HOME_STEP = 55;
 constexpr float CARD_SCALE = 0.91f;
-constexpr float CARD_LIFT = 0.07f;
+constexpr float CARD_LIFT = 0.08f;
 /// The growth factor of a grade without a row.
 constexpr int DEFAULT_FACTOR = 4;
 constexpr int CARD_Z = 10;
