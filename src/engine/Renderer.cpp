@@ -147,6 +147,8 @@ struct Renderer::State {
     uint64_t lastFrameStamp = 0;
     uint64_t stamps = 0;
     bool gathering = false;
+    /// `Texture::changeCount` when this frame and the last began to be gathered.
+    uint64_t framePictures = 0, lastFramePictures = ~uint64_t(0);
     /// Off while a check gathers a frame afresh.
     bool retain = true;
     std::vector<Command> retained;
@@ -205,11 +207,10 @@ struct Renderer::State {
     uint64_t frames = 0;
     int columns = 0, rows = 0;
     /// What the last frame drew, kept once its commands are gone: each command's hash and the pixels it may touch,
-    /// the hashes sorted with their places, and each tile's start.
+    /// and each tile's start; and the hashes of both frames sorted with their places, when they are needed.
     std::vector<Mark> marks, lastMarks;
     std::vector<std::pair<uint64_t, uint32_t>> sorted, lastSorted;
     std::vector<uint32_t> lastStarts;
-    bool unique = false, lastUnique = false;
     /// For each command of this frame, whether the last one drew it too; the same for the last frame's commands.
     std::vector<uint8_t> matched, lastMatched;
     /// For each tile, the pixels of it to draw again.
@@ -351,28 +352,40 @@ struct Renderer::State {
                      [&](size_t at, const Box&) { into[at] = mix(into[at], frameMarks[k].hash); });
     }
 
-    /// Takes this frame's marks from its commands, and sorts their hashes.
+    /// Takes this frame's marks from its commands.
     void takeMarks()
     {
         marks.clear();
-        sorted.clear();
-        for (size_t k = 0; k < commands.size(); ++k) {
-            marks.push_back({commands[k].hash, commands[k].bounds});
-            sorted.emplace_back(commands[k].hash, uint32_t(k));
-        }
-        std::sort(sorted.begin(), sorted.end());
-        unique = std::adjacent_find(sorted.begin(), sorted.end(),
-                                    [](const auto& a, const auto& b) { return a.first == b.first; }) == sorted.end();
+        for (const Command& command : commands)
+            marks.push_back({command.hash, command.bounds});
     }
 
-    /// Finds which commands of this frame the last one drew too, by their hashes. False when a hash comes twice in
-    /// a frame, or when the commands both frames drew come in another order: then what changed is found by tiles.
+    /// The hashes of `frameMarks` in order, each with its place; whether no hash comes twice.
+    static bool sortMarks(const std::vector<Mark>& frameMarks, std::vector<std::pair<uint64_t, uint32_t>>& into)
+    {
+        into.clear();
+        for (size_t k = 0; k < frameMarks.size(); ++k)
+            into.emplace_back(frameMarks[k].hash, uint32_t(k));
+        std::sort(into.begin(), into.end());
+        return std::adjacent_find(into.begin(), into.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }) == into.end();
+    }
+
+    /// Finds which commands of this frame the last one drew too. Most frames give as many commands as the last,
+    /// changed here and there: those that agree place by place are the same, and the rest, in both frames, are
+    /// what changed. Otherwise by their hashes; false when a hash comes twice in a frame, or when the commands both
+    /// frames drew come in another order: then what changed is found by tiles.
     bool matchCommands()
     {
-        if (!unique || !lastUnique)
-            return false;
         matched.assign(marks.size(), 0);
         lastMatched.assign(lastMarks.size(), 0);
+        if (marks.size() == lastMarks.size()) {
+            for (size_t k = 0; k < marks.size(); ++k)
+                matched[k] = lastMatched[k] = marks[k].hash == lastMarks[k].hash;
+            return true;
+        }
+        if (!sortMarks(marks, sorted) || !sortMarks(lastMarks, lastSorted))
+            return false;
         for (size_t i = 0, j = 0; i < sorted.size() && j < lastSorted.size();) {
             if (sorted[i].first < lastSorted[j].first) {
                 ++i;
@@ -816,6 +829,8 @@ void Renderer::clear()
     }
     s.commands.clear();
     s.resetClips();
+    s.lastFramePictures = s.framePictures;
+    s.framePictures = Texture::changeCount();
     s.visits.clear();
     s.visits.push_back({s.lastFrameStamp, s.lastFrameStamp != 0 ? 0 : -1, ++s.stamps, 0});
     s.gathering = true;
@@ -861,17 +876,26 @@ bool Renderer::redraw(DrawRecord& record, const Transform& parentWorld, Color4B 
     const auto first = s.lastCommands.begin() + parent.lastBegin + record.begin;
     const auto last = first + record.count;
     const size_t begin = s.commands.size();
+    // The last frame's commands go when this one ends, so they are moved, not copied; one taken already (its hash
+    // cleared) cannot be given twice.
+    const auto giveBack = [&] {
+        std::move(s.commands.begin() + std::ptrdiff_t(begin), s.commands.end(), first);
+        s.commands.resize(begin);
+        return false;
+    };
+    // With no picture changed since the last frame began, each command's picture is still the one it holds.
+    const bool samePictures = Texture::changeCount() == s.lastFramePictures;
     for (auto at = first; at != last; ++at) {
-        Command& again = s.commands.emplace_back(*at);
-        if (!again.texture)
+        if (at->hash == 0)
+            return giveBack();
+        Command& again = s.commands.emplace_back(std::move(*at));
+        at->hash = 0;
+        if (!again.texture || samePictures)
             continue;
-        // A picture drawn into since is drawn afresh. Asking for the pixels also tells the texture it is still
-        // drawn, and unpacks them if they were packed.
+        // A picture drawn into since is drawn afresh. Asking for the pixels also unpacks them if they were packed.
         again.picture = again.texture->picture();
-        if (again.texture->version() != again.version || !again.picture.pixels) {
-            s.commands.resize(begin);
-            return false;
-        }
+        if (again.texture->version() != again.version || !again.picture.pixels)
+            return giveBack();
     }
     // The same run, now within the parent's new one; the node's own stamp stays, and with it its children's records.
     record.parent = parent.stamp;
@@ -1066,10 +1090,17 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     s.clearDamage();
     s.trimCopies();
     std::swap(s.marks, s.lastMarks);
-    s.lastUnique = s.unique;
-    std::swap(s.sorted, s.lastSorted);
     std::swap(s.starts, s.lastStarts);
     std::swap(s.covering, s.lastCovering);
+    // The pictures of commands given again are not asked for their pixels each frame: they are told now and then
+    // that they are still drawn, well within the frames after which an undrawn picture is packed.
+    constexpr uint64_t stillDrawnEvery = 8;
+    if (s.frames % stillDrawnEvery == 0) {
+        for (const Command& command : s.commands) {
+            if (command.texture)
+                command.texture->stillDrawn();
+        }
+    }
     // Kept for the nodes that give them again next frame; the pictures of the frame before may go.
     std::swap(s.commands, s.lastCommands);
     s.commands.clear();

@@ -53,6 +53,7 @@ SDL_Surface* normalised(SDL_Surface* surface)
 }
 
 std::atomic<uint64_t> frames{0};
+std::atomic<uint64_t> changes{0};
 
 uint64_t nextSerial()
 {
@@ -170,6 +171,7 @@ bool Texture::prepare()
 {
     if (m_prepared)
         return m_surface != nullptr;
+    noteChange();
     if (!m_surface && m_fill) {
         // Filled in place, once, the first time it is drawn.
         SDL_Surface* surface = newSurface(m_width, m_height);
@@ -212,6 +214,16 @@ void Texture::countFrame()
     frames.fetch_add(1, std::memory_order_relaxed);
 }
 
+uint64_t Texture::changeCount()
+{
+    return changes.load(std::memory_order_relaxed);
+}
+
+void Texture::noteChange()
+{
+    changes.fetch_add(1, std::memory_order_relaxed);
+}
+
 bool Texture::forgetPixels(std::function<bool(std::span<uint8_t>)> fill)
 {
     if (!fill || !m_prepared || m_target || !m_surface)
@@ -220,6 +232,7 @@ bool Texture::forgetPixels(std::function<bool(std::span<uint8_t>)> fill)
     m_surface = nullptr;
     m_prepared = false;
     m_fill = std::move(fill);
+    noteChange();
     m_fillPremultiplied = true;
     return true;
 }

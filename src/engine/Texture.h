@@ -69,15 +69,24 @@ public:
     /// A drawing target's pixels to draw into; no pixels for any other picture.
     raster::Pixels canvas();
     /// A drawing target has been drawn into.
-    void touched() { ++m_version; }
+    void touched()
+    {
+        ++m_version;
+        noteChange();
+    }
     /// Gives back the pixels of a picture that has been drawn; `fill` writes the same premultiplied words again
     /// when it is next drawn. False, changing nothing, for a picture not drawn yet and for a drawing target.
     bool forgetPixels(std::function<bool(std::span<uint8_t>)> fill);
     /// The renderer's count of frames, when the picture was last asked for to draw.
     uint64_t lastDrawnFrame() const { return m_lastDrawn; }
+    /// Tells the picture it is still drawn, as asking for its pixels does.
+    void stillDrawn() { m_lastDrawn = frameCount(); }
     /// The count `lastDrawnFrame` is taken from, stepped by the renderer after each frame.
     static uint64_t frameCount();
     static void countFrame();
+    /// Stepped whenever a picture's pixels are filled, packed away or drawn into: while it stays the same, every
+    /// picture gives the very `picture()` and `version()` it gave before.
+    static uint64_t changeCount();
     /// The pixels as straight-alpha RGBA, `width` * 4 bytes a row, whatever state the picture is in; empty when it
     /// cannot be drawn.
     std::vector<uint8_t> straightPixels();
@@ -85,6 +94,7 @@ public:
 private:
     explicit Texture(SDL_Surface* surface, std::string name);
     bool prepare();
+    static void noteChange();
 
     /// Straight-alpha RGBA until prepared, premultiplied 0xAARRGGBB words after.
     SDL_Surface* m_surface = nullptr;

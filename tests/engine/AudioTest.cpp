@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -115,10 +116,12 @@ TEST_F(AudioTest, ADevicePlaysMusicAndEffectsAndRefusesWhatItCannotDecode)
     EXPECT_FALSE(audio.effectLoaded("broken.wav"));
     EXPECT_FALSE(audio.playMusic("broken.wav", true));
     EXPECT_EQ(m_missing, 0);
+    // The list is the run's: other tests in this process may have added theirs.
     const auto damaged = damagedFiles();
-    ASSERT_EQ(damaged.size(), 1U);
-    EXPECT_EQ(damaged[0].kind, "sound");
-    EXPECT_EQ(damaged[0].file, "broken.wav");
+    const auto broken = std::count_if(damaged.begin(), damaged.end(), [](const DamagedFile& file) {
+        return file.kind == "sound" && file.file == "broken.wav";
+    });
+    EXPECT_EQ(broken, 1);
 }
 
 } // namespace

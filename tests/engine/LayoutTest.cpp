@@ -268,7 +268,12 @@ TEST_F(LayoutTest, ALayoutThatIsNotXmlIsNamedDamagedOnceWhereverItIsRead)
                  [](const std::string& line) { return line.find("damaged") != std::string::npos; });
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("Cut.layout cannot be read: line 3:"), std::string::npos) << warnings[0];
-    const auto damaged = damagedFiles();
+    // The list is the run's: other tests in this process may have added theirs before.
+    std::vector<DamagedFile> damaged;
+    for (const DamagedFile& file : damagedFiles()) {
+        if (file.file == "Cut.layout" || file.file == "Whole.layout")
+            damaged.push_back(file);
+    }
     ASSERT_EQ(damaged.size(), 1U);
     EXPECT_EQ(damaged[0].kind, "layout");
     EXPECT_EQ(damaged[0].file, "Cut.layout");
