@@ -105,7 +105,7 @@ bool ChatMessageUIView::send()
     }
     const SystemTimer* timer = SystemTimer::GetSingleton();
     const uint64_t now = timer ? timer->GetNowTime() : 0;
-    if (static_cast<float>(now - m_lastSent) * 0.001f < PAUSE) {
+    if (m_lastSent && static_cast<float>(now - *m_lastSent) * 0.001f < PAUSE) {
         refuse(static_cast<int>(SocialText::ChatTooFast));
         return false;
     }

@@ -12,7 +12,9 @@
 #include "ui/ScreenView.h"
 #include "ui/TableList.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zelt {
@@ -57,7 +59,8 @@ private:
     /// The height of each shown line, newest first.
     std::vector<float> m_heights;
     std::vector<Record> m_records;
-    uint64_t m_lastSent = 0;
+    /// The game clock when the last line went, none before the first: a first line is never too soon.
+    std::optional<uint64_t> m_lastSent;
 };
 
 using ChatMessageUIViewLoader = ViewLoader<ChatMessageUIView>;

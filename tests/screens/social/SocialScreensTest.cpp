@@ -191,6 +191,24 @@ TEST_F(SocialScreensTest, TheChatGivesWayToWhereverItsNavigationBarLeadsAndHomeL
     EXPECT_EQ(pool->getMainNavgShowUI(), MAIN_NAVG_NONE);
 }
 
+// The pause between lines was measured from a game clock of 0, so a player who opened the chat within three
+// seconds of the game's start was told they talked too fast before they had said anything.
+TEST_F(SocialScreensTest, AFirstChatLineIsNeverTooSoon)
+{
+    constexpr size_t CHAT = 3;
+    setLevel(30);
+    raise(GAME_EVENT_CHATMESSAGE_SHOW);
+    auto* chat = shown<ChatMessageUIView>(CHAT);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(chat->editBox(), nullptr);
+    chat->editBox()->setText("Hello");
+    chat->send();
+    const auto& children = chat->children();
+    EXPECT_TRUE(std::none_of(children.begin(), children.end(), [](const NodePtr& child) {
+        return dynamic_cast<ModalDialogView*>(child.get()) != nullptr;
+    }));
+}
+
 } // namespace
 } // namespace zelt::testing
 
