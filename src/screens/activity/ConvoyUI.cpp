@@ -233,6 +233,10 @@ void ConvoyUIView::onConvoy()
         if (const auto start = mStartConvoy.lock())
             start->setEnabled(record->getEscortNum() != 0);
     }
+    // Until the escort's own data has come, Set out has nothing to act on: it stays grey rather than swallow a tap.
+    if (record->getConvoyUIViewStatus() == Status::CONVOY_NOTHING_RECEIVED)
+        if (const auto start = mStartConvoy.lock())
+            start->setEnabled(false);
     if (record->getEscrotMark() == 0 && record->isRecvGCSendEscortDataPacket()) {
         record->setRecvGCSendEscortDataPacket(0);
         m_remaining = record->getRemainingTime();

@@ -3,12 +3,14 @@
 #include "engine/MenuItem.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
+#include "model/EscortDataClient.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
 #include "model/WoodsData.h"
 #include "screens/activity/ActivityQiYuUI.h"
 #include "screens/activity/ActivityQiYuZeiUI.h"
+#include "screens/activity/ConvoyUI.h"
 #include "screens/activity/WarTreeUI.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,21 @@ TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)
         EXPECT_EQ(DataPool::GetSingleton()->getTreeShowUI(),
                   c.tip ? WarTreeUIView::TREE_PAGE : WarTreeUIView::ROB_PAGE);
     }
+}
+
+// Opened before the escort's data came, Set out looked ready and swallowed the tap: it did nothing, and the player
+// saw no convoy leave.
+TEST_F(AdventureScreensTest, SetOutStaysGreyUntilTheEscortsDataHasCome)
+{
+    auto& convoy = open<ConvoyUIView>(GAME_EVENT_CONVOY_SHOW, "ConvoyUI");
+    auto* start = dynamic_cast<MenuItem*>(convoy.namedNode("start-escort").get());
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isEnabled());
+    EscortDataClient& record = *player().getEscortData();
+    record.setConvoyUIViewStatus(EscortDataClient::CONVOY_IDLE);
+    record.setEscortNum(ConvoyUIView::ESCORTS_PER_REFILL);
+    convoy.onDataUpdate(true);
+    EXPECT_TRUE(start->isEnabled());
 }
 
 } // namespace
