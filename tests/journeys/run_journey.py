@@ -549,7 +549,10 @@ class Journey:
                 fail(f"run {index} of the client did not end within {CLIENT_RUN_SECONDS} s")
             if run.returncode != 0:
                 if second:
+                    # What the second client had printed tells where it stood.
                     second.kill()
+                    out, err = second.communicate()
+                    sys.stdout.write(f"the second client of run {index}, stopped:\n{out}{err}")
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
