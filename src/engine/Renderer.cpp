@@ -269,18 +269,27 @@ struct Renderer::State {
     /// Where drawing goes now: a drawing texture at once, else the frame's commands.
     bool immediate() const { return !targets.empty(); }
 
+    /// A command made where it is kept, as the frame's last, so that it is not copied there; `add` keeps it or
+    /// lets it go.
+    Command& fresh() { return commands.emplace_back(); }
+
+    /// Finishes the frame's last command: kept when it may touch a pixel, else let go; drawn at once into a drawing
+    /// texture.
     void add(Command& command)
     {
         command.clip = clips.back();
         command.bounds = command.bounds.meet(command.clip);
-        if (command.bounds.empty())
+        if (command.bounds.empty()) {
+            commands.pop_back();
             return;
+        }
         command.cover = command.cover.meet(command.clip);
         if (immediate()) {
             if (!dry) {
                 draw(command, command.clip, canvas);
                 targets.back().texture->touched();
             }
+            commands.pop_back();
             return;
         }
         uint64_t hash = mix(uint64_t(command.kind), uint64_t(command.flipX) | uint64_t(command.flipY) << 1);
@@ -296,7 +305,6 @@ struct Renderer::State {
         for (const Point& p : {command.a, command.b, command.c})
             hash = mix(hash, bits(p.x) | bits(p.y) << 32);
         command.hash = hash;
-        commands.push_back(std::move(command));
     }
 
     void draw(const Command& command, const Box& clip, raster::Pixels& onto) const
@@ -943,10 +951,12 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
     const Point a = s.toPixels(world.apply({local.minX(), local.maxY()}));
     const Point b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
     const Point c = s.toPixels(world.apply({local.minX(), local.minY()}));
-    Command command;
+    Command& command = s.fresh();
     command.picture = texture.picture();
-    if (!command.picture.pixels)
+    if (!command.picture.pixels) {
+        s.commands.pop_back();
         return;
+    }
     command.texture = texture.shared_from_this();
     command.color = color;
     constexpr float epsilon = 0.01F;
@@ -1004,7 +1014,7 @@ void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color
     const Point a = s.toPixels(world.apply({local.minX(), local.maxY()}));
     const Point b = s.toPixels(world.apply({local.maxX(), local.maxY()}));
     const Point c = s.toPixels(world.apply({local.minX(), local.minY()}));
-    Command command;
+    Command& command = s.fresh();
     command.color = color;
     if (const std::optional<Box> upright = coveredPixels(a, b, c)) {
         command.kind = Command::Kind::Fill;
