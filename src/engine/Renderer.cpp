@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 
 #include <SDL.h>
 
@@ -1105,6 +1106,7 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     // The pictures of commands given again are not asked for their pixels each frame: they are told now and then
     // that they are still drawn, well within the frames after which an undrawn picture is packed.
     constexpr uint64_t stillDrawnEvery = 8;
+    static_assert(stillDrawnEvery < TextureCache::IDLE_FRAMES);
     if (s.frames % stillDrawnEvery == 0) {
         for (const Command& command : s.commands) {
             if (command.texture)

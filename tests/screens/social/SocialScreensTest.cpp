@@ -30,6 +30,9 @@ constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdir
 /// The social screens with their own layouts over the campaign's small world and a player.
 class SocialScreensTest : public CampaignStage {
 protected:
+    /// The chat's place in `screens()`.
+    static constexpr size_t CHAT = 3;
+
     ScreenList screens() override
     {
         return {teamListScreen(), userUpgradeScreen(), messageScreen(), chatMessageScreen(), vipPrivilegeScreen()};
@@ -165,7 +168,6 @@ namespace {
 // came back over the player's way whenever that screen went.
 TEST_F(SocialScreensTest, TheChatGivesWayToWhereverItsNavigationBarLeadsAndHomeLeadsHome)
 {
-    constexpr size_t CHAT = 3;
     for (const char* button : {"nav-home", "nav-team", "nav-campaign", "nav-adventure", "nav-store"}) {
         pool->setMainNavgShowUI(MAIN_NAVG_NONE); // as the main page leaves it
         raise(GAME_EVENT_CHATMESSAGE_SHOW);
@@ -195,7 +197,6 @@ TEST_F(SocialScreensTest, TheChatGivesWayToWhereverItsNavigationBarLeadsAndHomeL
 // seconds of the game's start was told they talked too fast before they had said anything.
 TEST_F(SocialScreensTest, AFirstChatLineIsNeverTooSoon)
 {
-    constexpr size_t CHAT = 3;
     setLevel(30);
     raise(GAME_EVENT_CHATMESSAGE_SHOW);
     auto* chat = shown<ChatMessageUIView>(CHAT);
