@@ -303,12 +303,14 @@ double processCpuSeconds()
 
 /// Frames for `milliseconds` of the system clock; how many. Apart, so that an instruction count can be taken of
 /// the idle frames alone (the function's name is what a profiler is told to count in).
-[[gnu::noinline]] int idleFrames(Game640& game, double milliseconds)
+[[gnu::noinline]] int idleFrames(Game640& game, double milliseconds, uint64_t& pixels)
 {
     const auto start = Clock::now();
     int frames = 0;
-    for (; millisecondsSince(start) < milliseconds; ++frames)
+    for (; millisecondsSince(start) < milliseconds; ++frames) {
         game.frame();
+        pixels += game.director().renderer().pixelsDrawn();
+    }
     return frames;
 }
 
@@ -321,13 +323,15 @@ void BM_IdleMainPage(benchmark::State& state)
     game.director().setClock(std::make_shared<SystemClock>());
     double share = 0;
     int frames = 0;
+    uint64_t pixels = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu = processCpuSeconds();
-        frames = idleFrames(game, 3000);
+        frames = idleFrames(game, 3000, pixels);
         share = (processCpuSeconds() - cpu) / (millisecondsSince(start) / 1000) * 100;
     }
     state.counters["frames"] = frames;
+    state.counters["pixels_a_frame"] = frames > 0 ? double(pixels) / frames : 0;
     game.director().setClock(game.virtualClock());
     const bool window = Game640::windowed();
     state.counters["cpu_percent"] = share;

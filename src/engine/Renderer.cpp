@@ -219,7 +219,9 @@ struct Renderer::State {
     /// The tiles whose damage is not empty.
     std::vector<uint32_t> damaged;
     std::vector<uint64_t> tiles, lastTiles;
+    /// The tiles the last frame outlined, and those this one outlines.
     std::vector<uint8_t> forced;
+    std::vector<uint32_t> outlined;
     bool whole = true;
     std::vector<Box> changed;
 
@@ -417,6 +419,19 @@ struct Renderer::State {
         }
     }
 
+    /// Adds `part` to what tile `at` draws again.
+    void damageTile(size_t at, const Box& part)
+    {
+        Box& into = damage[at];
+        if (into.empty()) {
+            into = part;
+            damaged.push_back(uint32_t(at));
+            return;
+        }
+        into = {std::min(into.x0, part.x0), std::min(into.y0, part.y0), std::max(into.x1, part.x1),
+                std::max(into.y1, part.y1)};
+    }
+
     /// What each tile draws again. A tile drawn from another command than before is drawn whole. Elsewhere, with
     /// the commands both frames drew in the same order, a pixel changes only under a command one frame drew and
     /// the other did not: the tile is drawn again where those may touch it, so that a glow fading in and out draws
@@ -424,16 +439,7 @@ struct Renderer::State {
     void findDamage()
     {
         const size_t count = damage.size();
-        const auto join = [&](size_t at, const Box& part) {
-            Box& into = damage[at];
-            if (into.empty()) {
-                into = part;
-                damaged.push_back(uint32_t(at));
-                return;
-            }
-            into = {std::min(into.x0, part.x0), std::min(into.y0, part.y0), std::max(into.x1, part.x1),
-                    std::max(into.y1, part.y1)};
-        };
+        const auto join = [this](size_t at, const Box& part) { damageTile(at, part); };
         if (whole) {
             for (size_t at = 0; at < count; ++at)
                 join(at, tileBox(at));
@@ -441,7 +447,7 @@ struct Renderer::State {
         }
         if (matchCommands()) {
             // Every tile starts where it did when the starts are the same and so is each opaque command's place.
-            bool sameStarts = !outline && starts == lastStarts;
+            bool sameStarts = starts == lastStarts;
             for (size_t k = 0; k < covering.size() && sameStarts; ++k) {
                 const size_t at = covering[k];
                 sameStarts = at < lastMarks.size() && marks[at].hash == lastMarks[at].hash;
@@ -450,7 +456,7 @@ struct Renderer::State {
                 const uint32_t now = starts[at], before = lastStarts[at];
                 const bool same =
                     now == 0 ? before == 0 : before != 0 && marks[now - 1].hash == lastMarks[before - 1].hash;
-                if (!same || forced[at])
+                if (!same)
                     join(at, tileBox(at));
             }
             for (size_t k = 0; k < marks.size(); ++k) {
@@ -466,7 +472,7 @@ struct Renderer::State {
         markTiles(marks, starts, tiles);
         markTiles(lastMarks, lastStarts, lastTiles);
         for (size_t at = 0; at < count; ++at) {
-            if (forced[at] || tiles[at] != lastTiles[at])
+            if (tiles[at] != lastTiles[at])
                 join(at, tileBox(at));
         }
     }
@@ -708,23 +714,37 @@ struct Renderer::State {
         return best;
     }
 
-    /// Outlines the tiles whose drawing changed, and redraws them at the next frame to take the outlines away.
+    /// The tiles the last frame outlined are drawn again, to take the outlines away; the tiles whose drawing
+    /// changed are kept aside first, as only those are outlined.
+    void redrawOutlined()
+    {
+        outlined = damaged;
+        for (size_t at = 0; at < forced.size(); ++at) {
+            if (forced[at]) {
+                damageTile(at, tileBox(at));
+                forced[at] = 0;
+            }
+        }
+    }
+
+    /// Outlines the tiles whose drawing changed (every tile when the frame was drawn whole).
     void outlineTiles(bool everyTile)
     {
         const Color4B pink{255, 0, 200, 255};
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                const size_t at = size_t(r) * size_t(columns) + size_t(c);
-                if (!everyTile && damage[at].empty())
-                    continue;
-                const Box t{c * tile, r * tile, std::min(frame.width, (c + 1) * tile),
-                            std::min(frame.height, (r + 1) * tile)};
-                for (const Box& edge : {Box{t.x0, t.y0, t.x1, t.y0 + 1}, Box{t.x0, t.y1 - 1, t.x1, t.y1},
-                                        Box{t.x0, t.y0, t.x0 + 1, t.y1}, Box{t.x1 - 1, t.y0, t.x1, t.y1}})
-                    raster::fillBox(frame, edge, pink, *kernels);
-                forced[at] = 1;
-            }
+        const auto outlineTile = [&](size_t at) {
+            const Box t = tileBox(at);
+            for (const Box& edge : {Box{t.x0, t.y0, t.x1, t.y0 + 1}, Box{t.x0, t.y1 - 1, t.x1, t.y1},
+                                    Box{t.x0, t.y0, t.x0 + 1, t.y1}, Box{t.x1 - 1, t.y0, t.x1, t.y1}})
+                raster::fillBox(frame, edge, pink, *kernels);
+            forced[at] = 1;
+        };
+        if (everyTile) {
+            for (size_t at = 0; at < forced.size(); ++at)
+                outlineTile(at);
+            return;
         }
+        for (const uint32_t at : outlined)
+            outlineTile(at);
     }
 
     /// The last frame's commands can no longer be given again.
@@ -1078,6 +1098,8 @@ const std::vector<raster::Box>& Renderer::finishFrame()
     s.copyLooked.assign(s.commands.size(), 0);
     s.copyOf.resize(s.commands.size());
     s.findDamage();
+    if (s.outline)
+        s.redrawOutlined();
     // Each box goes through every command, so many parts of tiles among many commands cost more than the pixels
     // they spare: whole tiles then, which join into a few large boxes.
     size_t parts = 0;
@@ -1088,7 +1110,6 @@ const std::vector<raster::Box>& Renderer::finishFrame()
             s.damage[at] = s.tileBox(at);
     }
     s.changedBoxes();
-    std::fill(s.forced.begin(), s.forced.end(), 0);
     const bool wasWhole = s.whole;
     s.whole = false;
     ++s.frames;

@@ -330,6 +330,35 @@ TEST_P(Changes, AFadingPictureRedrawsItsOwnBoxAndTradedPlacesAreRedrawn)
     EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
 }
 
+TEST_P(Changes, TheOutlinesShowTheTilesThatChangedAndGoWhenSwitchedOff)
+{
+    scene->addChild(ColorLayer::create({30, 40, 90, 255}, Size{640, 960}));
+    auto glow = Sprite::createWithTexture(speckled(20, 20, 5, false));
+    glow->setPosition(100, 100);
+    glow->runAction(repeatForever(sequence(fadeTo(0.5f, 0), fadeTo(0.5f, 255))));
+    scene->addChild(glow);
+    const int w = int(GetParam().width), h = int(GetParam().height);
+    const auto outlinedPixels = [&] {
+        const std::vector<uint8_t> rgba = director->renderer().readPixels(Rect(0, 0, float(w), float(h)));
+        int pink = 0;
+        for (size_t at = 0; at + 3 < rgba.size(); at += 4)
+            pink += rgba[at] == 255 && rgba[at + 1] == 0 && rgba[at + 2] == 200;
+        return pink;
+    };
+    director->renderer().setOutlineChanges(true);
+    frames(1);
+    EXPECT_GT(outlinedPixels(), w * h / 10) << "a frame drawn whole outlines every tile";
+    frames(3);
+    const int outlined = outlinedPixels();
+    EXPECT_GT(outlined, 0);
+    EXPECT_LT(outlined, w * h / 50) << "only the tiles about the fading picture";
+    EXPECT_LT(director->renderer().pixelsChanged(), uint64_t(w * h / 10));
+    director->renderer().setOutlineChanges(false);
+    frames(1);
+    EXPECT_EQ(outlinedPixels(), 0);
+    EXPECT_EQ(director->renderer().mismatchedFrames(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Changes, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
