@@ -210,6 +210,12 @@ void HttpClient::run()
 
 void HttpClient::dispatch()
 {
+    // Most frames nothing has come, and an empty queue made here would already allocate.
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_finished.empty())
+            return;
+    }
     std::deque<Finished> ready;
     {
         const std::lock_guard lock(m_mutex);
