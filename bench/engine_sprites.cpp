@@ -212,13 +212,30 @@ BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
 void BM_Floors(benchmark::State& state)
 {
     Stage& s = stage();
-    double work = 0, work10 = 0, frame = 0, bare = 0;
+    double work = 0, work10 = 0, scale = 0, frame = 0, bare = 0;
     int64_t allocated = 0;
     for (auto _ : state) {
-        const ScenePtr big = s.build(10000);
-        s.director->runScene(big);
-        s.director->frame();
-        work10 = millisecondsPerRun(100, [&] { s.engineWork(*big); });
+        // The two sizes one after the other, a few times over: the ratio of each pair, taken within moments of
+        // each other, and the median of those, so that a spell of the machine's other work does not make it.
+        std::vector<double> ratios, tens;
+        for (int pair = 0; pair < 5; ++pair) {
+            const ScenePtr big = s.build(10000);
+            s.director->runScene(big);
+            for (int i = 0; i < 3; ++i)
+                s.director->frame();
+            const double ten = millisecondsPerRun(20, [&] { s.engineWork(*big); });
+            const ScenePtr few = s.build(1000);
+            s.director->runScene(few);
+            for (int i = 0; i < 10; ++i)
+                s.director->frame();
+            const double one = millisecondsPerRun(60, [&] { s.engineWork(*few); });
+            ratios.push_back(ten / one);
+            tens.push_back(ten);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(tens.begin(), tens.end());
+        scale = ratios[2];
+        work10 = tens[2];
 
         const ScenePtr scene = s.build(1000);
         s.director->runScene(scene);
@@ -245,7 +262,7 @@ void BM_Floors(benchmark::State& state)
     }
     state.counters["work_ms"] = work;
     state.counters["frame_ratio"] = frame / bare;
-    state.counters["scale_ratio"] = work10 / work;
+    state.counters["scale_ratio"] = scale;
     state.counters["allocs_per_frame"] = double(allocated) / 100;
     std::printf("\n%-42s %10s %10s\n", "1,000 animated sprites", "figure", "floor");
     const auto missed = [](bool past) { return past ? "  MISSED" : ""; };
@@ -254,8 +271,8 @@ void BM_Floors(benchmark::State& state)
                 "<= 1.2", frame, bare, missed(frame / bare > 1.2));
     std::printf("%-42s %10.2f %10s%s\n", "heap allocations a steady frame", double(allocated) / 100, "0",
                 missed(allocated > 0));
-    std::printf("%-42s %10.2f %10s  (%.3f ms)%s\n", "10,000 sprites' work / 1,000 sprites'", work10 / work, "<= 12",
-                work10, missed(work10 / work > 12));
+    std::printf("%-42s %10.2f %10s  (%.3f ms)%s\n", "10,000 sprites' work / 1,000 sprites'", scale, "<= 12", work10,
+                missed(scale > 12));
     std::printf("%s\n", countingSdl ? "" : "(SDL's own allocations were not counted)");
 }
 BENCHMARK(BM_Floors)->Iterations(1)->Unit(benchmark::kMillisecond);
