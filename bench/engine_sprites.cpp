@@ -217,8 +217,9 @@ void BM_Floors(benchmark::State& state)
     for (auto _ : state) {
         // The two sizes one after the other, a few times over: the ratio of each pair, taken within moments of
         // each other, and the median of those, so that a spell of the machine's other work does not make it.
+        constexpr int pairs = 5;
         std::vector<double> ratios, tens;
-        for (int pair = 0; pair < 5; ++pair) {
+        for (int pair = 0; pair < pairs; ++pair) {
             const ScenePtr big = s.build(10000);
             s.director->runScene(big);
             for (int i = 0; i < 3; ++i)
@@ -234,8 +235,8 @@ void BM_Floors(benchmark::State& state)
         }
         std::sort(ratios.begin(), ratios.end());
         std::sort(tens.begin(), tens.end());
-        scale = ratios[2];
-        work10 = tens[2];
+        scale = ratios[pairs / 2];
+        work10 = tens[pairs / 2];
 
         const ScenePtr scene = s.build(1000);
         s.director->runScene(scene);
