@@ -13,6 +13,7 @@
 #include "model/SelfBagData.h"
 #include "services/DataBaseSystem.h"
 #include "services/SoundSystem.h"
+#include "tables/Text.h"
 #include "tables/rows/Equip.h"
 #include "tables/rows/HeroAttr.h"
 #include "tables/rows/HeroColorToCost.h"
@@ -309,8 +310,8 @@ void HeroInfoUIView::refreshCard(const ObjectHero& hero, bool card)
         }
     }
     if (const LabelPtr level = heroLevelText.lock())
-        level->setString(card ? formatText("Lv %d/%d", 1, 1)
-                              : formatText("Lv %d/%d", hero.GetLevel(), getHeroMaxLevel()));
+        level->setString(card ? formatText(kit::text(Text::HeroLevelOfCap), 1, 1)
+                              : formatText(kit::text(Text::HeroLevelOfCap), hero.GetLevel(), getHeroMaxLevel()));
 
     if (const SpritePtr frame = newHeroType.lock(); frame && row) {
         const int code = row->cardCode();
@@ -422,7 +423,8 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
             name->setString(first->GetName());
         if (const SkillTable* row = first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
-                mana->setString(formatText("MP %d", row->mpCost() + ((hero.GetLevel() - 1) * row->mpGrowth()) / 10));
+                mana->setString(formatText(kit::text(Text::SkillManaCost),
+                                           row->mpCost() + ((hero.GetLevel() - 1) * row->mpGrowth()) / 10));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }
