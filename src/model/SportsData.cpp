@@ -1,5 +1,6 @@
 #include "model/SportsData.h"
 
+#include "base/Saturate.h"
 #include "services/DataBaseSystem.h"
 #include "services/UtilTools.h"
 #include "tables/rows/GiftPack.h"
@@ -69,7 +70,7 @@ void SportsData::OnServerData(const GCArenaAskEnterRetPacket* packet)
     Release();
     fill(m_top, packet->m_rankMembers);
     fill(m_competitors, packet->m_members);
-    m_rank = packet->m_rank + 1;
+    m_rank = saturatingAdd(packet->m_rank, 1);
     m_giftId = packet->m_giftId;
     m_welfareCd = toMilliseconds(packet->m_welfareCd);
     m_winCount = packet->m_winCount;
