@@ -73,8 +73,9 @@ void SportsData::OnServerData(const GCArenaAskEnterRetPacket* packet)
     m_rank = saturatingAdd(packet->m_rank, 1);
     m_giftId = packet->m_giftId;
     m_welfareCd = toMilliseconds(packet->m_welfareCd);
-    m_winCount = packet->m_winCount;
-    m_challengesRemaining = packet->m_challengesRemaining;
+    // Counts below 0 mean none.
+    m_winCount = std::max(0, packet->m_winCount);
+    m_challengesRemaining = std::max(0, packet->m_challengesRemaining);
     m_challengeMoney = packet->m_challengeMoney;
     m_fightCd = toMilliseconds(packet->m_fightCd);
 }

@@ -68,6 +68,17 @@ LabelPtr label(std::string text, float size, Color3B colour, const char* font)
     return made;
 }
 
+void fitInto(Node& node, Size room, float fullScale)
+{
+    const Size size = node.contentSize();
+    float scale = fullScale;
+    if (room.width > 0 && size.width * scale > room.width)
+        scale = room.width / size.width;
+    if (room.height > 0 && size.height * scale > room.height)
+        scale = room.height / size.height;
+    node.setScale(scale);
+}
+
 CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback callback)
 {
     CaptionedButton button;

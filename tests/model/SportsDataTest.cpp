@@ -77,13 +77,13 @@ TEST(SportsDataTest, ExtremeRanksAndTimesAreHeldToTheRange)
     constexpr int MAX = std::numeric_limits<int>::max();
     constexpr int MIN = std::numeric_limits<int>::min();
     struct Case {
-        int rank, seconds;
-        int shownRank, milliseconds;
+        int rank, seconds, count;
+        int shownRank, milliseconds, shownCount;
     };
     const Case cases[] = {
-        {MAX, MAX, MAX, MAX / 1000 * 1000},
-        {MIN, MIN, MIN + 1, 0},
-        {-1, -1, 0, 0},
+        {MAX, MAX, MAX, MAX, MAX / 1000 * 1000, MAX},
+        {MIN, MIN, MIN, MIN + 1, 0, 0},
+        {-1, -1, -1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SportsData arena;
@@ -92,11 +92,15 @@ TEST(SportsDataTest, ExtremeRanksAndTimesAreHeldToTheRange)
         reply.m_rank = c.rank;
         reply.m_welfareCd = c.seconds;
         reply.m_fightCd = c.seconds;
+        reply.m_challengesRemaining = c.count;
+        reply.m_winCount = c.count;
         reply.m_members.add(member(c.rank, "Cato"));
         arena.OnServerData(&reply);
         EXPECT_EQ(arena.GetRank(), c.shownRank) << c.rank;
         EXPECT_EQ(arena.getCompetitor()[0]->getRank(), c.shownRank) << c.rank;
         EXPECT_EQ(arena.GetWelfareCD(), c.milliseconds) << c.seconds;
+        EXPECT_EQ(arena.GetChallengeCountRemain(), c.shownCount) << c.count;
+        EXPECT_EQ(arena.GetWinCount(), c.shownCount) << c.count;
         arena.Tick(4294967295u);
         EXPECT_EQ(arena.GetFightCD(), 0) << c.seconds;
     }

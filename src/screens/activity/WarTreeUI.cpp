@@ -1,6 +1,7 @@
 #include "screens/activity/WarTreeUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/AdventureRules.h"
 #include "model/DataPool.h"
@@ -488,7 +489,7 @@ void WarTreeUIView::onButtonUpTree()
     if (tree->isGrowing() || data->GetLevel() < woodValue(tree->getLevel(), LEVEL_NEEDED))
         return kit::showTip(kit::text(TreeCannotGrow));
     const int level = tree->getLevel();
-    const auto nextRow = findRow<WoodTable>(level + 1);
+    const auto nextRow = findRow<WoodTable>(saturatingAdd(level, 1));
     const int next = nextRow ? nextRow->value(PER_HOUR) : woodValue(level, PER_HOUR);
     const double hours = static_cast<double>(woodValue(level, GROW_SECONDS)) / SECONDS_AN_HOUR;
     auto dialog = ModalDialogView::createDialog(

@@ -168,8 +168,11 @@ void taskInfoUIView::buildCell(TableViewCell& cell, unsigned index)
     // A long description is drawn smaller rather than under the button.
     if (const float room = 0.52f * W; description->contentSize().width > room)
         description->setScale(room / description->contentSize().width);
-    row::text(cell, social::text(SocialText::Progress) + formatText("%d/%d", quest->getDoneNum(), quest->getNum()),
-              D + Vec2{0, -0.036f * H}, 0, PROGRESS_COLOUR, 22);
+    // Progress past the goal shows as the goal reached.
+    const int goal = std::max(quest->getNum(), 0);
+    const int reached = std::clamp(quest->getDoneNum(), 0, goal);
+    row::text(cell, social::text(SocialText::Progress) + formatText("%d/%d", reached, goal), D + Vec2{0, -0.036f * H},
+              0, PROGRESS_COLOUR, 22);
     std::string what;
     int count = 1;
     if (gold) {
