@@ -250,7 +250,7 @@ int ObjectHero::GetEquipUsedBearPoint() const
     int used = 0;
     for (const ItemEquip* item : m_equip)
         if (item)
-            used += item->getLoadCost();
+            used = saturatingAdd(used, item->getLoadCost());
     return used;
 }
 
