@@ -423,7 +423,8 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
             name->setString(first->GetName());
         if (const SkillTable* row = first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
-                mana->setString(formatText("MP %d", row->mpCost() + ((hero.GetLevel() - 1) * row->mpGrowth()) / 10));
+                mana->setString(formatText(
+                    "MP %d", clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }
