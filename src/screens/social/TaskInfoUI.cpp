@@ -166,8 +166,7 @@ void taskInfoUIView::buildCell(TableViewCell& cell, unsigned index)
 
     auto description = row::text(cell, quest->getDesc(), D, 0, DESCRIPTION_COLOUR);
     // A long description is drawn smaller rather than under the button.
-    if (const float room = 0.52f * W; description->contentSize().width > room)
-        description->setScale(room / description->contentSize().width);
+    kit::fitInto(*description, {0.52f * W, 0});
     // Progress past the goal shows as the goal reached.
     const int goal = std::max(quest->getNum(), 0);
     const int reached = std::clamp(quest->getDoneNum(), 0, goal);
