@@ -167,11 +167,8 @@ void taskInfoUIView::buildCell(TableViewCell& cell, unsigned index)
     auto description = row::text(cell, quest->getDesc(), D, 0, DESCRIPTION_COLOUR);
     // A long description is drawn smaller rather than under the button.
     kit::fitInto(*description, {0.52f * W, 0});
-    // Progress past the goal shows as the goal reached.
-    const int goal = std::max(quest->getNum(), 0);
-    const int reached = std::clamp(quest->getDoneNum(), 0, goal);
-    row::text(cell, social::text(SocialText::Progress) + formatText("%d/%d", reached, goal), D + Vec2{0, -0.036f * H},
-              0, PROGRESS_COLOUR, 22);
+    row::text(cell, social::text(SocialText::Progress) + kit::progressText(quest->getDoneNum(), quest->getNum()),
+              D + Vec2{0, -0.036f * H}, 0, PROGRESS_COLOUR, 22);
     std::string what;
     int count = 1;
     if (gold) {
