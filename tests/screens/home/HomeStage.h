@@ -27,7 +27,7 @@ inline constexpr std::string_view LANG = "id\ttext\tenabled\nINT\tSTRING\tINT\n"
 inline constexpr std::string_view PRICES = "number\tprice\tlevel\tactionPoints\nINT\tINT\tINT\tINT\n"
                                            "1\t10\t1\t60\n"
                                            "2\t20\t5\t60\n";
-inline constexpr std::string_view LEVELS = "level\texp\nINT\tINT\n1\t1000\n2\t2000\n";
+inline constexpr std::string_view LEVELS = "level\texp\nINT\tINT\n1\t1000\n2\t2000\n3\t2147483647\n";
 inline constexpr std::string_view GROUPS = "id\tname\nINT\tSTRING\n0\tSign-in\n2\tVIP\n3\tClearance\n7\tRecharge\n";
 
 /// A main page layout with only what the code reads: the bars, the bird layer, the chat line, the marks, the

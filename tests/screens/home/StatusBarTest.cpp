@@ -69,6 +69,13 @@ TEST_F(StatusBarTest, AmountsPastTheRangeShowHeldAndStayOnTheirPills)
         // Short amounts keep their size; ten digits of 20 points each are drawn smaller.
         EXPECT_EQ(status.coins()->scaleX() < 1, c.shown.size() == 10);
     }
+    // A level whose row needs the largest experience a table cell holds.
+    player->SetLevel(3);
+    player->SetExp(5);
+    MainStatusView& status = bar();
+    status.onDataUpdate(true);
+    EXPECT_EQ(status.experienceText()->string(), "5/2147483647");
+    EXPECT_TRUE(status.experienceBar()->isVisible());
 }
 
 TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
