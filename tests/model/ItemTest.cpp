@@ -2,6 +2,7 @@
 #include "model/ItemEquip.h"
 
 #include "ModelRig.h"
+#include "model/EquipmentFacts.h"
 #include "model/ObjectManager.h"
 #include "protocol/ItemData.h"
 #include "services/SystemTimer.h"
@@ -122,6 +123,8 @@ TEST(ItemTest, EquipmentBonusesOfExtremeTableAndServerValuesAreHeldToTheRange)
     EXPECT_EQ(sword->getSAttackP(), MAX);
     EXPECT_EQ(sword->getTAttackP(), MAX); // the sum of both, held
     EXPECT_EQ(sword->getEquipAddCommondExp(), MAX);
+    // What the attack's strengthening comes to at the largest level, which its table value times the level is past.
+    EXPECT_GT(equipment::strengthenedAt(*sword, 0, MAX), 0);
 }
 
 TEST(ItemTest, EquipmentReadsItsRowWithNegativeCellsAsZero)
