@@ -20,6 +20,7 @@ namespace {
 
 constexpr int ROOT_Z = 101;
 constexpr int CARD_Z = 10;
+constexpr int BACKDROP_Z = 0;
 constexpr int TEN_RECRUIT = 2;
 constexpr int GENERAL_RECRUIT = 0;
 constexpr const char* GENERAL_CARD = "QV_ZHAOMU_CARD1.png";
@@ -69,24 +70,25 @@ Vec2 tenPlace(int i, Size window)
 void HeroInfoUIView::startReveal()
 {
     DataPool* data = DataPool::GetSingleton();
-    mEffectRoot = Node::create();
-    mEffectRoot->setName("reveal");
-    addChild(mEffectRoot, ROOT_Z);
     data->SetisRuning(false);
+    // The dark layer takes every touch under the reveal. Of two touch takers alike the one that came to the stage
+    // last is asked first, so it comes before the reveal's root: the ten-card confirm, inside the root, is then
+    // asked before it.
     mColorLayer = LayerColorEx::create({0, 0, 0, 0}, kit::windowSize());
     mColorLayer->setCascadeColorEnabled(true);
     mColorLayer->runAction(fadeTo(DARKEN, 255));
-    int backdropZ = 0;
+    addChild(mColorLayer, BACKDROP_Z + 1);
+    mEffectRoot = Node::create();
+    mEffectRoot->setName("reveal");
+    addChild(mEffectRoot, ROOT_Z);
     if (SpritePtr backdrop = sprite(BACKDROP)) {
         backdrop->setAnchorPoint({0, 0});
         const Size window = kit::windowSize();
         const Size own = backdrop->contentSize();
         if (own.width > 0 && own.height > 0)
             backdrop->setScale(window.width / own.width, window.height / own.height);
-        mEffectRoot->addChild(backdrop);
-        backdropZ = backdrop->localZOrder();
+        mEffectRoot->addChild(backdrop, BACKDROP_Z);
     }
-    addChild(mColorLayer, backdropZ + 1);
     if (data->GetZmindex() == TEN_RECRUIT) {
         // Used once: a later exchange or single recruit is not taken for a ten-recruit.
         data->SetZmindex(GENERAL_RECRUIT);
