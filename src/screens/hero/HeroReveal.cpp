@@ -51,6 +51,9 @@ constexpr int TEN_TURNS = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
 constexpr int FROM_STORE = 3;
 constexpr int FROM_BAG = 4;
+/// Openers whose way back is their own: the reveal leaves their origin as it is.
+constexpr int FROM_SOURCES = 5;
+constexpr int FROM_TAVERN = 6;
 
 SpritePtr sprite(std::string_view name)
 {
@@ -202,7 +205,8 @@ void HeroInfoUIView::itemback1()
         return;
     mFadeStarted = true;
     DataPool* data = DataPool::GetSingleton();
-    if (data->getHeroInfoUIType() != FROM_BAG)
+    const int from = data->getHeroInfoUIType();
+    if (from != FROM_BAG && from != FROM_SOURCES && from != FROM_TAVERN)
         data->setHeroInfoUIType(mHeroInfoUIType{FROM_STORE});
     if (mEffectRoot) {
         mEffectRoot->runAction(fadeOut(DARKEN));
