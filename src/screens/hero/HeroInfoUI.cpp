@@ -33,6 +33,8 @@ constexpr int FROM_ROSTER = 1;
 constexpr int FROM_EQUIPMENT = 2;
 constexpr int FROM_STORE = 3;
 constexpr int FROM_BAG = 4;
+constexpr int FROM_SOURCES = 5;
+constexpr int FROM_TAVERN = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
 constexpr mEquipInfo OWN_EQUIPMENT{0};
 
@@ -443,7 +445,7 @@ void HeroInfoUIView::refreshOrigin(bool card)
 {
     const DataPool* data = pool();
     const int from = origin();
-    const bool backGroup = from == FROM_STORE || from == FROM_BAG || (data && data->GetZhaomu());
+    const bool backGroup = from == FROM_STORE || from == FROM_BAG || from == FROM_TAVERN || (data && data->GetZhaomu());
     if (const NodePtr back = heroinfoFanhui.lock())
         back->setVisible(backGroup);
     for (int i = 0; i < SLOTS; ++i)
@@ -588,6 +590,8 @@ void HeroInfoUIView::onButtonClose(Node*)
     case FROM_EQUIPMENT: kit::pushEvent(GAME_EVENT_EQUIP_INFO_SHOW); break;
     case FROM_STORE: kit::pushEvent(GAME_EVENT_SECRETSTORE_SHOW); break;
     case FROM_BAG: kit::pushEvent(GAME_EVENT_BAGOWN_SHOW); break;
+    case FROM_SOURCES: kit::pushEvent(GAME_EVENT_HERO_GAIN_SHOW); break;
+    case FROM_TAVERN: kit::pushEvent(GAME_EVENT_HERORECRUITNEW_SHOW); break;
     default: kit::pushEvent(GAME_EVENT_TEAMLIST_SHOW); break;
     }
     click();
@@ -657,6 +661,11 @@ void HeroInfoUIView::fanhuiBtnCallBack(Node*)
     case FROM_BAG:
         data->setHeroInfoUIType(mHeroInfoUIType{FROM_ROSTER});
         kit::pushEvent(GAME_EVENT_BAGOWN_SHOW);
+        return;
+    case FROM_TAVERN:
+        if (!data->GetisRuning())
+            return;
+        kit::pushEvent(GAME_EVENT_HERORECRUITNEW_SHOW);
         return;
     default: return;
     }
