@@ -1,5 +1,7 @@
 #include "screens/home/MainNavgView.h"
 
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "model/DataPool.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/home/HomePlayer.h"
@@ -26,6 +28,9 @@ constexpr std::array<Destination, 5> DESTINATIONS{{
     {3, GAME_EVENT_ACTIVITY_QIYU_SHOW},
     {4, GAME_EVENT_SECRETSTORE_SHOW},
 }};
+constexpr const char* LIT_BUTTON = "QV_nav_btn_s.png";
+/// The lit button's caption is gold.
+constexpr Color3B LIT_CAPTION{233, 196, 106};
 /// The store opens on hero recruitment.
 constexpr mShopShowUIType RECRUIT_TAB{0};
 
@@ -56,6 +61,28 @@ void MainNavgView::onLayoutLoaded()
 {
     if (mPanel)
         mPanel->setScale(kit::uiScale());
+    highlight(tag());
+}
+
+void MainNavgView::highlight(int entry)
+{
+    if (entry < HOME || entry > STORE || !mPanel)
+        return;
+    for (const auto& menu : mPanel->children())
+        for (const auto& child : menu->children()) {
+            auto* button = dynamic_cast<MenuItemImage*>(child.get());
+            if (!button || button->tag() != entry)
+                continue;
+            SpritePtr lit = kit::picture(LIT_BUTTON);
+            if (!lit)
+                return;
+            button->setNormalImage(lit);
+            for (const auto& part : button->children())
+                if (auto* caption = dynamic_cast<Label*>(part.get()))
+                    caption->setColor(LIT_CAPTION);
+            m_highlighted = entry;
+            return;
+        }
 }
 
 std::array<int, 5> MainNavgView::destinationEvents()
