@@ -45,6 +45,9 @@ public:
     NineSliceSprite* experienceBar() const { return mProcessBar2.get(); }
     ProgressBar* actionPointBar() const { return m_actionPointBar.lock().get(); }
     Sprite* vipIcon() const { return vipicon.get(); }
+    BitmapLabel* levelLabel() const { return mLevel.get(); }
+    BitmapLabel* goldLabel() const { return mCoinNum.get(); }
+    BitmapLabel* gemLabel() const { return mGemNum.get(); }
 
 private:
     void showExperience(float exp, float needed);
