@@ -77,6 +77,8 @@ void MainNavgView::highlight(int entry)
             if (!lit)
                 return;
             button->setNormalImage(lit);
+            lit->setLocalZOrder(-1); // under the button's icon and caption
+
             for (const auto& part : button->children())
                 if (auto* caption = dynamic_cast<Label*>(part.get()))
                     caption->setColor(LIT_CAPTION);
