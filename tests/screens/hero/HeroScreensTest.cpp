@@ -105,6 +105,25 @@ TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
     EXPECT_EQ(game.missing, 0);
 }
 
+TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
+{
+    for (const int table : {5, 88}) { // a short first description, and the longest of the tables
+        hero->SetTableID(table);
+        game.raise(GAME_EVENT_HEROINFO_SHOW);
+        game.frames(2);
+        auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+        ASSERT_TRUE(view && view->firstSkillText() && view->secondSkillHeading());
+        ASSERT_FALSE(view->firstSkillText()->string().empty());
+        const Label& text = *view->firstSkillText();
+        const Label& heading = *view->secondSkillHeading();
+        const float textBottom = text.position().y - text.contentSize().height * text.scaleY();
+        const float headingTop = heading.position().y + heading.contentSize().height * heading.scaleY() / 2;
+        EXPECT_GT(textBottom, headingTop) << "table " << table << ": " << text.string();
+        game.hideAll();
+        game.frames(2);
+    }
+}
+
 TEST_F(HeroScreensTest, LevelUpPreviewsStopsAtTheCapAndHoldsThePicksWhileTheRequestIsOut)
 {
     game.raise(GAME_EVENT_HEROINFO_SHOW);
