@@ -11,6 +11,7 @@
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
+#include "screens/hero/HeroToJinJieUI.h"
 #include "ui/HeroCard.h"
 #include "ui/Kit.h"
 #include "ui/UISystem.h"
@@ -134,6 +135,23 @@ TEST_F(HeroGrowthScreens, ACardsLevelAndRankStandClearOfItsStarsAndGradeLetter)
                 EXPECT_FALSE(number.intersects(mark)) << "quality " << quality << ": " << number.origin.x << "+"
                                                       << number.size.width << " reaches " << mark.origin.x;
     }
+}
+
+TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)
+{
+    ObjectHero* hero = add(TOBIN, 30);
+    hero->SetAdvancedExp(10);
+    pool->SetSelectHero(hero);
+    game.raise(GAME_EVENT_HERORTOJINJIE_SHOW);
+    game.frames(60);
+    auto* view = viewOf<HeroToJinJieUIView>("HeroToJinJieUI");
+    ASSERT_TRUE(view && view->rankBar() && view->rankBar()->bar() && view->rankTrack());
+    const Node& track = *view->rankTrack();
+    const ProgressBar& fill = *view->rankBar()->bar();
+    const float trackLeft = track.convertToWorldSpace({0, 0}).x;
+    const float trackRight = track.convertToWorldSpace({track.contentSize().width, 0}).x;
+    EXPECT_NEAR(fill.convertToWorldSpace({0, 0}).x, trackLeft, 1);
+    EXPECT_NEAR(fill.convertToWorldSpace({fill.contentSize().width, 0}).x, trackRight, 1);
 }
 
 TEST_F(HeroGrowthScreens, AFlickTurnsTheRosterPage)
