@@ -46,8 +46,9 @@ public:
     ProgressBar* actionPointBar() const { return m_actionPointBar.lock().get(); }
     Sprite* vipIcon() const { return vipicon.get(); }
     BitmapLabel* levelLabel() const { return mLevel.get(); }
-    BitmapLabel* goldLabel() const { return mCoinNum.get(); }
-    BitmapLabel* gemLabel() const { return mGemNum.get(); }
+    BitmapLabel* coins() const { return mCoinNum.get(); }
+    BitmapLabel* gems() const { return mGemNum.get(); }
+    BitmapLabel* experienceText() const { return mProcessExpText.get(); }
 
 private:
     void showExperience(float exp, float needed);

@@ -24,14 +24,14 @@ TEST_F(StatusBarTest, ShowsNoNumbersUntilThePlayersDataComes)
 {
     MainStatusView& status = bar();
     status.onDataUpdate(true);
-    for (const BitmapLabel* label : {status.levelLabel(), status.goldLabel(), status.gemLabel()})
+    for (const BitmapLabel* label : {status.levelLabel(), status.coins(), status.gems()})
         EXPECT_EQ(label->string(), "") << "a default is no value of the player's";
     player->SetLevel(12);
     player->SetGold(48250);
     status.onDataUpdate(true);
     EXPECT_EQ(status.levelLabel()->string(), "12");
-    EXPECT_EQ(status.goldLabel()->string(), "48250");
-    EXPECT_EQ(status.gemLabel()->string(), "0");
+    EXPECT_EQ(status.coins()->string(), "48250");
+    EXPECT_EQ(status.gems()->string(), "0");
 }
 
 TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
@@ -51,6 +51,45 @@ TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
         if (c.visible)
             EXPECT_FLOAT_EQ(status.experienceBar()->contentSize().width, c.width);
     }
+}
+
+TEST_F(StatusBarTest, AmountsPastTheRangeShowHeldAndStayOnTheirPills)
+{
+    player->SetLevel(1); // needs 1000
+    const struct {
+        uint32_t amount;
+        std::string shown;
+    } cases[] = {
+        {0, "0"},
+        {1234, "1234"},
+        {2147483647u, "2147483647"},
+        {2147483648u, "2147483647"},
+        {4294967295u, "2147483647"}, // a -1 on the wire
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        player->SetGold(c.amount);
+        player->SetGem(c.amount);
+        player->SetExp(c.amount);
+        MainStatusView& status = bar();
+        status.onDataUpdate(true);
+        EXPECT_EQ(status.coins()->string(), c.shown);
+        EXPECT_EQ(status.gems()->string(), c.shown);
+        EXPECT_EQ(status.experienceText()->string(), c.shown + "/1000");
+        EXPECT_LE(status.coins()->contentSize().width * status.coins()->scaleX(), 134.0f);
+        EXPECT_LE(status.gems()->contentSize().width * status.gems()->scaleX(), 110.0f);
+        EXPECT_LE(status.experienceText()->contentSize().width * status.experienceText()->scaleX(), 195.0f);
+        ASSERT_TRUE(status.coins()->hasFont());
+        // Short amounts keep their size; ten digits of 20 points each are drawn smaller.
+        EXPECT_EQ(status.coins()->scaleX() < 1, c.shown.size() == 10);
+    }
+    // A level whose row needs the largest experience a table cell holds.
+    player->SetLevel(3);
+    player->SetExp(5);
+    MainStatusView& status = bar();
+    status.onDataUpdate(true);
+    EXPECT_EQ(status.experienceText()->string(), "5/2147483647");
+    EXPECT_TRUE(status.experienceBar()->isVisible());
 }
 
 TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
