@@ -14,6 +14,7 @@
 #include "model/SelfBagData.h"
 #include "services/DataBaseSystem.h"
 #include "services/SoundSystem.h"
+#include "tables/Text.h"
 #include "tables/rows/Equip.h"
 #include "tables/rows/HeroAttr.h"
 #include "tables/rows/HeroColorToCost.h"
@@ -312,8 +313,9 @@ void HeroInfoUIView::refreshCard(const ObjectHero& hero, bool card)
         }
     }
     if (const LabelPtr level = heroLevelText.lock())
-        level->setString(card ? formatText("Lv %d/%d", 1, 1)
-                              : formatText("Lv %d/%d", std::max(hero.GetLevel(), 1), getHeroMaxLevel()));
+        level->setString(
+            card ? formatText(kit::text(Text::HeroLevelOfCap), 1, 1)
+                 : formatText(kit::text(Text::HeroLevelOfCap), std::max(hero.GetLevel(), 1), getHeroMaxLevel()));
 
     if (const SpritePtr frame = newHeroType.lock(); frame && row) {
         const int code = row->cardCode();
@@ -426,7 +428,8 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
         if (const SkillTable* row = first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
                 mana->setString(formatText(
-                    "MP %d", clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
+                    kit::text(Text::SkillManaCost),
+                    clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }
