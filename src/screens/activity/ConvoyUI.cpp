@@ -127,6 +127,7 @@ bool ConvoyUIView::init()
 void ConvoyUIView::bind(LayoutBinder& layout)
 {
     layout.member("mMainStatus", mMainStatus);
+    bindStatusBar(layout, "mMainStatus");
     layout.member("mConvoyNode", mConvoyNode);
     layout.member("ShowItem1", ShowItem1);
     layout.member("ShowItem2", ShowItem2);
