@@ -244,12 +244,14 @@ TEST_F(Social, AFinishedQuestIsClaimedOnce)
             EXPECT_EQ(client->take<GCGameResultPacket>()->m_resultId, 2161) << quest;
             continue;
         }
-        ASSERT_TRUE(client->take<GCNewItemListPacket>());
+        // The row lists its gold alone, so the two items it also names are not given.
         const auto update = client->take<GCUpdateMissionPacket>();
         ASSERT_TRUE(update);
         EXPECT_EQ(update->m_mission.m_status, 4);
         const auto attributes = client->take<GCRetHumanDetailAttrPacket>();
         ASSERT_TRUE(attributes);
+        EXPECT_EQ(attributes->m_gold, 500000 + QUEST_GOLD);
+        EXPECT_EQ(attributes->m_stone, 5000);
     }
 }
 
