@@ -197,7 +197,7 @@ void challenge(GameSession& session, Role& role, CGArenaChallengePacket& request
     const bool won = fight.m_fight.m_result == 1;
 
     if (extra)
-        role.m_stone -= EXTRA_CHALLENGE_GEMS;
+        role.spendStone(EXTRA_CHALLENGE_GEMS);
     const int32_t gold = won ? WIN_GOLD : LOSS_GOLD;
     role.m_gold += gold;
     if (!session.save())

@@ -480,7 +480,10 @@ int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, int64_t now, const Ra
         rare = rare || hero->m_hero.m_quality >= RARE_QUALITY;
         recruited.push_back(id);
     }
-    (kind == BY_GOLD ? role.m_gold : role.m_stone) -= price;
+    if (kind == BY_GOLD)
+        role.m_gold -= price;
+    else
+        role.spendStone(price);
     if (free)
         role.m_freeRecruitAt = now + FREE_RECRUIT_WAIT;
     return 0;

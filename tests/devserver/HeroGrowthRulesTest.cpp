@@ -285,6 +285,8 @@ TEST_F(HeroGrowthRulesTest, RecruitingPaysByKindAndTenAtOnceGivesARareHero)
         positions.insert(hero.m_pos);
     EXPECT_EQ(positions.size(), 14u) << "each recruit takes a free position";
     EXPECT_EQ(role.m_stone, 0);
+    EXPECT_EQ(role.m_activity.m_spentGems, HeroGrowthRules::GEM_RECRUIT_PRICE + HeroGrowthRules::TEN_RECRUIT_PRICE)
+        << "the spending awards count the jewels recruits take";
 }
 
 TEST_F(HeroGrowthRulesTest, RecruitChargesTheStorePriceToTheUnit)
