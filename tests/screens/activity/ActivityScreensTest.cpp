@@ -139,11 +139,11 @@ TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsI
     EXPECT_TRUE(recharge->view()->isRechage(true));
     EXPECT_EQ(recharge->view()->list()->numberOfCells(), recharge->view()->offers().size() + 1);
 
-    // The period spans every row: the running ones and the one still to come.
+    // The period spans every row, the running ones and the one still to come, and ends when the countdown does.
     pool->setActivityShowUI(static_cast<mActivityShowUIType>(7));
     open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "recharge-awards");
     EXPECT_EQ(centre->view()->period().start, 2026120100);
-    EXPECT_EQ(centre->view()->period().end, 2028113023);
+    EXPECT_EQ(centre->view()->period().end, 2027113023);
     EXPECT_TRUE(centre->view()->countdownRunning());
     EXPECT_EQ(centre->view()->countdownTarget(), 2027113023);
 
