@@ -563,11 +563,13 @@ void ConvoyUIView::LootShow(bool show)
 void ConvoyUIView::itemCallBack(Node* sender)
 {
     const DataPool* pool = DataPool::GetSingleton();
-    const SnatchData* candidates = pool ? pool->getLootData() : nullptr;
+    SnatchData* candidates = pool ? pool->getLootData() : nullptr;
     const uint64_t* guid = sender ? std::any_cast<uint64_t>(&sender->userData()) : nullptr;
     if (!candidates || !guid)
         return;
     if (candidates->GetPlunderCount() != 0) {
+        // The fight's result shows what the row said the plunder wins.
+        candidates->choose(*guid);
         SendLogicPacket::SnatchArena(*guid);
         return;
     }
