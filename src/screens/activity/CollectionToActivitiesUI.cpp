@@ -536,7 +536,9 @@ void CollectionToActivitiesUIView::GetRewardsBtn(TableViewCell& cell, const Achi
         return;
     }
     button->setEnabled(false);
-    SpritePtr image = activity::pictureAt(stateImage(state), at, 0.9f * s);
+    // A claimed award says so, whatever its period: "in progress" would tell the player it is still to come.
+    const char* caption = row.getStatus() == Achieve::STATUS_CLAIMED ? activity::CLAIMED_CAPTION : stateImage(state);
+    SpritePtr image = activity::pictureAt(caption, at, 0.9f * s);
     if (!image)
         image = activity::pictureAt("QV_achieve_past.png", at, 0.8f * s);
     if (image)
