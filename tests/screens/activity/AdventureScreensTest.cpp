@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelt::testing {
 namespace {
 
@@ -73,16 +75,17 @@ protected:
 TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
 {
     auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
-    // The unlock table opens the bandits at 8, the arena at 10 and the war tree at 18.
+    // The unlock table opens the bandits and the arena at 10 and the war tree at 18.
     struct Case {
         int level, row;
         const char* tip;
         int event;
     };
     const Case cases[] = {
-        {7, 1, "The dragon bandits wait for a higher level.", -1},
-        {8, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
-        {8, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {9, 1, "The dragon bandits wait for a higher level.", -1},
+        {9, 2, "The bear clan waits for a higher level.", -1},
+        {10, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {10, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {99, 3, "Coming soon.", -1},
         {9, 4, "The arena opens at a higher level.", -1},
         {10, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
@@ -171,6 +174,19 @@ TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)
         EXPECT_EQ(DataPool::GetSingleton()->getTreeShowUI(),
                   c.tip ? WarTreeUIView::TREE_PAGE : WarTreeUIView::ROB_PAGE);
     }
+}
+
+TEST_F(AdventureScreensTest, GrowingATreeOfTheLargestLevelAsksWithoutOverflowing)
+{
+    WoodsData& woods = *DataPool::GetSingleton()->GetWoodData();
+    auto& tree = open<WarTreeUIView>(GAME_EVENT_WARTREE_SHOW, "WarTreeUI");
+    cMyWoodData record;
+    record.m_level = std::numeric_limits<int32_t>::max();
+    woods.GetSelfWoodData()->HandleData(&record);
+    player().SetLevel(30);
+    tree.onButtonUpTree();
+    EXPECT_TRUE(taken().first.empty());
+    EXPECT_NE(tree.childByTag(WarTreeUIView::GROW_DIALOG), nullptr);
 }
 
 // Opened before the escort's data came, Set out looked ready and swallowed the tap: it did nothing, and the player
