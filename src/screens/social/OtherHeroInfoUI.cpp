@@ -132,8 +132,8 @@ void OherHeroInfoUIView::buildStrip()
         if (const auto view = self.lock())
             view->pick(position);
     });
-    // Only the first page is ever in view: the strip takes no drags.
-    m_strip->pager()->setTouchEnabled(false);
+    // A roster longer than five turns the strip's pages by a drag, as every strip does, so that each hero can be
+    // picked.
     m_strip->setPosition({0.09f * window.width, 0.805f * window.height});
     m_stripNode->addChild(m_strip);
 }
