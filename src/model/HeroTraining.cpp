@@ -1,5 +1,7 @@
 #include "model/HeroTraining.h"
 
+#include "tables/HeroValues.h"
+
 #include <algorithm>
 
 namespace zelt::heroes {
@@ -19,7 +21,7 @@ constexpr int MUCH_GOLD_A_LEVEL = 10000;
 
 int raised(int base, int bonusPercent, int equip, int trained)
 {
-    return base >= 0 ? base * (PERCENT + bonusPercent) / PERCENT + equip + trained : 0;
+    return hero_values::raised(base, bonusPercent, equip, trained);
 }
 
 } // namespace
