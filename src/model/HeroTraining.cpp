@@ -1,5 +1,6 @@
 #include "model/HeroTraining.h"
 
+#include "base/Saturate.h"
 #include "tables/HeroValues.h"
 
 #include <algorithm>
@@ -32,11 +33,11 @@ int fightValue(const FightStats& s)
     const int mp = raised(s.baseMp, s.rankBonusPercent, s.equipMp, s.trainedMp);
     const int attack = raised(s.baseAttack, s.rankBonusPercent, s.equipAttack, s.trainedAttack);
     const int defence = raised(s.baseDefence, s.rankBonusPercent, s.equipDefence, s.trainedDefence);
-    const int speed = s.equipSpeed >= 0 ? s.speed + s.equipSpeed : 0;
+    const int speed = s.equipSpeed >= 0 ? saturatingAdd(s.speed, s.equipSpeed) : 0;
     const float pace = static_cast<float>(speed) / PERCENT + 1.0f;
     const float attackPart = static_cast<float>(attack) * pace + static_cast<float>(defence);
     const float withHp = attackPart + static_cast<float>(hp) * HP_WEIGHT;
-    const int value = static_cast<int>(withHp + static_cast<float>(mp) * MP_WEIGHT * pace);
+    const int value = clampedCast<int>(withHp + static_cast<float>(mp) * MP_WEIGHT * pace);
     return std::max(value, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "model/ItemEquip.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ItemCommon.h"
 #include "model/ObjectHero.h"
@@ -181,7 +182,7 @@ const ObjectHero* ItemEquip::getEquipIsHero(int lowGuid) const
 int ItemEquip::getEquipAddCommondExp() const
 {
     const auto row = refineRow(m_completionLevel);
-    return row ? row->exp() + 1 + m_completionExp : m_completionExp;
+    return row ? saturatingAdd(saturatingAdd(row->exp(), 1), m_completionExp) : m_completionExp;
 }
 
 int ItemEquip::refinePercent() const

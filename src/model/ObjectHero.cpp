@@ -1,5 +1,6 @@
 #include "model/ObjectHero.h"
 
+#include "base/Saturate.h"
 #include "base/XStdio.h"
 #include "model/DataPool.h"
 #include "model/GameHelper.h"
@@ -19,6 +20,17 @@
 namespace zelt {
 
 namespace {
+
+/// One past the largest key of a table. A level past the table's last row adds nothing, so a count of levels up
+/// to one the server sends ends there.
+template <class R>
+int pastLastKey()
+{
+    int last = 0;
+    for (const R& row : rowsOf<R>())
+        last = std::max(last, row.id());
+    return saturatingAdd(last, 1);
+}
 
 ObjectManager* objects()
 {
@@ -233,7 +245,7 @@ int ObjectHero::GetEquipUsedBearPoint() const
     int used = 0;
     for (const ItemEquip* item : m_equip)
         if (item)
-            used += item->getLoadCost();
+            used = saturatingAdd(used, item->getLoadCost());
     return used;
 }
 
@@ -474,11 +486,11 @@ int ObjectHero::getHeroMaxLevel(int next) const
     const DataBase* costs = tableOf<HeroColorToCostTable>();
     if (!costs || costs->GetRecordsNum() == 0)
         return UNKNOWN_LEVEL_CAP;
-    if (const auto row = costs->find<HeroColorToCostTable>(next ? m_growRate + 1 : m_growRate))
+    if (const auto row = costs->find<HeroColorToCostTable>(next ? saturatingAdd(m_growRate, 1) : m_growRate))
         return row->levelCap();
     if (next)
         if (const auto own = costs->find<HeroColorToCostTable>(m_growRate))
-            return 2 * own->levelCap();
+            return saturatingMul(2, own->levelCap());
     return MISSING_GROW_RATE_CAP;
 }
 
@@ -514,17 +526,17 @@ int ObjectHero::fightValueAt(int level, int advancedLevel) const
 int ObjectHero::getHeroTotalLevelExp() const
 {
     int total = m_exp;
-    for (int level = 1; level < m_level; ++level)
-        total += GameHelper::GetHeroExpByLevel(level);
+    for (int level = 1; level < std::min(m_level, pastLastKey<HeroExpTable>()); ++level)
+        total = saturatingAdd(total, GameHelper::GetHeroExpByLevel(level));
     return total < 0 ? 0 : total;
 }
 
 int ObjectHero::getHeroTotalJinJieExp() const
 {
     int total = m_advancedExp;
-    for (int level = 0; level < m_advancedLevel; ++level)
+    for (int level = 0; level < std::min(m_advancedLevel, pastLastKey<HerojingjieTable>()); ++level)
         if (const auto row = findRow<HerojingjieTable>(level))
-            total += row->exp();
+            total = saturatingAdd(total, row->exp());
     return total < 0 ? 0 : total;
 }
 

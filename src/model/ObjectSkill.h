@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Saturate.h"
 #include "model/Object.h"
 #include "tables/rows/Skill.h"
 
@@ -30,7 +31,7 @@ public:
     /// first, truncated; 0 without its row.
     int GetManaCost(int heroLevel) const
     {
-        return m_row ? m_row->mpCost() + ((heroLevel - 1) * m_row->mpGrowth()) / 10 : 0;
+        return m_row ? clampedCast<int>(m_row->mpCost() + (int64_t{heroLevel} - 1) * m_row->mpGrowth() / 10) : 0;
     }
     int getSucessRate() const { return 100; }
     void SetSkillIndex(uint32_t index) { m_skillIndex = index; }

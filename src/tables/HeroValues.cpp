@@ -1,5 +1,7 @@
 #include "tables/HeroValues.h"
 
+#include "base/Saturate.h"
+
 #include <algorithm>
 
 namespace zelt::hero_values {
@@ -17,11 +19,12 @@ constexpr int SPEED = 3;
 
 int baseAt(int base, int growth, int bonus, int level, int factor)
 {
-    const float grown = static_cast<float>((level - 1) * growth) * HUNDREDTH;
-    const float graded = static_cast<float>(bonus * factor) * HUNDREDTH;
-    const int t = static_cast<int>(static_cast<float>(base) + grown + graded);
+    // Levels, growths and factors come from the server and the tables, so each product is taken wide and held.
+    const float grown = static_cast<float>((int64_t{level} - 1) * growth) * HUNDREDTH;
+    const float graded = static_cast<float>(int64_t{bonus} * factor) * HUNDREDTH;
+    const int t = clampedCast<int>(static_cast<float>(base) + grown + graded);
     const int r =
-        static_cast<int>(static_cast<float>(t) + static_cast<float>(growth) * HUNDREDTH * static_cast<float>(factor));
+        clampedCast<int>(static_cast<float>(t) + static_cast<float>(growth) * HUNDREDTH * static_cast<float>(factor));
     return r < 0 ? base : r;
 }
 
@@ -51,13 +54,13 @@ float refineFactor(int percent)
 
 int pieceBase(int value, float refine)
 {
-    return std::max(static_cast<int>(refine * static_cast<float>(std::max(value, 0))), 0);
+    return std::max(clampedCast<int>(refine * static_cast<float>(std::max(value, 0))), 0);
 }
 
 int pieceStrengthened(int strengthen, int stars, float refine)
 {
-    const int starred = stars != 0 ? std::max(strengthen, 0) * stars / PERCENT : 0;
-    return static_cast<int>(refine * static_cast<float>(starred));
+    const int64_t starred = stars != 0 ? int64_t{std::max(strengthen, 0)} * stars / PERCENT : 0;
+    return clampedCast<int>(refine * static_cast<float>(starred));
 }
 
 int extraAttribute(const EquipTable& row, int attribute)
@@ -77,30 +80,34 @@ bool raisesHero(const EquipTable& row, int heroKey)
 Values equipmentOf(std::span<const Piece> pieces, int heroKey)
 {
     Values total;
+    const auto add = [](int& sum, int value) { sum = saturatingAdd(sum, value); };
     for (const Piece& piece : pieces) {
         const EquipTable& row = piece.row;
         const float refine = refineFactor(piece.refinePercent);
         const auto of = [&](int value, int strengthen) {
-            return pieceStrengthened(strengthen, piece.stars, refine) + pieceBase(value, refine);
+            return saturatingAdd(pieceStrengthened(strengthen, piece.stars, refine), pieceBase(value, refine));
         };
         const int percent = row.heroAdditionPercent();
         const float factor = percent >= 1 ? static_cast<float>(percent / 100.0 + 1) : 1.0f;
         const int part = raisesHero(row, heroKey) ? row.heroAdditionPart() : 0;
         const auto scaled = [&](int value, int raisedPart) {
-            return part == raisedPart ? static_cast<int>(static_cast<float>(value) * factor) : value;
+            return part == raisedPart ? clampedCast<int>(static_cast<float>(value) * factor) : value;
         };
-        total.attack += scaled(of(row.attack(), row.strengthenAttack()), RAISES_ATTACK);
-        total.defence += scaled(of(row.defence(), row.strengthenDefence()), RAISES_DEFENCE);
-        total.hp += scaled(of(row.hp(), row.strengthenHp()), RAISES_HP);
-        total.mp += of(row.mp(), row.strengthenMp());
-        total.speed += extraAttribute(row, SPEED);
+        add(total.attack, scaled(of(row.attack(), row.strengthenAttack()), RAISES_ATTACK));
+        add(total.defence, scaled(of(row.defence(), row.strengthenDefence()), RAISES_DEFENCE));
+        add(total.hp, scaled(of(row.hp(), row.strengthenHp()), RAISES_HP));
+        add(total.mp, of(row.mp(), row.strengthenMp()));
+        add(total.speed, extraAttribute(row, SPEED));
     }
     return total;
 }
 
 int raised(int base, int rankPercent, int equipment, int trained)
 {
-    return base >= 0 ? base * (PERCENT + rankPercent) / PERCENT + equipment + trained : 0;
+    if (base < 0)
+        return 0;
+    const int64_t bonused = int64_t{base} * (int64_t{PERCENT} + rankPercent) / PERCENT;
+    return clampedCast<int>(bonused + int64_t{equipment} + int64_t{trained});
 }
 
 Values heroValues(const Values& base, int rankPercent, const Values& equipment, const Values& trained)

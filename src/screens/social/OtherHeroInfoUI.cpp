@@ -1,6 +1,7 @@
 #include "screens/social/OtherHeroInfoUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "model/GameHelper.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
