@@ -737,6 +737,8 @@ void CollectionToActivitiesUIView::onButtonAward(Node*)
     auto popup = Node::create();
     addChild(popup, POPUP_Z);
     m_tipPopup = popup;
+    // The page beneath ignores its buttons while the rule is open, and looks it.
+    kit::shadeBehind(*popup);
     SpritePtr picture =
         activity::pictureAt("QV_Txt_everyDay_tip.png", {window.width / 2, 0.45f * window.height}, m_scale);
     if (picture)

@@ -2,6 +2,9 @@
 // filled as the server's answers fill it: every page at each window size, and what each page reckons.
 #include "../HeadlessGame.h"
 
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/TableView.h"
 #include "model/AchievementData.h"
 #include "model/DataPool.h"
 #include "model/GetGoods.h"
@@ -100,6 +103,49 @@ TEST_P(ActivityScreens, EveryPageOpensWithNothingMissing)
     }
     EXPECT_TRUE(open(GAME_EVENT_RECHARGE_SHOW, "recharge"));
     EXPECT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements"));
+}
+
+/// The box a node covers on the window.
+Rect worldBox(const Node& node)
+{
+    const Vec2 a = node.convertToWorldSpace({0, 0});
+    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void collect(const Node& node, std::vector<const Label*>& labels, std::vector<const MenuItem*>& buttons)
+{
+    for (const auto& child : node.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && !label->string().empty())
+            labels.push_back(label);
+        if (const auto* button = dynamic_cast<const MenuItem*>(child.get()))
+            buttons.push_back(button);
+        collect(*child, labels, buttons);
+    }
+}
+
+TEST_P(ActivityScreens, NoOfferWordsStandUnderTheTopUpButton)
+{
+    auto* recharge = screen<rechargeUI>("rechargeUI");
+    open(GAME_EVENT_RECHARGE_SHOW, "recharge-offers");
+    ASSERT_TRUE(recharge->view() && recharge->view()->list());
+    TableView& list = *recharge->view()->list();
+    int rows = 0;
+    for (unsigned index = 1; index < list.numberOfCells(); ++index) { // the offers, after the first-recharge row
+        const TableViewCell* cell = list.cellAtIndex(index);
+        if (!cell)
+            continue;
+        ++rows;
+        std::vector<const Label*> labels;
+        std::vector<const MenuItem*> buttons;
+        collect(*cell, labels, buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (const Label* label : labels)
+            for (const MenuItem* button : buttons)
+                EXPECT_FALSE(worldBox(*label).intersects(worldBox(*button)))
+                    << "row " << index << ": " << label->string();
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsId)
