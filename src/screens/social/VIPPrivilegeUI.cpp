@@ -69,6 +69,8 @@ void VIPPrivilegeUIView::bind(LayoutBinder& layout)
     }
     layout.member("leftA", leftA);
     layout.member("rightA", rightA);
+    layout.member("leftTap", m_leftTap);
+    layout.member("rightTap", m_rightTap);
     layout.member("tipsMessage", tipsMessage);
     layout.member("progressTxt", progressTxt);
     layout.member("progressBar", progressBar);
@@ -76,6 +78,11 @@ void VIPPrivilegeUIView::bind(LayoutBinder& layout)
     layout.member("mAction1", mAction1);
     layout.onTap("VIPPBack", &VIPPrivilegeUIView::onBackButon);
     layout.onTap("forLeaveBtn", &VIPPrivilegeUIView::onForLeaveButton);
+    layout.onTap("vipTab1", &VIPPrivilegeUIView::onTab1);
+    layout.onTap("vipTab2", &VIPPrivilegeUIView::onTab2);
+    layout.onTap("vipTab3", &VIPPrivilegeUIView::onTab3);
+    layout.onTap("vipLeft", &VIPPrivilegeUIView::onLeftArrow);
+    layout.onTap("vipRight", &VIPPrivilegeUIView::onRightArrow);
 }
 
 void VIPPrivilegeUIView::onLayoutLoaded()
@@ -132,8 +139,6 @@ void VIPPrivilegeUIView::onDataUpdate(bool full)
     for (const auto& arrow : {rightA, leftA})
         if (arrow)
             arrow->setLocalZOrder(m_cards->localZOrder() + 1);
-    if (leftA)
-        leftA->setVisible(false);
     scrollViewScrollEnd(nullptr, 0);
 }
 
@@ -165,15 +170,18 @@ void VIPPrivilegeUIView::scrollViewInitPage(Node& page, int index)
     label->setPosition(at + Vec2{-0.3f * window.width, 0.01f * window.height});
     label->setScale(m_scale);
     label->setColor(PRIVILEGE_COLOUR);
+    label->setName(formatText("vip-privileges-%d", m_firstLevel + index));
     page.addChild(label, 1);
 }
 
 void VIPPrivilegeUIView::scrollViewScrollEnd(Node*, int index)
 {
-    if (leftA)
-        leftA->setVisible(index != 0);
-    if (rightA)
-        rightA->setVisible(index + 1 < m_pages);
+    for (const auto& arrow : {std::shared_ptr<Node>(leftA), std::shared_ptr<Node>(m_leftTap)})
+        if (arrow)
+            arrow->setVisible(index != 0);
+    for (const auto& arrow : {std::shared_ptr<Node>(rightA), std::shared_ptr<Node>(m_rightTap)})
+        if (arrow)
+            arrow->setVisible(index + 1 < m_pages);
     drawStrip(index);
     lastStripPage = index;
 }
@@ -190,10 +198,52 @@ void VIPPrivilegeUIView::drawStrip(int page)
                 sprite->setTexture(std::move(texture));
             sprite->setScale(m_scale);
         }
-        showLevel(m_tabLevels[size_t(tab)], m_firstLevel + page + strip->offsets[tab]);
+        m_tabPages[size_t(tab)] = page + strip->offsets[tab];
+        showLevel(m_tabLevels[size_t(tab)], m_firstLevel + m_tabPages[size_t(tab)]);
         if (const auto& sprite = m_tabLevels[size_t(tab)])
             sprite->setScale(m_scale);
     }
+}
+
+void VIPPrivilegeUIView::turnTo(int page)
+{
+    // A tab naming a level outside the pages, or an arrow with nothing on its side, turns nothing.
+    if (!m_pager || page < 0 || page >= m_pages || page == m_pager->currentPage())
+        return;
+    kit::clickSound();
+    m_pager->scrollToPage(page);
+}
+
+void VIPPrivilegeUIView::onTab(int tab)
+{
+    turnTo(m_tabPages[size_t(tab)]);
+}
+
+void VIPPrivilegeUIView::onArrow(int step)
+{
+    if (m_pager)
+        turnTo(m_pager->currentPage() + step);
+}
+
+void VIPPrivilegeUIView::onTab1()
+{
+    onTab(0);
+}
+void VIPPrivilegeUIView::onTab2()
+{
+    onTab(1);
+}
+void VIPPrivilegeUIView::onTab3()
+{
+    onTab(2);
+}
+void VIPPrivilegeUIView::onLeftArrow()
+{
+    onArrow(-1);
+}
+void VIPPrivilegeUIView::onRightArrow()
+{
+    onArrow(1);
 }
 
 void VIPPrivilegeUIView::onBackButon(Node*)

@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/LayoutBinder.h"
+#include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "ui/Screen.h"
@@ -31,6 +32,14 @@ public:
     void onDataUpdate(bool full) override;
     void onBackButon(Node* sender);
     void onForLeaveButton(Node* sender);
+    /// Turns to the level tab `tab` (0 to 2) names, or to the page beside the one shown.
+    void onTab(int tab);
+    void onArrow(int step);
+    void onTab1();
+    void onTab2();
+    void onTab3();
+    void onLeftArrow();
+    void onRightArrow();
 
     void scrollViewDidScroll(ScrollView&) override {}
     void scrollViewDidZoom(ScrollView&) override {}
@@ -42,9 +51,12 @@ public:
     int firstLevel() const { return m_firstLevel; }
     int pageCount() const { return m_pages; }
     Sprite* tabLevel(int tab) const { return m_tabLevels[size_t(tab)].get(); }
+    /// The page whose level tab `tab` names.
+    int tabPage(int tab) const { return m_tabPages[size_t(tab)]; }
 
 private:
     void drawStrip(int page);
+    void turnTo(int page);
 
     std::shared_ptr<Sprite> NowVip;
     std::shared_ptr<Sprite> NextVip;
@@ -52,6 +64,9 @@ private:
     std::array<std::shared_ptr<Sprite>, 3> m_tabLevels;
     std::shared_ptr<Sprite> rightA;
     std::shared_ptr<Sprite> leftA;
+    /// The arrows' touch areas, shown with their arrows.
+    std::shared_ptr<MenuItem> m_rightTap;
+    std::shared_ptr<MenuItem> m_leftTap;
     std::shared_ptr<Label> tipsMessage;
     std::shared_ptr<Label> progressTxt;
     std::shared_ptr<NineSliceSprite> progressBar;
@@ -59,6 +74,7 @@ private:
     std::shared_ptr<Layer> mAction1;
     std::shared_ptr<Node> m_cards;
     std::shared_ptr<ScrollViewPage> m_pager;
+    std::array<int, 3> m_tabPages{0, 1, 2};
     int m_firstLevel = 1;
     int m_pages = 0;
     /// The VIP level and experience the cards were built for.
