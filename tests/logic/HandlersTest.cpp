@@ -39,7 +39,7 @@ protected:
         : rig({{"HeroAttr.tab", table(heroTypes(), {row(heroTypes(), 5), row(heroTypes(), 44)})},
                CHAPTER_ONE,
                STAGE_101,
-               {"Lang.tab", table("isi", {"1548\tHerald\t1"})},
+               {"Lang.tab", table("isi", {"1548\tHerald\t1", "2900\tOrdered: %d jewels\t1"})},
                {"Charge.tab", table("isissiiiiii", {"7\tChest\t30\t5\t300\t0\t0\t0\t0\t0\t0"})}})
     {}
 
@@ -533,7 +533,11 @@ TEST_F(HandlersTest, ARechargeStartsThePurchaseOfItsOfferOnly)
     EXPECT_EQ(run(packet), 1);
     setActivity(nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"30 300 player-1 3 9001 7"}) << "charge id 8 has no offer";
-    EXPECT_TRUE(rig.log.ids().empty());
+    // The order is told once, with the jewels bought and the bonus together; the unknown offer tells nothing.
+    const auto events = rig.log.take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, GAME_EVENT_TIP_UPDATA);
+    EXPECT_EQ(events[0].arguments, std::vector<std::string>{"Ordered: 305 jewels"});
 }
 
 TEST_F(HandlersTest, EitherEmptyRoleIdentifierStartsTheStoryAndARefusedEntryStaysPut)
