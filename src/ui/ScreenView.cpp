@@ -32,11 +32,16 @@ void ScreenView::bindStatusBar(LayoutBinder& layout, std::string_view name)
     layout.member(name, m_statusBar);
 }
 
-void ScreenView::refreshBars(bool navigationTakesTouches)
+void ScreenView::refreshStatusBar()
 {
     if (const NodePtr status = m_statusBar.lock())
         if (auto* bar = dynamic_cast<StatusBarSlot*>(status.get()))
             bar->onDataUpdate(true);
+}
+
+void ScreenView::refreshBars(bool navigationTakesTouches)
+{
+    refreshStatusBar();
     if (const NodePtr navigation = m_navigationBar.lock())
         if (auto* bar = dynamic_cast<NavigationBarSlot*>(navigation.get()))
             bar->setTouch(navigationTakesTouches);

@@ -60,8 +60,9 @@ public:
     void refreshBars() { refreshBars(true); }
     /// The same, with the navigation bar taking touches or ignoring them.
     void refreshBars(bool navigationTakesTouches);
-    /// The status bar shows the player's new figures.
-    void onPlayerChanged() override { refreshBars(); }
+    /// The status bar shows the player's new figures; the navigation bar stays as the view set it.
+    void onPlayerChanged() override { refreshStatusBar(); }
+    void refreshStatusBar();
     /// Lets the navigation bar take touches, or not (screens that stand over the bar's own places).
     void setNavigationTouch(bool enabled);
     /// The left panel flies in from the left, the right one from the right; either may be null.

@@ -66,7 +66,8 @@ void RankListUIView::onLayoutLoaded()
 
 void RankListUIView::onDataUpdate(bool full)
 {
-    refreshBars();
+    // The navigation bar stands here dimmed and takes no touches: this screen is left by its own back button.
+    refreshBars(false);
     if (!full)
         return;
     if (DataPool* pool = DataPool::GetSingleton())

@@ -90,7 +90,8 @@ void taskInfoUIView::onLayoutLoaded()
 
 void taskInfoUIView::onDataUpdate(bool)
 {
-    refreshBars();
+    // The navigation bar stands here dimmed and takes no touches: this screen is left by its own back button.
+    refreshBars(false);
     if (mMission)
         mMission->setScale(0.95f);
     m_quests.clear();

@@ -93,7 +93,8 @@ void VIPPrivilegeUIView::onLayoutLoaded()
 
 void VIPPrivilegeUIView::onDataUpdate(bool full)
 {
-    refreshBars();
+    // The navigation bar stands here dimmed and takes no touches: this screen is left by its own back button.
+    refreshBars(false);
     const int rows = static_cast<int>(rowsOf<VIPTable>().size());
     if (!full || rows == 0)
         return;

@@ -5,6 +5,7 @@
 #include "engine/MenuItem.h"
 #include "model/MailData.h"
 #include "protocol/packets/Mail.h"
+#include "screens/home/MainNavgView.h"
 #include "screens/social/ChatMessageUI.h"
 #include "screens/social/MessageUI.h"
 #include "screens/social/SocialScreens.h"
@@ -35,7 +36,8 @@ protected:
 
     ScreenList screens() override
     {
-        return {teamListScreen(), userUpgradeScreen(), messageScreen(), chatMessageScreen(), vipPrivilegeScreen()};
+        return {teamListScreen(),     userUpgradeScreen(), messageScreen(), chatMessageScreen(),
+                vipPrivilegeScreen(), rankListScreen(),    taskInfoScreen()};
     }
 
     void SetUp() override
@@ -43,8 +45,9 @@ protected:
         registerBars();
         folder.write("Guide.tab", GUIDE_TABLE);
         CampaignStage::SetUp();
-        for (const char* layout : {"Team.layout", "UserUpgrade.layout", "Message.layout", "ChatMessage.layout",
-                                   "VipTeQuanView.layout", "MainStatus.layout", "MainNavg.layout"})
+        for (const char* layout :
+             {"Team.layout", "UserUpgrade.layout", "Message.layout", "ChatMessage.layout", "VipTeQuanView.layout",
+              "RankList.layout", "taskinfo.layout", "MainStatus.layout", "MainNavg.layout"})
             folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
         folder.write("VIP.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/VIP.tab"));
         folder.write("NewSysTem.tab", tableText(4, {2, 3},
@@ -315,6 +318,36 @@ TEST_F(SocialScreensTest, TheVipScreenFollowsTheStandingThatArrivesAfterItOpened
     EXPECT_TRUE(showsText(*view, "50/400"));
     EXPECT_FALSE(showsText(*view, "0/200"));
     EXPECT_NE(view->namedNode("vip-pages").get(), cards);
+}
+
+/// The bar a screen's view carries, found by its kind wherever the layout put it.
+MainNavgView* navigationBarOf(Node& node)
+{
+    if (auto* bar = dynamic_cast<MainNavgView*>(&node))
+        return bar;
+    for (const auto& child : node.children())
+        if (MainNavgView* bar = navigationBarOf(*child))
+            return bar;
+    return nullptr;
+}
+
+TEST_F(SocialScreensTest, TheArenaQuestsAndVipScreensKeepTheirNavigationBarDimmedAndDeaf)
+{
+    const struct {
+        size_t index;
+        GAME_EVENT_ID show;
+    } cases[] = {{4, GAME_EVENT_VIP_PRIVILEGE_SHOW}, {5, GAME_EVENT_RANKLIST_SHOW}, {6, GAME_EVENT_TASKINFO_SHOW}};
+    for (const auto& c : cases) {
+        raise(c.show);
+        Node* view = screen(c.index)->GetWindow();
+        ASSERT_NE(view, nullptr) << c.index;
+        screen(c.index)->UpData();
+        raise(GAME_EVENT_MAINPAGE_UPDATA); // a refresh leaves it so
+        MainNavgView* bar = navigationBarOf(*view);
+        ASSERT_NE(bar, nullptr) << c.index;
+        // A bar that takes no touches ignores its buttons and is drawn dimmed (the bar's own test shows both).
+        EXPECT_FALSE(bar->touchEnabled()) << c.index;
+    }
 }
 
 } // namespace
