@@ -28,6 +28,8 @@ for this runner and never reach the client:
                                 60000 by 60000 pixels at one bit (HOW = huge), or a layout of nodes nested 10,000
                                 deep (HOW = nested)
     #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
+    #! private-user-id          the run it stands in logs its diagnostics, and after it the data folder's user-id
+                                file can be read by its owner alone, and no line the run printed holds the id
     #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
     #! no-data-file PATH        ... or does not
     #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
@@ -231,6 +233,7 @@ class Journey:
         self.data_checks = {}
         self.damaged = {}
         self.warnings = {}
+        self.private_ids = set()
         # The processor seconds of each run of the (first) client, in order.
         self.client_seconds = []
 
@@ -311,6 +314,8 @@ class Journey:
             self.own_rows.append(words[1:])
         elif len(words) == 3 and words[0] == "damaged-file" and words[2] in DAMAGES:
             self.damaged.setdefault(len(self.runs), []).append((words[1], words[2]))
+        elif words == ["private-user-id"]:
+            self.private_ids.add(len(self.runs))
         elif len(words) >= 2 and words[0] == "warns":
             self.warnings.setdefault(len(self.runs), []).append(" ".join(words[1:]))
         elif words == ["rebuild"]:
@@ -501,6 +506,21 @@ class Journey:
             if len(lines) != 1:
                 fail(f"run {run} printed {len(lines)} warning lines holding {text!r}, not one")
 
+    def check_private_id(self, run, output):
+        path = os.path.join(self.client_data, "user-id")
+        if not os.path.exists(path):
+            fail(f"after run {run} the data folder holds no user-id")
+        mode = os.stat(path).st_mode & 0o777
+        if mode != 0o600:
+            fail(f"after run {run} the user-id file has mode {mode:o}, not 600")
+        with open(path, encoding="utf-8") as file:
+            user_id = file.read().strip()
+        if not output.strip():
+            fail(f"run {run} logged nothing")
+        leaked = [line for line in output.splitlines() if user_id in line]
+        if leaked:
+            fail(f"run {run} printed the user id: {leaked[0]}")
+
     def check_data(self, run):
         for wanted, path in self.data_checks.get(run, []):
             if os.path.exists(os.path.join(self.client_data, path)) != wanted:
@@ -562,7 +582,7 @@ class Journey:
                 command += ["--size", self.size]
             if self.user:
                 command += ["--user", self.user]
-            if os.environ.get("ZELT_JOURNEY_VERBOSE"):
+            if os.environ.get("ZELT_JOURNEY_VERBOSE") or index in self.private_ids:
                 command.append("--verbose")
             second = self.start_second(index)
             try:
@@ -585,6 +605,8 @@ class Journey:
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
+            if index in self.private_ids:
+                self.check_private_id(index, run.stdout + run.stderr)
             self.finish_second(index, second)
 
     def run_client(self, command):
