@@ -156,7 +156,13 @@ std::shared_ptr<Texture> Texture::fromBytes(std::string_view bytes, std::string 
     if (!size || size->first > largestSide || size->second > largestSide)
         return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, bytes.starts_with('\x89') ? "PNG" : "JPG") : nullptr;
+    // Each by its own decoder: the library's own choice goes by what the bytes hold, and a JPEG's bytes might also
+    // hold what makes it take them for a drawing.
+    SDL_Surface* surface = nullptr;
+    if (stream) {
+        surface = bytes.starts_with('\x89') ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+        SDL_RWclose(stream);
+    }
     // The decoder reads its own header; what it makes is held to the bound all the same.
     if (surface && (uint32_t(surface->w) > largestSide || uint32_t(surface->h) > largestSide)) {
         SDL_FreeSurface(surface);
