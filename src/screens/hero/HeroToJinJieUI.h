@@ -65,6 +65,9 @@ public:
     size_t selectedCount() const { return mMaterial == HEROES ? mChosenHeroes.size() : mChosenUnits.size(); }
     int selectedExp() const { return mSelectedExp; }
     int previewLevel() const { return mPreview.level; }
+    /// The rank bar and the track the layout gives it.
+    const ProgressView* rankBar() const { return mBar.get(); }
+    const Node* rankTrack() const { return mProgressPos.lock().get(); }
     int previewExp() const { return mPreview.exp; }
     Node* candidate(size_t index) const;
     ScrollViewPage* pages() const { return mPageView.get(); }
@@ -78,6 +81,8 @@ private:
     void loadCardUI(Node& page, int p);
     void loadYHUI(Node& page, int p);
     bool select(size_t index);
+    /// Shows or hides the tick of candidate `index`, and darkens a ticked soul unit.
+    void setMarked(size_t index, bool marked);
     void recompute();
     void setCurLevelAttr(int level, bool preview);
     void setExpProgress(int exp, int level);

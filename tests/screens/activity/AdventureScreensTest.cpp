@@ -1,5 +1,6 @@
 #include "../HeadlessGame.h"
 
+#include "engine/BitmapLabel.h"
 #include "engine/MenuItem.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -75,16 +76,17 @@ protected:
 TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
 {
     auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
-    // The unlock table opens the bandits at 8, the arena at 10 and the war tree at 18.
+    // The unlock table opens the bandits and the arena at 10 and the war tree at 18.
     struct Case {
         int level, row;
         const char* tip;
         int event;
     };
     const Case cases[] = {
-        {7, 1, "The dragon bandits wait for a higher level.", -1},
-        {8, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
-        {8, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {9, 1, "The dragon bandits wait for a higher level.", -1},
+        {9, 2, "The bear clan waits for a higher level.", -1},
+        {10, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {10, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {99, 3, "Coming soon.", -1},
         {9, 4, "The arena opens at a higher level.", -1},
         {10, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
@@ -147,6 +149,33 @@ TEST_F(AdventureScreensTest, TheActionPointPurchaseIsOfferedAtTheNextPurchasesPr
     player().SetGem(10);
     bandits.buyButton();
     EXPECT_EQ(taken().second, std::vector<int>{GAME_EVENT_MODAL_DIALOG_SHOW});
+}
+
+/// Whether a bitmap-font label below `node` reads `text`.
+bool reads(const Node& node, const std::string& text)
+{
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(&node); label && label->string() == text)
+        return true;
+    return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return child && reads(*child, text); });
+}
+
+TEST_F(AdventureScreensTest, EachAdventureScreensHeaderShowsTheNewFiguresAsSoonAsTheyCome)
+{
+    const struct {
+        GAME_EVENT_ID show;
+        const char* className;
+    } screens[] = {{GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI"},
+                   {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI"},
+                   {GAME_EVENT_WARTREE_SHOW, "WarTreeUI"},
+                   {GAME_EVENT_CONVOY_SHOW, "ConvoyUI"}};
+    uint32_t gems = 4321;
+    for (const auto& screen : screens) {
+        game.hideAll();
+        auto& view = open<BaseView>(screen.show, screen.className);
+        player().SetGem(++gems);
+        game.raise(GAME_EVENT_MAINPAGE_UPDATA); // as every change of the player's values does
+        EXPECT_TRUE(reads(view, std::to_string(gems))) << screen.className;
+    }
 }
 
 TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)
