@@ -117,7 +117,8 @@ void MainGame::AskRolelist()
     ask.m_gameVersion.set(SettingData::PACKAGE_VERSION);
     const std::string userId = login->getUserId();
     ask.m_userId.set(userId);
-    log::debug("role list of user {}", userId);
+    // Not the id itself: it is all the game server asks of a player.
+    log::debug("role list of the platform's user, an id of {} characters", userId.size());
     network->SendPacket(ask);
 }
 

@@ -24,8 +24,12 @@ for this runner and never reach the client:
                                 with this row added
     #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
     #! damaged-file NAME HOW    before the run it stands in, the data folder's overrides/ holds the built NAME cut to
-                                half its length (HOW = cut) or bytes that are no text (HOW = garbage)
+                                half its length (HOW = cut), bytes that are no text (HOW = garbage), a whole PNG of
+                                60000 by 60000 pixels at one bit (HOW = huge), or a layout of nodes nested 10,000
+                                deep (HOW = nested)
     #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
+    #! private-user-id          the run it stands in logs its diagnostics, and after it the data folder's user-id
+                                file can be read by its owner alone, and no line the run printed holds the id
     #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
     #! no-data-file PATH        ... or does not
     #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
@@ -47,11 +51,13 @@ import select
 import shutil
 import socket
 import string
+import struct
 import subprocess
 import sys
 import threading
 import time
 import zipfile
+import zlib
 
 # Starts of the server that may fail on a port held by something else before the journey gives up: a minute of
 # tries when each fails at once.
@@ -99,6 +105,32 @@ def free_port():
             except OSError:
                 continue
         return port
+
+
+def huge_picture(_built):
+    """A PNG that reads whole, of 60000 by 60000 grey pixels at one bit: some 440 KB that would decode to gigabytes."""
+    side = 60000
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer = zlib.compressobj(9)
+    row = bytes(1 + side // 8)
+    data = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def nested_layout(_built):
+    depth = 10000
+    return ("<layout>\n" + "<Node>\n" * depth + "</Node>\n" * depth + "</layout>\n").encode()
+
+
+# What "#! damaged-file NAME HOW" puts in place of the built file, by HOW.
+DAMAGES = {
+    "cut": lambda built: built[:len(built) // 2],
+    "garbage": lambda _built: bytes(random.randrange(128, 256) for _ in range(64)),
+    "huge": huge_picture,
+    "nested": nested_layout,
+}
 
 
 class Gate:
@@ -201,6 +233,7 @@ class Journey:
         self.data_checks = {}
         self.damaged = {}
         self.warnings = {}
+        self.private_ids = set()
         # The processor seconds of each run of the (first) client, in order.
         self.client_seconds = []
 
@@ -279,8 +312,10 @@ class Journey:
             self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
         elif len(words) == 4 and words[0] == "own-server-row":
             self.own_rows.append(words[1:])
-        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in ("cut", "garbage"):
+        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in DAMAGES:
             self.damaged.setdefault(len(self.runs), []).append((words[1], words[2]))
+        elif words == ["private-user-id"]:
+            self.private_ids.add(len(self.runs))
         elif len(words) >= 2 and words[0] == "warns":
             self.warnings.setdefault(len(self.runs), []).append(" ".join(words[1:]))
         elif words == ["rebuild"]:
@@ -462,15 +497,29 @@ class Journey:
         for name, how in self.damaged.get(run, []):
             with open(os.path.join(self.arguments.content, name), "rb") as file:
                 built = file.read()
-            damaged = built[:len(built) // 2] if how == "cut" else bytes(random.randrange(128, 256) for _ in range(64))
             with open(os.path.join(own, name), "wb") as file:
-                file.write(damaged)
+                file.write(DAMAGES[how](built))
 
     def check_warnings(self, run, output):
         for text in self.warnings.get(run, []):
             lines = [line for line in output.splitlines() if "warning" in line and text in line]
             if len(lines) != 1:
                 fail(f"run {run} printed {len(lines)} warning lines holding {text!r}, not one")
+
+    def check_private_id(self, run, output):
+        path = os.path.join(self.client_data, "user-id")
+        if not os.path.exists(path):
+            fail(f"after run {run} the data folder holds no user-id")
+        mode = os.stat(path).st_mode & 0o777
+        if mode != 0o600:
+            fail(f"after run {run} the user-id file has mode {mode:o}, not 600")
+        with open(path, encoding="utf-8") as file:
+            user_id = file.read().strip()
+        if not output.strip():
+            fail(f"run {run} logged nothing")
+        leaked = [line for line in output.splitlines() if user_id in line]
+        if leaked:
+            fail(f"run {run} printed the user id: {leaked[0]}")
 
     def check_data(self, run):
         for wanted, path in self.data_checks.get(run, []):
@@ -533,7 +582,7 @@ class Journey:
                 command += ["--size", self.size]
             if self.user:
                 command += ["--user", self.user]
-            if os.environ.get("ZELT_JOURNEY_VERBOSE"):
+            if os.environ.get("ZELT_JOURNEY_VERBOSE") or index in self.private_ids:
                 command.append("--verbose")
             second = self.start_second(index)
             try:
@@ -556,6 +605,8 @@ class Journey:
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
+            if index in self.private_ids:
+                self.check_private_id(index, run.stdout + run.stderr)
             self.finish_second(index, second)
 
     def run_client(self, command):
