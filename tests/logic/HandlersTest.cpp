@@ -355,6 +355,34 @@ TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
     EXPECT_EQ(objects().getSelf()->getHero(2, EM_HERO_CONTAINER_ROSTER), hero) << "the own roster stays";
 }
 
+TEST_F(HandlersTest, NewPiecesReopenTheHeroDetailOnlyWhileAScreenWherePiecesChangeIsShown)
+{
+    logIn();
+    auto own = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {2});
+    ASSERT_EQ(run(own), 1);
+    constexpr uint64_t AXE = 0x900000007;
+    const std::vector<GAME_EVENT_ID> reopened{GAME_EVENT_EQUIP_INFO_CLOSE, GAME_EVENT_HEROINFO_CLOSE,
+                                              GAME_EVENT_HEROINFO_SHOW};
+    struct Case {
+        const char* shown;
+        bool reopens;
+    };
+    for (const Case c : {Case{"", false}, Case{"MainPageUI", false}, Case{"HeroInfoUI", true},
+                         Case{"EquipmenToInfoUI", true}, Case{"EquipmentAdronUI", true}}) {
+        SCOPED_TRACE(c.shown);
+        rig.flow.shown = {c.shown};
+        rig.log.ids();
+        GCHeroDetailAttrPacket wear;
+        wear.m_guid = X_GUID(SELF + 0x1002);
+        wear.m_mask.setBit(20);
+        wear.m_equipment[0] = X_GUID(AXE);
+        ASSERT_EQ(run(wear), 1);
+        const auto seen = rig.log.ids();
+        EXPECT_EQ(std::ranges::search(seen, reopened).empty(), !c.reopens);
+        EXPECT_EQ(has(seen, GAME_EVENT_HEROINFO_SHOW), c.reopens);
+    }
+}
+
 TEST_F(HandlersTest, ADecompositionRewardsCommonItemsAndTheNextRosterStartsEmpty)
 {
     logIn();
