@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace zelt {
 namespace {
@@ -27,6 +29,10 @@ std::optional<Number> parse(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
+    // "nan" and "inf" read as numbers, but no place, size or scale is one.
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value))
+            return std::nullopt;
     return value;
 }
 

@@ -60,7 +60,11 @@ struct Parallelogram {
         acrossX = topRight.x - topLeft.x, acrossY = topRight.y - topLeft.y;
         downX = bottomLeft.x - topLeft.x, downY = bottomLeft.y - topLeft.y;
         det = acrossX * downY - acrossY * downX;
-        if (std::abs(det) < 1e-6F) {
+        // A corner that is not a number, or is infinitely far, covers no pixel.
+        const bool finite = std::isfinite(topLeft.x) && std::isfinite(topLeft.y) && std::isfinite(acrossX) &&
+                            std::isfinite(acrossY) && std::isfinite(downX) && std::isfinite(downY) &&
+                            std::isfinite(det);
+        if (!finite || std::abs(det) < 1e-6F) {
             area = {};
             sStep = tStep = 0;
             return;

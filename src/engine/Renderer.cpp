@@ -55,6 +55,18 @@ inline uint64_t boxBits(const Box& box)
            uint64_t(uint16_t(box.y1)) << 48;
 }
 
+/// The pixels that a turned quad may touch, held within a million of the frame; none for a corner that is not a
+/// number.
+Box boundsOf(Point a, Point b, Point c, Point d)
+{
+    for (const Point p : {a, b, c, d})
+        if (!(p.x == p.x && p.y == p.y))
+            return {};
+    const auto held = [](float value) { return int(std::clamp(value, -1e6F, 1e6F)); };
+    return {held(std::floor(std::min({a.x, b.x, c.x, d.x}))), held(std::floor(std::min({a.y, b.y, c.y, d.y}))),
+            held(std::ceil(std::max({a.x, b.x, c.x, d.x}))), held(std::ceil(std::max({a.y, b.y, c.y, d.y})))};
+}
+
 /// The whole pixels an upright quad covers, each edge rounded on its own; nothing for a turned one.
 std::optional<Box> coveredPixels(Point topLeft, Point topRight, Point bottomLeft)
 {
@@ -240,6 +252,9 @@ struct Renderer::State {
         const float x1 = std::ceil(offset.x + scale * r.maxX());
         const float y1 = std::ceil(offset.y + scale * (design.height - r.minY()));
         constexpr float far = 1 << 20;
+        // A place that is not a number covers nothing.
+        if (!(x0 == x0 && y0 == y0 && x1 == x1 && y1 == y1))
+            return {};
         return {int(std::clamp(x0, -far, far)), int(std::clamp(y0, -far, far)), int(std::clamp(x1, -far, far)),
                 int(std::clamp(y1, -far, far))};
     }
@@ -1019,10 +1034,7 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& local,
         command.source = source;
         command.a = a, command.b = b, command.c = c;
         const Point d{b.x + c.x - a.x, b.y + c.y - a.y};
-        command.bounds = {int(std::floor(std::max(-1e6F, std::min({a.x, b.x, c.x, d.x})))),
-                          int(std::floor(std::max(-1e6F, std::min({a.y, b.y, c.y, d.y})))),
-                          int(std::ceil(std::min(1e6F, std::max({a.x, b.x, c.x, d.x})))),
-                          int(std::ceil(std::min(1e6F, std::max({a.y, b.y, c.y, d.y}))))};
+        command.bounds = boundsOf(a, b, c, d);
     }
     s.add(command);
 }
@@ -1046,10 +1058,7 @@ void Renderer::drawRect(const Rect& local, const Transform& world, Color4B color
         command.kind = Command::Kind::FillTurned;
         command.a = a, command.b = b, command.c = c;
         const Point d{b.x + c.x - a.x, b.y + c.y - a.y};
-        command.bounds = {int(std::floor(std::max(-1e6F, std::min({a.x, b.x, c.x, d.x})))),
-                          int(std::floor(std::max(-1e6F, std::min({a.y, b.y, c.y, d.y})))),
-                          int(std::ceil(std::min(1e6F, std::max({a.x, b.x, c.x, d.x})))),
-                          int(std::ceil(std::min(1e6F, std::max({a.y, b.y, c.y, d.y}))))};
+        command.bounds = boundsOf(a, b, c, d);
     }
     s.add(command);
 }

@@ -1,5 +1,6 @@
 #include "logic/RewardSummary.h"
 
+#include "base/Saturate.h"
 #include "logic/LogicSupport.h"
 #include "model/ObjectManager.h"
 
@@ -37,7 +38,7 @@ void RewardSummary::mergeTip(int tableId, int count)
 {
     for (tipItem& tip : m_tips)
         if (tip.tableId == tableId) {
-            tip.count += count;
+            tip.count = saturatingAdd(tip.count, count);
             return;
         }
     appendTip(tableId, count);

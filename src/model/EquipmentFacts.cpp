@@ -1,5 +1,6 @@
 #include "model/EquipmentFacts.h"
 
+#include "base/Saturate.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
 #include "services/DataBaseSystem.h"
@@ -67,7 +68,7 @@ int strengthenedAt(const ItemEquip& piece, size_t stat, int level)
         return 0;
     const float factor =
         1.0f + static_cast<float>(refineBonus(piece.GetCompletionLvl(), piece.GetstrengPinNum())) / 100.0f;
-    return static_cast<int>(factor * static_cast<float>(value * level / 100));
+    return clampedCast<int>(factor * static_cast<float>(int64_t{value} * level / 100));
 }
 
 StatLines baseLinesOf(const ItemEquip& piece)

@@ -1,8 +1,10 @@
 #include "model/EquipmentRules.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace zelt::equipment {
@@ -10,15 +12,20 @@ namespace zelt::equipment {
 int64_t strengthenCost(int level, int unit)
 {
     const int64_t next = int64_t(level) + 1;
-    return next * (next + 1) / 2 * unit;
+    return saturatingMul(next * (next + 1) / 2, int64_t{unit});
 }
 
 int64_t strengthenCost(int count, int level, int unit)
 {
-    int64_t total = 0;
-    for (int i = 0; i < count; ++i)
-        total += strengthenCost(level + i, unit);
-    return total;
+    if (count <= 0)
+        return 0;
+    // The levels from `level` cost the triangular numbers T(level + 1) ... T(level + count) times the unit; their
+    // sum is the difference of two tetrahedral numbers, n (n + 1) (n + 2) / 6, which 128 bits hold for any level.
+    const auto tetrahedral = [](__int128 n) { return n * (n + 1) * (n + 2) / 6; };
+    const __int128 levels = tetrahedral(__int128{level} + count) - tetrahedral(level);
+    const __int128 cost = levels * unit;
+    constexpr __int128 most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(cost > most ? most : cost < least ? least : cost);
 }
 
 int64_t investedIn(int level, int unit)
@@ -31,7 +38,9 @@ int64_t saleTotal(std::span<const SalePiece> pieces)
     int64_t total = 0;
     for (const SalePiece& piece : pieces)
         if (piece.sellable)
-            total += piece.price + investedIn(piece.level, piece.unit) * STRENGTHEN_REFUND_PERCENT / 100;
+            total = saturatingAdd(total, saturatingAdd(piece.price, saturatingMul(investedIn(piece.level, piece.unit),
+                                                                                  STRENGTHEN_REFUND_PERCENT) /
+                                                                        100));
     return total;
 }
 

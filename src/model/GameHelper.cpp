@@ -1,5 +1,6 @@
 #include "model/GameHelper.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ItemCommon.h"
 #include "model/ItemEquip.h"
@@ -136,16 +137,16 @@ int GameHelper::getSkillLevelRate(const ObjectSkill* skill, const std::vector<It
 {
     if (!skill || books.empty())
         return 0;
-    const auto next = findRow<SkillTable>(skill->GetTableId() + 1);
+    const auto next = findRow<SkillTable>(saturatingAdd(skill->GetTableId(), 1));
     const int divisor = next ? next->levelUpDivisor() : DEFAULT_LEVEL_UP_DIVISOR;
     int sum = 0;
     for (const ItemCommon* book : books) {
         if (!book)
             continue;
         const bool doubled = book->getSkillDoubleGroup() == skill->GetTableId() / SKILL_FAMILY;
-        sum += doubled ? 2 * book->getSkillRate() : book->getSkillRate();
+        sum = saturatingAdd(sum, doubled ? saturatingMul(2, book->getSkillRate()) : book->getSkillRate());
     }
-    return static_cast<int>(static_cast<float>(sum) * (100.0f / static_cast<float>(divisor)));
+    return clampedCast<int>(static_cast<float>(sum) * (100.0f / static_cast<float>(divisor)));
 }
 
 int GameHelper::getMasterSchoolHero(std::vector<ObjectHero*>& heroes)

@@ -1,5 +1,7 @@
 #include "model/GetGoods.h"
 
+#include "base/Saturate.h"
+
 #include <algorithm>
 
 namespace zelt {
@@ -12,7 +14,7 @@ void GetGoods::addResolveItem(Item* item, const int& count, const EM_ITEM_CONTAI
     const auto found = std::ranges::find_if(
         m_entries, [tableId](const mResolveItem& entry) { return entry.tableId != -1 && entry.tableId == tableId; });
     if (found != m_entries.end()) {
-        found->count += count;
+        found->count = saturatingAdd(found->count, count);
         return;
     }
     m_entries.push_back({item, container, count, tableId});

@@ -1,5 +1,7 @@
 #include "model/HeroGrowth.h"
 
+#include "base/Saturate.h"
+
 #include <algorithm>
 
 namespace zelt::growth {
@@ -26,14 +28,17 @@ LevelExp levelWalk(LevelExp from, int cap, int amount, const ExpOfLevel& expOfLe
 {
     if (amount <= 0)
         return from;
-    const int need = expOfLevel(from.level) - from.exp;
+    from.exp = std::max(from.exp, 0);
+    const int need = saturatingSub(expOfLevel(from.level), from.exp);
     if (amount <= need)
-        return {from.level, from.exp + amount};
-    int acc = need;
-    for (int n = from.level + 1; n < cap; ++n) {
+        return {from.level, saturatingAdd(from.exp, amount)};
+    // Wide enough for the experience of every level the walk passes.
+    int64_t acc = need;
+    for (int n = saturatingAdd(from.level, 1); n < cap; ++n) {
+        const int64_t before = acc;
         acc += expOfLevel(n);
         if (acc > amount)
-            return {n, amount - (acc - expOfLevel(n))};
+            return {n, clampedCast<int>(amount - before)};
     }
     const int top = std::max(cap, from.level);
     return {top, expOfLevel(top)};
@@ -57,17 +62,17 @@ LevelExp rankUpPreview(LevelExp from, int cap, int total, const RankNeed& need)
 {
     if (total <= 0)
         return from;
-    int needed = need(from.level).value_or(DEFAULT_RANK_NEED) - from.exp;
+    int needed = saturatingSub(need(from.level).value_or(DEFAULT_RANK_NEED), from.exp);
     if (total < needed)
-        return {from.level, from.exp + total};
-    for (int k = from.level + 1; k < cap; ++k) {
+        return {from.level, saturatingAdd(from.exp, total)};
+    for (int k = saturatingAdd(from.level, 1); k < cap; ++k) {
         const auto row = need(k);
         if (!row)
             return {k, 0};
         const int before = needed;
-        needed += *row;
+        needed = saturatingAdd(needed, *row);
         if (total < needed)
-            return {k, total - before};
+            return {k, saturatingSub(total, before)};
     }
     const int top = std::max(cap, from.level);
     return {top, need(top).value_or(0)};
@@ -75,12 +80,12 @@ LevelExp rankUpPreview(LevelExp from, int cap, int total, const RankNeed& need)
 
 int rankExpToCap(LevelExp from, int cap, const RankNeed& need)
 {
-    int needed = need(from.level).value_or(DEFAULT_RANK_NEED) - from.exp;
-    for (int k = from.level + 1; k < cap; ++k) {
+    int needed = saturatingSub(need(from.level).value_or(DEFAULT_RANK_NEED), from.exp);
+    for (int k = saturatingAdd(from.level, 1); k < cap; ++k) {
         const auto row = need(k);
         if (!row)
             break;
-        needed += *row;
+        needed = saturatingAdd(needed, *row);
     }
     return std::max(needed, 0);
 }
@@ -89,7 +94,7 @@ size_t materialsConsumed(std::span<const int> exps, int toCap)
 {
     int total = 0;
     for (size_t i = 0; i < exps.size(); ++i) {
-        total += exps[i];
+        total = saturatingAdd(total, exps[i]);
         if (total >= toCap)
             return i + 1;
     }
@@ -100,7 +105,7 @@ int inheritedShare(int experience, bool general)
 {
     if (!general)
         return experience;
-    return static_cast<int>(static_cast<float>(experience) * GENERAL_SHARE);
+    return clampedCast<int>(static_cast<float>(experience) * GENERAL_SHARE);
 }
 
 std::vector<size_t> unitsOf(std::span<const Stack> stacks, int first, int last)
@@ -117,7 +122,7 @@ int heldCount(std::span<const Stack> stacks, int tableId)
     int held = 0;
     for (const Stack& stack : stacks)
         if (stack.tableId == tableId)
-            held += stack.count;
+            held = saturatingAdd(held, stack.count);
     return held;
 }
 

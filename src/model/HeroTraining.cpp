@@ -1,5 +1,7 @@
 #include "model/HeroTraining.h"
 
+#include "base/Saturate.h"
+
 #include <algorithm>
 
 namespace zelt::heroes {
@@ -19,7 +21,10 @@ constexpr int MUCH_GOLD_A_LEVEL = 10000;
 
 int raised(int base, int bonusPercent, int equip, int trained)
 {
-    return base >= 0 ? base * (PERCENT + bonusPercent) / PERCENT + equip + trained : 0;
+    if (base < 0)
+        return 0;
+    const int64_t bonused = int64_t{base} * (int64_t{PERCENT} + bonusPercent) / PERCENT;
+    return clampedCast<int>(bonused + int64_t{equip} + int64_t{trained});
 }
 
 } // namespace
@@ -30,11 +35,11 @@ int fightValue(const FightStats& s)
     const int mp = raised(s.baseMp, s.rankBonusPercent, s.equipMp, s.trainedMp);
     const int attack = raised(s.baseAttack, s.rankBonusPercent, s.equipAttack, s.trainedAttack);
     const int defence = raised(s.baseDefence, s.rankBonusPercent, s.equipDefence, s.trainedDefence);
-    const int speed = s.equipSpeed >= 0 ? s.speed + s.equipSpeed : 0;
+    const int speed = s.equipSpeed >= 0 ? saturatingAdd(s.speed, s.equipSpeed) : 0;
     const float pace = static_cast<float>(speed) / PERCENT + 1.0f;
     const float attackPart = static_cast<float>(attack) * pace + static_cast<float>(defence);
     const float withHp = attackPart + static_cast<float>(hp) * HP_WEIGHT;
-    const int value = static_cast<int>(withHp + static_cast<float>(mp) * MP_WEIGHT * pace);
+    const int value = clampedCast<int>(withHp + static_cast<float>(mp) * MP_WEIGHT * pace);
     return std::max(value, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "model/HeroUpgrade.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ItemCommon.h"
 #include "model/ObjectHero.h"
@@ -99,7 +100,7 @@ std::optional<SkillTable> SkillUpgrade::getUpgradeInfo(const ObjectSkill* skill)
 {
     if (!skill || skill->IsTop())
         return std::nullopt;
-    return findRow<SkillTable>(skill->GetTableId() + 1);
+    return findRow<SkillTable>(saturatingAdd(skill->GetTableId(), 1));
 }
 
 int SkillUpgrade::getAddSucessRate(const ObjectSkill* skill, const Item* item)

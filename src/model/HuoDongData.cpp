@@ -126,7 +126,7 @@ bool HuoDong::isUnderway() const
     int64_t endSeconds = 0;
     const int64_t units[] = {SECONDS_PER_HOUR, SECONDS_PER_MINUTE, 1};
     for (size_t index = 0; index < pieces.size() && index < 3; ++index)
-        endSeconds += pieces[index] * units[index];
+        endSeconds += int64_t{pieces[index]} * units[index];
     const SystemTimer* timer = SystemTimer::GetSingleton();
     if (!timer)
         return false;

@@ -1,5 +1,6 @@
 #include "model/ItemEquip.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ItemCommon.h"
 #include "model/ObjectHero.h"
@@ -193,7 +194,7 @@ const ObjectHero* ItemEquip::getEquipIsHero(int lowGuid) const
 int ItemEquip::getEquipAddCommondExp() const
 {
     const auto row = refineRow(m_completionLevel);
-    return row ? row->exp() + 1 + m_completionExp : m_completionExp;
+    return row ? saturatingAdd(saturatingAdd(row->exp(), 1), m_completionExp) : m_completionExp;
 }
 
 float ItemEquip::refineFactor() const
@@ -231,13 +232,13 @@ float ItemEquip::getSAddNum(int type) const
 
 int ItemEquip::getSEquipP(int type) const
 {
-    const int starred = m_star != 0 ? strengthenOf(type) * m_star / 100 : 0;
-    return static_cast<int>(refineFactor() * static_cast<float>(starred));
+    const int64_t starred = m_star != 0 ? int64_t{strengthenOf(type)} * m_star / 100 : 0;
+    return clampedCast<int>(refineFactor() * static_cast<float>(starred));
 }
 
 int ItemEquip::getBEquipP(int type) const
 {
-    const int value = static_cast<int>(refineFactor() * static_cast<float>(baseOf(type)));
+    const int value = clampedCast<int>(refineFactor() * static_cast<float>(baseOf(type)));
     return value < 0 ? 0 : value;
 }
 

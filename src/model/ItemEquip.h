@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Saturate.h"
 #include "model/Item.h"
 #include "tables/rows/Equip.h"
 
@@ -91,7 +92,7 @@ public:
     int getSEquipP(int type) const;
     /// The base part of the bonus of `type`.
     int getBEquipP(int type) const;
-    int getTEquipP(int type) const { return getSEquipP(type) + getBEquipP(type); }
+    int getTEquipP(int type) const { return saturatingAdd(getSEquipP(type), getBEquipP(type)); }
 
     float getSAddAttNum() const { return getSAddNum(ADD_ATTACK); }
     float getSAddDefNum() const { return getSAddNum(ADD_DEFENCE); }

@@ -1,6 +1,7 @@
 #include "model/NoticeData.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "protocol/packets/Announcement.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/Announcement.h"
@@ -67,7 +68,7 @@ void Notice::setDate(const GCGameAnnouncementPacket* packet)
     const std::string usedItem =
         p.m_useItemId > 0 ? firstName<CommonItemTable>(p.m_useItemId, &CommonItemTable::name) : "";
 
-    const auto kind = rowAt<AnnouncementTable>(p.m_announcementId - 1);
+    const auto kind = rowAt<AnnouncementTable>(saturatingSub(p.m_announcementId, 1));
     if (!kind)
         return;
     const std::string_view format = kind->format();

@@ -1,5 +1,6 @@
 #include "model/ObjectHero.h"
 
+#include "base/Saturate.h"
 #include "base/XStdio.h"
 #include "model/DataPool.h"
 #include "model/GameHelper.h"
@@ -19,6 +20,17 @@
 namespace zelt {
 
 namespace {
+
+/// One past the largest key of a table. A level past the table's last row adds nothing, so a count of levels up
+/// to one the server sends ends there.
+template <class R>
+int pastLastKey()
+{
+    int last = 0;
+    for (const R& row : rowsOf<R>())
+        last = std::max(last, row.id());
+    return saturatingAdd(last, 1);
+}
 
 ObjectManager* objects()
 {
@@ -238,7 +250,7 @@ int ObjectHero::GetEquipUsedBearPoint() const
     int used = 0;
     for (const ItemEquip* item : m_equip)
         if (item)
-            used += item->getLoadCost();
+            used = saturatingAdd(used, item->getLoadCost());
     return used;
 }
 
@@ -420,13 +432,14 @@ ObjectHero::EquipTotals ObjectHero::equipTotals() const
         const EquipTable* row = item->getTableData();
         const int percent = row ? row->heroAdditionPercent() : 0;
         const float factor = percent >= 1 ? static_cast<float>(percent / 100.0 + 1) : 1.0f;
-        const auto scaled = [&](int value) { return static_cast<int>(static_cast<float>(value) * factor); };
+        const auto scaled = [&](int value) { return clampedCast<int>(static_cast<float>(value) * factor); };
         const int part = row && item->isAdditionForHero(heroKey) ? row->heroAdditionPart() : 0;
-        totals.attack += part == ADDITION_ATTACK ? scaled(item->getTAttackP()) : item->getTAttackP();
-        totals.defence += part == ADDITION_DEFENCE ? scaled(item->getTDefenseP()) : item->getTDefenseP();
-        totals.hp += part == ADDITION_HP ? scaled(item->getTHpP()) : item->getTHpP();
-        totals.mp += item->getTMpP();
-        totals.speed += item->getAddAttr(ATTRIBUTE_SPEED);
+        const auto add = [](int& total, int value) { total = saturatingAdd(total, value); };
+        add(totals.attack, part == ADDITION_ATTACK ? scaled(item->getTAttackP()) : item->getTAttackP());
+        add(totals.defence, part == ADDITION_DEFENCE ? scaled(item->getTDefenseP()) : item->getTDefenseP());
+        add(totals.hp, part == ADDITION_HP ? scaled(item->getTHpP()) : item->getTHpP());
+        add(totals.mp, item->getTMpP());
+        add(totals.speed, item->getAddAttr(ATTRIBUTE_SPEED));
     }
     return totals;
 }
@@ -466,11 +479,12 @@ int ObjectHero::baseStat(int level, StatColumns (*columns)(const HeroAttrTable&)
     const int factor = cost ? cost->statFactor() : 0;
     const int atLevel = level > 0 ? level : m_level;
     const StatColumns stat = columns(*m_row);
-    const float grown = static_cast<float>((atLevel - 1) * stat.growth) * 0.01f;
-    const float bonus = static_cast<float>(stat.bonus * factor) * 0.01f;
-    const int t = static_cast<int>(static_cast<float>(stat.base) + grown + bonus);
+    // Levels, growths and factors come from the server and the tables, so each product is taken wide and held.
+    const float grown = static_cast<float>((int64_t{atLevel} - 1) * stat.growth) * 0.01f;
+    const float bonus = static_cast<float>(int64_t{stat.bonus} * factor) * 0.01f;
+    const int t = clampedCast<int>(static_cast<float>(stat.base) + grown + bonus);
     const int r =
-        static_cast<int>(static_cast<float>(t) + static_cast<float>(stat.growth) * 0.01f * static_cast<float>(factor));
+        clampedCast<int>(static_cast<float>(t) + static_cast<float>(stat.growth) * 0.01f * static_cast<float>(factor));
     return r < 0 ? stat.base : r;
 }
 
@@ -507,11 +521,11 @@ int ObjectHero::getHeroMaxLevel(int next) const
     const DataBase* costs = tableOf<HeroColorToCostTable>();
     if (!costs || costs->GetRecordsNum() == 0)
         return UNKNOWN_LEVEL_CAP;
-    if (const auto row = costs->find<HeroColorToCostTable>(next ? m_growRate + 1 : m_growRate))
+    if (const auto row = costs->find<HeroColorToCostTable>(next ? saturatingAdd(m_growRate, 1) : m_growRate))
         return row->levelCap();
     if (next)
         if (const auto own = costs->find<HeroColorToCostTable>(m_growRate))
-            return 2 * own->levelCap();
+            return saturatingMul(2, own->levelCap());
     return MISSING_GROW_RATE_CAP;
 }
 
@@ -546,17 +560,17 @@ int ObjectHero::fightValueAt(int level, int advancedLevel) const
 int ObjectHero::getHeroTotalLevelExp() const
 {
     int total = m_exp;
-    for (int level = 1; level < m_level; ++level)
-        total += GameHelper::GetHeroExpByLevel(level);
+    for (int level = 1; level < std::min(m_level, pastLastKey<HeroExpTable>()); ++level)
+        total = saturatingAdd(total, GameHelper::GetHeroExpByLevel(level));
     return total < 0 ? 0 : total;
 }
 
 int ObjectHero::getHeroTotalJinJieExp() const
 {
     int total = m_advancedExp;
-    for (int level = 0; level < m_advancedLevel; ++level)
+    for (int level = 0; level < std::min(m_advancedLevel, pastLastKey<HerojingjieTable>()); ++level)
         if (const auto row = findRow<HerojingjieTable>(level))
-            total += row->exp();
+            total = saturatingAdd(total, row->exp());
     return total < 0 ? 0 : total;
 }
 

@@ -1,5 +1,6 @@
 #include "model/ObjectManager.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ItemCommon.h"
 #include "model/ItemEquip.h"
@@ -519,7 +520,7 @@ const std::vector<const Item*>& ObjectManager::getGameEquipsWithType(int subClas
                 list.push_back(equip);
             } else {
                 auto* first = const_cast<ItemEquip*>(asEquip(*same));
-                first->SetCounterNum(first->GetCounterNum() + 1);
+                first->SetCounterNum(saturatingAdd(first->GetCounterNum(), 1));
             }
         });
     const PlayerData* player = m_self ? m_self->playerData() : nullptr;

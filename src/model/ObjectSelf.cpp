@@ -1,5 +1,6 @@
 #include "model/ObjectSelf.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/GameHelper.h"
 #include "model/ItemEquip.h"
@@ -30,7 +31,7 @@ void ObjectSelf::Release()
 void ObjectSelf::Tick(unsigned int ms)
 {
     if (PlayerData* data = playerData())
-        data->SetRecruitRefreshLefttime(data->GetRecruitRefreshLefttime() - static_cast<int>(ms));
+        data->SetRecruitRefreshLefttime(saturatingSub(data->GetRecruitRefreshLefttime(), clampedCast<int>(ms)));
 }
 
 void ObjectSelf::Add_Hero(int pos, EM_HERO_CONTAINER_TYPE container, ObjectHero* hero, int destroyOld)
@@ -141,7 +142,7 @@ bool ObjectSelf::getRecruitHeroCostGold(int& cost) const
     const PlayerData* data = playerData();
     if (!data || data->GetRecruitHeroCount() == RECRUITS)
         return false;
-    const auto row = findRow<HeroRecruitTable>(data->GetRecruitHeroCount() + 1);
+    const auto row = findRow<HeroRecruitTable>(saturatingAdd(data->GetRecruitHeroCount(), 1));
     if (!row)
         return false;
     cost = row->gold();

@@ -1,5 +1,6 @@
 #include "model/SelfBagData.h"
 
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/ObjectManager.h"
 
@@ -124,7 +125,7 @@ int SelfBagData::getItemNumByTableId(int tableId) const
     for (const auto& container : m_containers)
         for (const Item* item : container)
             if (item && item->GetTableID() == tableId)
-                count += static_cast<int>(item->GetCount());
+                count = saturatingAdd(count, clampedCast<int>(item->GetCount()));
     return count;
 }
 

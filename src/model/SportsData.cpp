@@ -1,5 +1,6 @@
 #include "model/SportsData.h"
 
+#include "base/Saturate.h"
 #include "services/DataBaseSystem.h"
 #include "services/UtilTools.h"
 #include "tables/rows/GiftPack.h"
@@ -69,11 +70,12 @@ void SportsData::OnServerData(const GCArenaAskEnterRetPacket* packet)
     Release();
     fill(m_top, packet->m_rankMembers);
     fill(m_competitors, packet->m_members);
-    m_rank = packet->m_rank + 1;
+    m_rank = saturatingAdd(packet->m_rank, 1);
     m_giftId = packet->m_giftId;
     m_welfareCd = toMilliseconds(packet->m_welfareCd);
-    m_winCount = packet->m_winCount;
-    m_challengesRemaining = packet->m_challengesRemaining;
+    // Counts below 0 mean none.
+    m_winCount = std::max(0, packet->m_winCount);
+    m_challengesRemaining = std::max(0, packet->m_challengesRemaining);
     m_challengeMoney = packet->m_challengeMoney;
     m_fightCd = toMilliseconds(packet->m_fightCd);
 }

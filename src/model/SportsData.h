@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Saturate.h"
 #include "protocol/packets/Arena.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
 
     uint64_t getGuid() const { return m_member.m_player.GetValue(); }
     /// From 1.
-    int getRank() const { return m_member.m_rank + 1; }
+    int getRank() const { return saturatingAdd(m_member.m_rank, 1); }
     std::string getName() const { return std::string(m_member.m_name.view()); }
     int getLevel() const { return m_member.m_level; }
     int getVipLvl() const { return m_member.m_vipLevel; }

@@ -7,7 +7,8 @@ namespace zelt {
 VipProgress vipProgress(int level, unsigned exp, int rows, std::optional<int> nextThreshold)
 {
     VipProgress progress;
-    progress.firstLevel = level < 1 ? 1 : level;
+    // A level past the table's last row shows the last row's page rather than none.
+    progress.firstLevel = std::clamp(level, 1, std::max(1, rows - 1));
     progress.pages = std::max(0, rows - progress.firstLevel);
     progress.next = nextThreshold ? *nextThreshold : VIP_NEXT_AFTER_LAST;
     const double have = static_cast<double>(exp);

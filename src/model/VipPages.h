@@ -20,8 +20,8 @@ struct VipProgress {
 inline constexpr int VIP_NEXT_AFTER_LAST = 60000;
 
 /// For a player of VIP `level` with `exp` experience, when VIP.tab has `rows` rows and the row of the next level
-/// needs `nextThreshold` (none past the last): the pages start at the player's level (at 1 without VIP), and none
-/// is negative; the bar and the text stay within their bounds, whatever the threshold.
+/// needs `nextThreshold` (none past the last): the pages start at the player's level (at 1 without VIP, at the last
+/// row for a level past it); the bar and the text stay within their bounds, whatever the threshold.
 VipProgress vipProgress(int level, unsigned exp, int rows, std::optional<int> nextThreshold);
 
 /// Which levels the three tabs of the strip name for page `page` of `pages`, after the strip was last drawn for

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Saturate.h"
 #include "engine/ActionFlow.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionTween.h"
@@ -55,7 +56,7 @@ std::shared_ptr<LogicTouchItem> HeroHeadIcon::createWithFile(std::string_view po
 void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int level, bool nextGrade)
 {
     const LoadPvrCczImage& images = *LoadPvrCczImage::GetSingleton();
-    const auto colour = findRow<HeroColorToCostTable>(hero.growRate + (nextGrade ? 1 : 0));
+    const auto colour = findRow<HeroColorToCostTable>(saturatingAdd(hero.growRate, nextGrade ? 1 : 0));
     if (!colour)
         return;
     const std::string word(colour->colourWord());

@@ -1,5 +1,6 @@
 #include "ui/Kit.h"
 
+#include "base/Format.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -66,6 +67,23 @@ LabelPtr label(std::string text, float size, Color3B colour, const char* font)
     made->setColor(colour);
     made->setAnchorPoint({0.5f, 0.5f});
     return made;
+}
+
+std::string progressText(int done, int goal)
+{
+    goal = std::max(goal, 0);
+    return formatText("%d/%d", std::clamp(done, 0, goal), goal);
+}
+
+void fitInto(Node& node, Size room, float fullScale)
+{
+    const Size size = node.contentSize();
+    float scale = fullScale;
+    if (room.width > 0 && size.width * scale > room.width)
+        scale = room.width / size.width;
+    if (room.height > 0 && size.height * scale > room.height)
+        scale = room.height / size.height;
+    node.setScale(scale);
 }
 
 CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback callback)

@@ -54,6 +54,14 @@ std::shared_ptr<NineSliceSprite> stretched(std::string_view name, Insets insets)
 /// A label in a house font.
 LabelPtr label(std::string text, float size, Color3B colour = IVORY, const char* font = BODY_FONT);
 
+/// "done/goal" of a task, with what was done held between none and the goal (a goal below 0 is none).
+std::string progressText(int done, int goal);
+
+/// Scales `node` to `fullScale`, or smaller, keeping its proportions, so that it stays within `room` (in its
+/// parent's points; 0 in a dimension leaves that dimension free). Call it again whenever the text changes: a long
+/// name or a large number is drawn smaller rather than past the edge of its box.
+void fitInto(Node& node, Size room, float fullScale = 1);
+
 /// A shared two-state button with a caption picture on it, both at the layout scale. The caption is not a child
 /// of the button so that callers can put it above the menu.
 struct CaptionedButton {

@@ -6,6 +6,7 @@
 #include "engine/ProgressBar.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace zelt {
 namespace {
@@ -85,6 +86,28 @@ TEST_F(Drawing, AHugePictureIsDrawn)
     ASSERT_TRUE(sprite);
     EXPECT_TRUE(near(at(5, 5), blue));
     EXPECT_TRUE(near(at(60, 44), blue));
+}
+
+TEST_F(Drawing, APlaceThatIsNotANumberOrInfinitelyFarDrawsNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 places[] = {{nan, 10}, {10, inf}, {-inf, nan}, {1e30f, -1e30f}};
+    const std::string picture = writePicture("red.png", {8, 8}, {red, red, red, red});
+    for (const float turn : {0.0f, 30.0f})
+        for (const Vec2 where : places) {
+            SCOPED_TRACE(::testing::Message() << where.x << "," << where.y << " turned " << turn);
+            auto sprite = placed(Sprite::create(picture), where);
+            auto box = placed(ColorLayer::create(red, Size{8, 8}), where);
+            sprite->setRotation(turn);
+            box->setRotation(turn);
+            EXPECT_TRUE(near(at(10, 10), grey));
+            sprite->removeFromParent();
+            box->removeFromParent();
+        }
+    auto stretched = placed(Sprite::create(picture), {10, 10});
+    stretched->setScale(inf, nan);
+    EXPECT_TRUE(near(at(10, 10), grey));
 }
 
 TEST_F(Drawing, NineSliceKeepsItsBordersAtAnySize)

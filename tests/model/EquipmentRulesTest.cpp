@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <map>
 
@@ -19,6 +21,14 @@ TEST(EquipmentRules, StrengthenCosts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(strengthenCost(c.count, c.level, c.unit), c.cost) << c.count << " from " << c.level;
+    // Levels and units the server or a table made up are held to the range rather than overflowing.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(strengthenCost(3, MAX, 2), MOST);
+    EXPECT_EQ(strengthenCost(MAX, 0, 1), MOST); // counted without a walk through the levels
+    EXPECT_EQ(strengthenCost(1, MAX - 1, MAX), MOST);
+    EXPECT_EQ(strengthenCost(1, MAX - 1, -MAX), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(saleTotal(std::vector<SalePiece>(3, {.price = MOST, .level = MAX - 1, .unit = MAX})), MOST);
     EXPECT_EQ(strengthenCost(4, 10), 150);
     EXPECT_EQ(investedIn(3, 10), 100);
     EXPECT_EQ(investedIn(0, 10), 0);

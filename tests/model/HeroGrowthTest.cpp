@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 namespace zelt::growth {
@@ -36,6 +38,17 @@ TEST(HeroGrowth, LevelWalkStopsAtTheCapWithAFullBar)
     };
     for (const Case& c : cases)
         EXPECT_EQ(levelWalk(c.from, 10, c.amount, exp), c.shown) << c.amount;
+
+    // Experience and levels of the server's extremes are held to the range rather than overflowing.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const ExpOfLevel huge = [](int) { return MAX; };
+    EXPECT_EQ(levelWalk({5, MIN}, 10, MAX, exp), (LevelExp{10, 300}));
+    EXPECT_EQ(levelWalk({5, MIN}, 10, 10, exp), (LevelExp{5, 10})); // experience below 0 counts as none
+    EXPECT_EQ(levelWalk({5, MAX}, 10, MAX, exp), (LevelExp{10, 300}));
+    EXPECT_EQ(levelWalk({MAX, 0}, 10, 5, huge), (LevelExp{MAX, 5}));
+    EXPECT_EQ(levelWalk({1, 0}, 4, MAX - 1, huge), (LevelExp{1, MAX - 1}));
+    EXPECT_EQ(levelWalk({1, 1}, 4, MAX, huge), (LevelExp{2, 1}));
 }
 
 TEST(HeroGrowth, RankWalkGoesOnUntilARankHasNoRow)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 namespace zelt::heroes {
 namespace {
@@ -30,6 +31,27 @@ TEST(HeroTraining, FightValueRaisesTheBaseByTheRankAndAddsEquipmentAndTraining)
         {"worn and trained", {.baseAttack = 100, .equipAttack = 10, .trainedAttack = 5, .rankBonusPercent = 20}, 135},
         {"a negative base counts nothing", {.baseAttack = -100, .baseDefence = 10, .equipAttack = 40}, 10},
         {"never below 0", {.baseHp = 0, .equipDefence = -500}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fightValue(c.stats), c.value) << c.what;
+}
+
+TEST(HeroTraining, FightValueOfExtremeValuesIsHeldToTheRange)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        FightStats stats;
+        int value;
+    };
+    const Case cases[] = {
+        // the hp is held to the largest int, of which the value counts 8 percent
+        {"a table's largest hp with a rank bonus", {.baseHp = 655, .equipHp = MAX, .rankBonusPercent = 20}, 171798688},
+        {"the largest base raised by a rank", {.baseAttack = MAX, .rankBonusPercent = MAX}, MAX},
+        {"the largest speeds", {.baseAttack = 100, .equipSpeed = MAX, .speed = MAX}, MAX},
+        {"the smallest equipment", {.baseAttack = 100, .equipAttack = MIN, .trainedAttack = -1}, 0},
+        {"a rank that takes away", {.baseMp = MAX, .rankBonusPercent = MIN}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fightValue(c.stats), c.value) << c.what;

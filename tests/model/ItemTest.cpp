@@ -2,11 +2,14 @@
 #include "model/ItemEquip.h"
 
 #include "ModelRig.h"
+#include "model/EquipmentFacts.h"
 #include "model/ObjectManager.h"
 #include "protocol/ItemData.h"
 #include "services/SystemTimer.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace zelt {
 namespace {
@@ -62,7 +65,9 @@ ModelRig itemRig()
              {34, "-3"},
              {40, "2"}},
         }),
-        testing::plainTable("Equipbuquan.tab", 9, {{{0, "1"}, {1, "2"}, {4, "25"}, {5, "300"}, {6, "10"}}}),
+        testing::plainTable("Equipbuquan.tab", 9,
+                            {{{0, "1"}, {1, "2"}, {4, "25"}, {5, "300"}, {6, "10"}},
+                             {{0, "2"}, {1, "3"}, {4, "2147483647"}, {5, "2147483647"}, {6, "2147483647"}}}),
         testing::plainTable("ItemRuler.tab", 10, {{{0, "7"}, {2, "1"}, {3, "0"}, {9, "1"}}}),
         testing::commonItemTable(
             {{{0, std::to_string(BOOK)}, {1, "Book"}, {12, "-1"}, {13, "3"}, {15, "80"}, {22, "-1"}}}),
@@ -102,6 +107,24 @@ TEST(ItemTest, EquipmentBonusesFollowTheStarAndTheRefineLevel)
         EXPECT_EQ(ring->getEquipProperty(2, quality), 0) << quality;
     EXPECT_EQ(ring->getEquipProperty(2, 1), 25);
     EXPECT_EQ(ring->getBDefenseP(), 30);
+}
+
+TEST(ItemTest, EquipmentBonusesOfExtremeTableAndServerValuesAreHeldToTheRange)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    ModelRig rig = itemRig();
+    ItemEquip* sword = makeEquip(*rig.pool->getObjectManager(), SWORD);
+    ASSERT_NE(sword, nullptr);
+    // Refine level 3's row holds the largest percent and experience a cell can.
+    sword->SetCompletionLvl(3);
+    sword->SetStar(255);
+    sword->SetCompletionExp(MAX);
+    EXPECT_GT(sword->getBAttackP(), 0);
+    EXPECT_EQ(sword->getSAttackP(), MAX);
+    EXPECT_EQ(sword->getTAttackP(), MAX); // the sum of both, held
+    EXPECT_EQ(sword->getEquipAddCommondExp(), MAX);
+    // What the attack's strengthening comes to at the largest level, which its table value times the level is past.
+    EXPECT_GT(equipment::strengthenedAt(*sword, 0, MAX), 0);
 }
 
 TEST(ItemTest, EquipmentReadsItsRowWithNegativeCellsAsZero)

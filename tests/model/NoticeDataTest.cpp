@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelt {
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(NoticeDataTest, TheServerNeverChoosesTheConversions)
 
 TEST_F(NoticeDataTest, AnUnknownKindLeavesTheNoticeEmpty)
 {
-    for (const int id : {0, 7}) {
+    for (const int id : {0, 7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1}) {
         Notice notice;
         const GCGameAnnouncementPacket packet = announcement(id, 1, 44);
         notice.setDate(&packet);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelt {
 namespace {
 
@@ -49,7 +51,8 @@ ModelRig heroRig()
              {40, "-1"},
              {42, "9"}},
         }),
-        testing::plainTable("HeroColorToCost.tab", 6, {{{0, "2"}, {4, "40"}, {5, "50"}}}),
+        testing::plainTable("HeroColorToCost.tab", 6,
+                            {{{0, "2"}, {4, "40"}, {5, "50"}}, {{0, "7"}, {4, "2147483647"}, {5, "2147483647"}}}),
         testing::plainTable("HeroExp.tab", 8,
                             {{{0, "1"}, {1, "100"}, {2, "10"}, {3, "20"}, {4, "30"}, {7, "60"}},
                              {{0, "2"}, {1, "200"}},
@@ -131,6 +134,41 @@ TEST(ObjectHeroTest, TheFightValueAddsEquipmentSpeedAndRankUp)
     EXPECT_EQ(knight->getEquipAddAttack(), 48);
     archer->setHeroFightValue(77);
     EXPECT_EQ(archer->getHeroFightValue(0), 77);
+}
+
+TEST(ObjectHeroTest, ExtremeLevelsExperienceAndTrainingAreHeldToTheRange)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    ModelRig rig = heroRig();
+    struct Case {
+        int level, growRate, exp, trained;
+        int attack, totalExp, nextCap, fight;
+    };
+    const Case cases[] = {
+        // Grow rate 7 has the largest factor and cap a table cell holds.
+        {MAX, 7, MAX, MAX, MAX, MAX, MAX, MAX},
+        {MAX - 1, 2, 1, 0, MAX, 301, 80, MAX},
+        // A level below 1 is the hero's own level; negative training counts nothing.
+        {MIN, 2, MIN, MIN, 100, 0, 80, 326},
+        {-1, MIN, -1, -1, 95, 0, 60, 321},
+    };
+    uint64_t guid = 10;
+    for (const Case& c : cases) {
+        ObjectHero* knight = makeHero(rig, ++guid, KNIGHT);
+        knight->SetLevel(c.level);
+        knight->SetGrowRate(c.growRate);
+        knight->SetExp(c.exp);
+        knight->SetAdvancedLevel(c.level);
+        knight->SetAdvancedExp(c.exp);
+        knight->SetTrainAtt(c.trained);
+        knight->SetTrainHP(c.trained);
+        EXPECT_EQ(knight->getBaseAttack(0), c.attack) << c.level;
+        EXPECT_EQ(knight->getHeroTotalLevelExp(), c.totalExp) << c.level;
+        EXPECT_GE(knight->getHeroTotalJinJieExp(), 0) << c.level;
+        EXPECT_EQ(knight->getHeroMaxLevel(1), c.nextCap) << c.growRate;
+        EXPECT_EQ(knight->getHeroFightValue(0), c.fight) << c.level;
+    }
 }
 
 TEST(ObjectHeroTest, AHeroWithoutADefinitionHasBaseValuesOfZero)

@@ -114,6 +114,9 @@ TEST_F(ObjectPlayerTest, AccountValuesAreClampedAndLookedUp)
     EXPECT_EQ(data.GetRecruitRefreshLefttime(), 70);
     self.Tick(500);
     EXPECT_EQ(data.GetRecruitRefreshLefttime(), 0);
+    data.SetRecruitRefreshLefttime(2147483647);
+    self.Tick(4294967295u); // a frame longer than any wait ends it
+    EXPECT_EQ(data.GetRecruitRefreshLefttime(), 0);
     EXPECT_EQ(data.GetMaxExpWithLevel(-1), 1); // level 1's row holds 0
     EXPECT_EQ(data.GetMaxExpWithLevel(2), 300);
     EXPECT_FALSE(data.SetSacrificeAward(3, 1));

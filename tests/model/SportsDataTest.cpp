@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelt {
 namespace {
 
@@ -68,6 +70,40 @@ TEST(SportsDataTest, CountsBothCoolDownsDownToZero)
     arena.Tick(2500);
     EXPECT_EQ(arena.GetWelfareCD(), 0);
     EXPECT_EQ(arena.GetFightCD(), 0);
+}
+
+TEST(SportsDataTest, ExtremeRanksAndTimesAreHeldToTheRange)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        int rank, seconds, count;
+        int shownRank, milliseconds, shownCount;
+    };
+    const Case cases[] = {
+        {MAX, MAX, MAX, MAX, MAX / 1000 * 1000, MAX},
+        {MIN, MIN, MIN, MIN + 1, 0, 0},
+        {-1, -1, -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SportsData arena;
+        arena.Initial();
+        GCArenaAskEnterRetPacket reply;
+        reply.m_rank = c.rank;
+        reply.m_welfareCd = c.seconds;
+        reply.m_fightCd = c.seconds;
+        reply.m_challengesRemaining = c.count;
+        reply.m_winCount = c.count;
+        reply.m_members.add(member(c.rank, "Cato"));
+        arena.OnServerData(&reply);
+        EXPECT_EQ(arena.GetRank(), c.shownRank) << c.rank;
+        EXPECT_EQ(arena.getCompetitor()[0]->getRank(), c.shownRank) << c.rank;
+        EXPECT_EQ(arena.GetWelfareCD(), c.milliseconds) << c.seconds;
+        EXPECT_EQ(arena.GetChallengeCountRemain(), c.shownCount) << c.count;
+        EXPECT_EQ(arena.GetWinCount(), c.shownCount) << c.count;
+        arena.Tick(4294967295u);
+        EXPECT_EQ(arena.GetFightCD(), 0) << c.seconds;
+    }
 }
 
 TEST(SportsDataTest, HoldsTheLastPrize)

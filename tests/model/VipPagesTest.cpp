@@ -20,8 +20,10 @@ TEST(VipPages, PagesStartAtThePlayersLevelAndTheWayToTheNextStaysInBounds)
         {3, 800, 11, 1600, 3, 8, 1600, 0.5f, 800},                // VIP 3 of 11 rows: 8 pages from position 3
         {10, 1000, 11, {}, 10, 1, 60000, 1000.0f / 60000, 59000}, // past the last level
         {5, 9000, 11, 6400, 5, 6, 6400, 1.0f, 0},   // more than the next needs: a full bar, nothing needed
-        {12, 0, 11, {}, 12, 0, 60000, 0.0f, 60000}, // a level past the table's rows: no pages, never fewer
-        {2, 10, 11, 0, 2, 9, 0, 1.0f, 0},           // a threshold of 0 divides nothing
+        {12, 0, 11, {}, 10, 1, 60000, 0.0f, 60000}, // a level past the table's rows: the last row's page
+        {32767, 0, 11, {}, 10, 1, 60000, 0.0f, 60000},
+        {0, 0, 1, {}, 1, 0, 60000, 0.0f, 60000}, // a table of VIP 0 alone has no page to show
+        {2, 10, 11, 0, 2, 9, 0, 1.0f, 0},        // a threshold of 0 divides nothing
     };
     for (const Case& c : cases) {
         const VipProgress p = vipProgress(c.level, c.exp, c.rows, c.next);

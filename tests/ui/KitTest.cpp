@@ -4,6 +4,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/Kit.h"
 #include "ui/LoadPvrCczImage.h"
 #include "ui/ScreenView.h"
 
@@ -40,6 +41,22 @@ protected:
         return node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
     }
 };
+
+TEST(KitProgress, WhatWasDoneIsHeldBetweenNoneAndTheGoal)
+{
+    const struct {
+        int done, goal;
+        const char* shown;
+    } cases[] = {
+        {3, 10, "3/10"},
+        {2147483647, 1, "1/1"},
+        {-1, 5, "0/5"},
+        {5, -3, "0/0"},
+        {-2147483647 - 1, -2147483647 - 1, "0/0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::progressText(c.done, c.goal), c.shown) << c.done << "/" << c.goal;
+}
 
 TEST_F(KitTest, AConfirmDialogRunsItsFunctionOnlyOnConfirm)
 {

@@ -154,6 +154,16 @@ TEST_F(ListWidgetsTest, ACountdownReadsItsTimeWhileOnStageAndDatesShowAsTheServe
 
     EXPECT_EQ(dateStamp(20261229, 100500), "2026/12/29 10:05");
     EXPECT_EQ(dateStamp(20260101, 5), "2026/01/01 00:00");
+    // Numbers that are no date or no time of day show nothing of that part.
+    const struct {
+        unsigned date, time;
+        const char* shown;
+    } extremes[] = {
+        {2147483647u, 2147483647u, ""}, {4294967295u, 235959, "23:59"}, {20261229, 4294967295u, "2026/12/29"},
+        {20261300, 240000, ""},         {20260132, 96000, ""},          {0, 0, "00:00"},
+    };
+    for (const auto& e : extremes)
+        EXPECT_EQ(dateStamp(e.date, e.time), e.shown) << e.date << " " << e.time;
 }
 
 TEST_F(ListWidgetsTest, AHeroStripPagesByFiveAndPicksOnlyOnATap)

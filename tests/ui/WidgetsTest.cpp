@@ -13,6 +13,8 @@
 #include "ui/ProgressView.h"
 #include "ui/ScrollViewPage.h"
 
+#include <limits>
+
 namespace zelt {
 namespace {
 
@@ -210,6 +212,11 @@ TEST_F(WidgetsTest, AHeroCardOutsideTheGradesIsAPlainItem)
     EXPECT_NE(dynamic_cast<HeroHeadIcon*>(
                   HeroHeadIcon::createWithFile("head_orc.png", {}, 3, false, 10, 5, &hero, false).get()),
               nullptr);
+    // Grow rates of the server's extremes name no colour row: a card without its frame.
+    for (const int growRate : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+        const HeroLook odd{.growRate = growRate, .quality = 3};
+        EXPECT_TRUE(HeroHeadIcon::createWithFile("head_orc.png", {}, 3, false, 10, 5, &odd, true)) << growRate;
+    }
     // The last digit of the type code picks the icon.
     EXPECT_EQ(GetQualityString(22 % 10 + 5), "QV_card_att_str_big.png");
     EXPECT_EQ(GetQualityString(30 % 10 + 5), "QV_hero_ABCDS_S1.png");

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Saturate.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionFlow.h"
 #include "engine/ActionInstant.h"
@@ -367,7 +368,7 @@ void SecretStoreUIView::onButtonAdvancedRecruitNT(Node*)
     int heroes = 0;
     for (unsigned i = 0; i < self->GetHeroVectorSize(EM_HERO_CONTAINER_ROSTER); ++i)
         heroes += self->getHero(i, EM_HERO_CONTAINER_ROSTER) ? 1 : 0;
-    if (heroes >= player->getFieldNum() + TEN_HEROES)
+    if (heroes >= saturatingAdd(player->getFieldNum(), TEN_HEROES))
         return kit::showTip(ROSTER_FULL_TEXT);
     if (player->GetGem() < TEN_RECRUIT)
         return askForGems(DIALOG_Z);

@@ -1,6 +1,7 @@
 #include "screens/activity/WarTreeUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/AdventureRules.h"
 #include "model/DataPool.h"
@@ -330,8 +331,7 @@ void WarTreeUIView::buildShopCell(TableViewCell& cell, unsigned index)
     LabelPtr name = row::text(cell, look.name, c + Vec2{-0.28f * w, 0.03f * h}, 0, gradeColour(look.grade, kit::IVORY),
                               TEXT_SIZE, kit::BODY_FONT, 1);
     // A long name is drawn smaller rather than under the price.
-    if (const float room = NAME_ROOM * w; name->contentSize().width > room)
-        name->setScale(room / name->contentSize().width);
+    kit::fitInto(*name, {NAME_ROOM * w, 0});
     LabelPtr description =
         row::text(cell, look.description, c + Vec2{-0.28f * w, -0.025f * h}, 0, WHITE, 20, kit::BODY_FONT, 1);
     description->setDimensions({0.45f * w, 0});
@@ -488,7 +488,7 @@ void WarTreeUIView::onButtonUpTree()
     if (tree->isGrowing() || data->GetLevel() < woodValue(tree->getLevel(), LEVEL_NEEDED))
         return kit::showTip(kit::text(TreeCannotGrow));
     const int level = tree->getLevel();
-    const auto nextRow = findRow<WoodTable>(level + 1);
+    const auto nextRow = findRow<WoodTable>(saturatingAdd(level, 1));
     const int next = nextRow ? nextRow->value(PER_HOUR) : woodValue(level, PER_HOUR);
     const double hours = static_cast<double>(woodValue(level, GROW_SECONDS)) / SECONDS_AN_HOUR;
     auto dialog = ModalDialogView::createDialog(

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -85,7 +86,7 @@ void LevelListUIView::rushCallBack(Node* sender)
                          stage);
     }
     if (DataPool* pool = DataPool::GetSingleton())
-        pool->SetCurPointNum(data->GetActionPoint() - stage->getActionCost());
+        pool->SetCurPointNum(saturatingSub(data->GetActionPoint(), stage->getActionCost()));
     if (data->GetActionPoint() < stage->getActionCost())
         return addDialog(text(CampaignText::NotEnoughActionPoints), ACTION_POINTS_DIALOG, DIALOG_Z, nullptr);
     requestFight(*stage);

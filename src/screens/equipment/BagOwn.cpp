@@ -229,8 +229,7 @@ void BagOwnUIView::buildRow(TableViewCell& cell, const Item& item)
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(at(-0.28f, 0.026f));
     // A long name is drawn smaller rather than under the count beside it.
-    if (const float room = 0.28f * window.width; name->contentSize().width > room)
-        name->setScale(room / name->contentSize().width);
+    kit::fitInto(*name, {0.28f * window.width, 0});
     cell.addChild(name, 50);
     const bool withButton = m_tab == TOOLS && usable(item);
     auto description = kit::label(item.GetInfo(), TEXT_SIZE, kit::IVORY);

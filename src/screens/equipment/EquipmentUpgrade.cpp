@@ -1,3 +1,4 @@
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "model/EquipmentFacts.h"
@@ -100,7 +101,7 @@ void EquipUpgradeUIView::getBaseQuality(const ItemEquip* target, std::string& fi
         if (base <= 0)
             continue;
         const int value =
-            static_cast<int>(static_cast<float>(base) + static_cast<float>(strengthValues[stat]) * strength);
+            clampedCast<int>(static_cast<float>(base) + static_cast<float>(strengthValues[stat]) * strength);
         const std::string line = formatText(kit::text(static_cast<int>(Text::EquipAttackLine) + int(stat)), value);
         if (first.empty()) {
             first = line;
@@ -307,10 +308,10 @@ void EquipUpgradeUIView::upDataValueShow()
     equip::setPicture(typeLvPic.get(), picture.c_str());
     const bool nothingYet = m_preview.level == 0 && m_preview.exp == 0;
     equip::setText(equipShuXing.get(), formatText(kit::text(static_cast<int>(Text::RefineBonus)),
-                                                  nothingYet ? 0 : static_cast<int>(bonus)));
+                                                  nothingYet ? 0 : clampedCast<int>(bonus)));
     // The increase follows its line, a space after the line's last letter.
     const auto rise = [&](Label* label, Label* next, int base) {
-        const int amount = static_cast<int>(bonus / 100.0f * static_cast<float>(base));
+        const int amount = clampedCast<int>(bonus / 100.0f * static_cast<float>(base));
         equip::setText(label, amount != 0 ? "( +" + std::to_string(amount) + " )" : std::string());
         if (label && next)
             label->setPosition(next->position().x + next->contentSize().width * next->scaleX() + INCREASE_GAP,

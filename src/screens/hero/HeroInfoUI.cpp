@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Saturate.h"
 #include "model/DataPool.h"
 #include "model/GuideData.h"
 #include "model/ItemEquip.h"
@@ -310,7 +311,7 @@ void HeroInfoUIView::refreshCard(const ObjectHero& hero, bool card)
     }
     if (const LabelPtr level = heroLevelText.lock())
         level->setString(card ? formatText("Lv %d/%d", 1, 1)
-                              : formatText("Lv %d/%d", hero.GetLevel(), getHeroMaxLevel()));
+                              : formatText("Lv %d/%d", std::max(hero.GetLevel(), 1), getHeroMaxLevel()));
 
     if (const SpritePtr frame = newHeroType.lock(); frame && row) {
         const int code = row->cardCode();
@@ -328,7 +329,7 @@ void HeroInfoUIView::refreshCard(const ObjectHero& hero, bool card)
 
     if (const auto colours = findRow<HeroColorToCostTable>(
             hero.GetGrowRate() % RANK_EVEN == 1 || hero.GetGrowRate() == 0 ? hero.GetGrowRate()
-                                                                           : hero.GetGrowRate() - 1)) {
+                                                                           : saturatingSub(hero.GetGrowRate(), 1))) {
         const std::string name = "QV_Hero_NameA_" + std::string(colours->colourWord()) + ".png";
         if (const SpritePtr banner = heroNameSprite.lock())
             if (const auto texture = LoadPvrCczImage::GetSingleton()->getTexture2D(name))
@@ -422,7 +423,8 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
             name->setString(first->GetName());
         if (const SkillTable* row = first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
-                mana->setString(formatText("MP %d", row->mpCost() + ((hero.GetLevel() - 1) * row->mpGrowth()) / 10));
+                mana->setString(formatText(
+                    "MP %d", clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }

@@ -1,11 +1,13 @@
 #include "screens/hero/HeroToEvolveUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/GuideData.h"
 #include "model/HandOver.h"
+#include "model/HeroTraining.h"
 #include "model/ItemCommon.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
@@ -227,7 +229,7 @@ void HeroToEvolveUIView::buildStats()
         factor = first->statFactor();
     const HeroAttrTable* row = mHero->getTableData();
     const auto grown = [&](int bonus, int base) {
-        return static_cast<int>(static_cast<float>((factor + 1) * bonus) * 0.01f + static_cast<float>(base));
+        return clampedCast<int>(static_cast<float>((int64_t{factor} + 1) * bonus) * 0.01f + static_cast<float>(base));
     };
     const int hp = grown(row ? row->hpBonus() : 0, mHero->getBaseHP(0));
     const int mp = grown(row ? row->mpBonus() : 0, mHero->getBaseMP(0));
@@ -236,7 +238,7 @@ void HeroToEvolveUIView::buildStats()
     write(fightSrc, mHero->getHeroFightValue(-1));
     write(fightDsc, getHeroFightValue(hp, mp, attack, defence));
     const int required = getRequireLevel();
-    write(requreLvl, required == -1 ? mHero->GetLevel() + 1 : required);
+    write(requreLvl, required == -1 ? saturatingAdd(mHero->GetLevel(), 1) : required);
 }
 
 int HeroToEvolveUIView::getRequireLevel() const
@@ -251,24 +253,24 @@ int HeroToEvolveUIView::getHeroFightValue(int hp, int mp, int attack, int defenc
 {
     if (!mHero)
         return 0;
+    // The same reckoning as the hero's own fight value, with the evolved base values.
     const auto rank = findRow<HerojingjieTable>(mHero->GetAdvancedLevel());
-    const int k = rank ? rank->fightBonusPercent() : 0;
-    const auto with = [k](int base, int equipment, int trained) {
-        return base >= 0 ? base * (k + 100) / 100 + equipment + trained : 0;
-    };
-    const int h = with(hp, mHero->getEquipAddHP(), mHero->GetTrainHP());
-    const int m = with(mp, mHero->getEquipAddMP(), mHero->GetTrainMP());
-    const int a = with(attack, mHero->getEquipAddAttack(), mHero->GetTrainAtt());
-    const int d = with(defence, mHero->getEquipAddDefense(), mHero->GetTrainDef());
-    int speed = 0;
-    if (mHero->getEquipAddSpeed() >= 0) {
-        const HeroAttrTable* row = mHero->getTableData();
-        speed = (row ? row->speed() : 0) + mHero->getEquipAddSpeed();
-    }
-    const float s = 1.0f + static_cast<float>(speed) / 100.0f;
-    const float value = static_cast<float>(a) * s + static_cast<float>(d) + static_cast<float>(h) * 0.08f +
-                        static_cast<float>(m) * 0.48f * s;
-    return static_cast<int>(value);
+    const HeroAttrTable* row = mHero->getTableData();
+    return heroes::fightValue({.baseHp = hp,
+                               .baseMp = mp,
+                               .baseAttack = attack,
+                               .baseDefence = defence,
+                               .equipHp = mHero->getEquipAddHP(),
+                               .equipMp = mHero->getEquipAddMP(),
+                               .equipAttack = mHero->getEquipAddAttack(),
+                               .equipDefence = mHero->getEquipAddDefense(),
+                               .equipSpeed = mHero->getEquipAddSpeed(),
+                               .trainedHp = mHero->GetTrainHP(),
+                               .trainedMp = mHero->GetTrainMP(),
+                               .trainedAttack = mHero->GetTrainAtt(),
+                               .trainedDefence = mHero->GetTrainDef(),
+                               .speed = row ? row->speed() : 0,
+                               .rankBonusPercent = rank ? rank->fightBonusPercent() : 0});
 }
 
 void HeroToEvolveUIView::buildMaterials()

@@ -1,6 +1,7 @@
 #include "screens/hero/HeroTrainUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "model/HeroTraining.h"
@@ -102,10 +103,10 @@ void HeroTrainUIView::onDataUpdate(bool full)
     write(qianliNum, std::to_string(tolNum));
     write(danyaoNum, std::to_string(mPillNum));
     write(mHerName, shown->GetName());
-    write(mHerHp, std::to_string(shown->GetHP() - shown->getEquipAddHP()));
-    write(mHerMp, std::to_string(shown->GetMP() - shown->getEquipAddMP()));
-    write(mHerAttack, std::to_string(shown->GetPhysicAttack() - shown->getEquipAddAttack()));
-    write(mHerdefece, std::to_string(shown->GetPhysicDefence() - shown->getEquipAddDefense()));
+    write(mHerHp, std::to_string(saturatingSub(shown->GetHP(), shown->getEquipAddHP())));
+    write(mHerMp, std::to_string(saturatingSub(shown->GetMP(), shown->getEquipAddMP())));
+    write(mHerAttack, std::to_string(saturatingSub(shown->GetPhysicAttack(), shown->getEquipAddAttack())));
+    write(mHerdefece, std::to_string(saturatingSub(shown->GetPhysicDefence(), shown->getEquipAddDefense())));
     for (int mode = 0; mode < MODES; ++mode) {
         const heroes::TrainingCost cost = heroes::trainingCost(mode, shown->GetLevel());
         write(mCosts[static_cast<size_t>(mode)], cost.gold > 0

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Saturate.h"
 #include "engine/ActionFlow.h"
 #include "engine/ActionTween.h"
 #include "model/AchievementData.h"
@@ -88,7 +89,7 @@ bool vipGiftWaiting(const PlayerData* player)
     const AchievementData::Members* members = listedGroup(GROUP_VIP);
     return player && members && std::any_of(members->begin(), members->end(), [player](const Achieve* achieve) {
                return achieve && achieve->getId() != GIFT_PACK && achieve->getStatus() == NOT_REACHED &&
-                      achieve->getId() - VIP_GIFT_BASE <= player->GetVipLevel();
+                      saturatingSub(achieve->getId(), VIP_GIFT_BASE) <= player->GetVipLevel();
            });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/home/MainStatusView.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "engine/ActionTween.h"
 #include "model/DataPool.h"
 #include "model/PlayerData.h"
@@ -25,6 +26,9 @@ constexpr float EXPERIENCE_HEIGHT = 22;
 constexpr float LEAST_EXPERIENCE = 0.05f;
 constexpr float ACTION_POINT_FILL_SECONDS = 0.5f;
 constexpr int ABOVE_BAR = 999;
+/// The width between the coin and gem pictures and the right ends of their numbers.
+constexpr float COIN_ROOM = 134;
+constexpr float GEM_ROOM = 110;
 
 void toast(int textId)
 {
@@ -112,15 +116,22 @@ void MainStatusView::onDataUpdate(bool full)
         if (frame)
             vipicon->setSpriteFrame(std::move(frame));
     }
-    if (mCoinNum)
-        mCoinNum->setString(formatText("%d", player->GetGold()));
-    if (mGemNum)
-        mGemNum->setString(formatText("%d", player->GetGem()));
+    // Amounts past the largest int show as that, drawn smaller so that they stay on their pill.
+    const auto amount = [](BitmapLabel* label, uint32_t value, float room) {
+        if (!label)
+            return;
+        label->setString(formatText("%d", clampedCast<int>(value)));
+        kit::fitInto(*label, {room, 0});
+    };
+    amount(mCoinNum.get(), player->GetGold(), COIN_ROOM);
+    amount(mGemNum.get(), player->GetGem(), GEM_ROOM);
     const auto exp = static_cast<float>(player->GetExp());
     const auto needed = static_cast<float>(player->GetMaxExpWithLevel(-1));
     showExperience(exp, needed);
-    if (mProcessExpText)
-        mProcessExpText->setString(formatText("%d/%d", static_cast<int>(exp), static_cast<int>(needed)));
+    if (mProcessExpText) {
+        mProcessExpText->setString(formatText("%d/%d", clampedCast<int>(exp), clampedCast<int>(needed)));
+        kit::fitInto(*mProcessExpText, {FULL_EXPERIENCE_WIDTH, 0});
+    }
     showActionPoints(player->GetActionPoint(), PlayerData::GetMaxActionPoint());
     if (mProcessText)
         mProcessText->setLocalZOrder(ABOVE_BAR);

@@ -1,6 +1,7 @@
 #include "screens/home/UserInfo.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "model/ObjectManager.h"
@@ -96,8 +97,8 @@ void userInfoUIView::onDataUpdate(bool full)
     write(mUserLvl.get(), level);
     write(mUserLvMax.get(), std::to_string(LEVEL_CAP));
     write(mUserEquipMax.get(), level);
-    // The coin label shows the player's gold.
-    write(mUserCoin.get(), player ? std::to_string(player->GetGold()) : std::string("0"));
+    // The coin label shows the player's gold, past the largest int as that.
+    write(mUserCoin.get(), player ? std::to_string(clampedCast<int>(player->GetGold())) : std::string("0"));
     const int rank = arena ? arena->GetRank() : 0;
     write(mUserRank.get(), rank > 0 ? std::to_string(rank) : kit::text(UNRANKED));
 }

@@ -38,6 +38,13 @@ constexpr float ROW_HEIGHT = 0.16f;
 constexpr float DETAIL_OPEN_SECONDS = 0.2f;
 /// The two attachment slots stand close: smaller frames keep them apart.
 constexpr float SLOT_SCALE = 0.7f;
+/// Fractions of the window: the width of a row's title, which ends before the row's button.
+constexpr float TITLE_ROOM = 0.42f;
+/// Fractions of the detail panel: the title's width, the sender's, and the height of the text above the
+/// attachments.
+constexpr float DETAIL_TEXT_WIDTH = 0.84f;
+constexpr float SENDER_WIDTH = 0.5f;
+constexpr float DETAIL_TEXT_HEIGHT = 0.34f;
 
 /// The six values at the end of a mail: kind, gold or first item, its count, second item, its count, gems.
 struct Attachments {
@@ -222,8 +229,10 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
             }
         layer.addChild(icon, 2);
     }
-    row::text(layer, mail.getTitle(), base + Vec2{0.15f * W, 0.05f * H}, 0, TITLE_COLOUR, 30 * fontScale,
-              kit::BOLD_FONT, 2);
+    auto title = row::text(layer, mail.getTitle(), base + Vec2{0.15f * W, 0.05f * H}, 0, TITLE_COLOUR, 30 * fontScale,
+                           kit::BOLD_FONT, 2);
+    // A long title is drawn smaller rather than under the button.
+    kit::fitInto(*title, {TITLE_ROOM * W, 0}, title->scaleX());
     // Two lines of the text fit between the title and the time, beside the button; the panel shows it whole.
     auto body = row::text(layer, preview(mail.getContex()), base + Vec2{0.15f * W, 0}, 0, TEXT_COLOUR, 20 * fontScale,
                           kit::BOLD_FONT, 2);
@@ -324,6 +333,14 @@ void MessageUIView::fillDetail(const Message& mail)
     set(mMsgContent, mail.getContex());
 
     const Size size = panel.contentSize();
+    // Long texts are drawn smaller so that each stays within its part of the panel: the title across it, the
+    // sender beside the time, and the text above the attachments.
+    if (mMsgTitle)
+        kit::fitInto(*mMsgTitle, {DETAIL_TEXT_WIDTH * size.width, 0});
+    if (mMsgSender)
+        kit::fitInto(*mMsgSender, {SENDER_WIDTH * size.width, 0});
+    if (mMsgContent)
+        kit::fitInto(*mMsgContent, {0, DETAIL_TEXT_HEIGHT * size.height});
     const Vec2 slots[2] = {{0.2f * size.width, 0.25f * size.height}, {0.35f * size.width, 0.25f * size.height}};
     for (int slot = 0; slot < 2; ++slot)
         if (SpritePtr frame = kit::picture(row::ITEM_FRAME)) {

@@ -1,6 +1,7 @@
 #include "screens/social/OtherHeroInfoUI.h"
 
 #include "base/Format.h"
+#include "base/Saturate.h"
 #include "model/GameHelper.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
@@ -291,7 +292,9 @@ void OherHeroInfoUIView::showSkills(const ObjectHero& hero)
         setText(index == 0 ? skillExplain_1 : skillExplain_2, skill->GetDesc());
         if (index == 0)
             if (const SkillTable* row = skill->GetTableData())
-                setText(MpXiaoHaoOne, formatText("%d", row->mpCost() + (skill->GetLevel() - 1) * row->mpGrowth() / 10));
+                setText(MpXiaoHaoOne,
+                        formatText("%d", clampedCast<int>(row->mpCost() +
+                                                          (int64_t{skill->GetLevel()} - 1) * row->mpGrowth() / 10)));
     }
 }
 

@@ -166,9 +166,8 @@ void taskInfoUIView::buildCell(TableViewCell& cell, unsigned index)
 
     auto description = row::text(cell, quest->getDesc(), D, 0, DESCRIPTION_COLOUR);
     // A long description is drawn smaller rather than under the button.
-    if (const float room = 0.52f * W; description->contentSize().width > room)
-        description->setScale(room / description->contentSize().width);
-    row::text(cell, social::text(SocialText::Progress) + formatText("%d/%d", quest->getDoneNum(), quest->getNum()),
+    kit::fitInto(*description, {0.52f * W, 0});
+    row::text(cell, social::text(SocialText::Progress) + kit::progressText(quest->getDoneNum(), quest->getNum()),
               D + Vec2{0, -0.036f * H}, 0, PROGRESS_COLOUR, 22);
     std::string what;
     int count = 1;

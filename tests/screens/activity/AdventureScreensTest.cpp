@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelt::testing {
 namespace {
 
@@ -171,6 +173,19 @@ TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)
         EXPECT_EQ(DataPool::GetSingleton()->getTreeShowUI(),
                   c.tip ? WarTreeUIView::TREE_PAGE : WarTreeUIView::ROB_PAGE);
     }
+}
+
+TEST_F(AdventureScreensTest, GrowingATreeOfTheLargestLevelAsksWithoutOverflowing)
+{
+    WoodsData& woods = *DataPool::GetSingleton()->GetWoodData();
+    auto& tree = open<WarTreeUIView>(GAME_EVENT_WARTREE_SHOW, "WarTreeUI");
+    cMyWoodData record;
+    record.m_level = std::numeric_limits<int32_t>::max();
+    woods.GetSelfWoodData()->HandleData(&record);
+    player().SetLevel(30);
+    tree.onButtonUpTree();
+    EXPECT_TRUE(taken().first.empty());
+    EXPECT_NE(tree.childByTag(WarTreeUIView::GROW_DIALOG), nullptr);
 }
 
 // Opened before the escort's data came, Set out looked ready and swallowed the tap: it did nothing, and the player

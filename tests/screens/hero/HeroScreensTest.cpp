@@ -3,6 +3,7 @@
 // the tutorial steps of the detail and level-up screens do.
 #include "../HeadlessGame.h"
 
+#include "engine/Label.h"
 #include "model/DataPool.h"
 #include "model/Item.h"
 #include "model/ObjectHero.h"
@@ -18,6 +19,8 @@
 #include "ui/Screen.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace zelt {
 namespace {
@@ -103,6 +106,36 @@ TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
     ASSERT_NE(view->qualityBadge(), nullptr);
     EXPECT_EQ(view->qualityBadge()->position(), badge);
     EXPECT_EQ(game.missing, 0);
+}
+
+TEST_F(HeroScreensTest, TheDetailOfAHeroOfExtremeValuesShowsThemHeld)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const struct {
+        int level, growRate;
+        std::string_view shown;
+    } cases[] = {{-5, 1, "Lv 1/38"}, {MIN, MIN, "Lv 1/"}, {MAX, MAX, "Lv 2147483647/"}, {36, -1, "Lv 36/"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        hero->SetLevel(c.level);
+        hero->SetGrowRate(c.growRate);
+        hero->SetExp(c.level);
+        game.raise(GAME_EVENT_HEROINFO_SHOW);
+        game.raise(GAME_EVENT_HEROINFO_UPDATA);
+        game.frames(2);
+        auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+        ASSERT_NE(view, nullptr);
+        std::string level;
+        const auto find = [&](const auto& self, const Node& node) -> void {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->string().starts_with("Lv "))
+                level = label->string();
+            for (const NodePtr& child : node.children())
+                self(self, *child);
+        };
+        find(find, *view);
+        EXPECT_TRUE(level.starts_with(c.shown)) << level;
+    }
 }
 
 TEST_F(HeroScreensTest, LevelUpPreviewsStopsAtTheCapAndHoldsThePicksWhileTheRequestIsOut)

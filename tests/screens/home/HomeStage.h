@@ -27,7 +27,7 @@ inline constexpr std::string_view LANG = "id\ttext\tenabled\nINT\tSTRING\tINT\n"
 inline constexpr std::string_view PRICES = "number\tprice\tlevel\tactionPoints\nINT\tINT\tINT\tINT\n"
                                            "1\t10\t1\t60\n"
                                            "2\t20\t5\t60\n";
-inline constexpr std::string_view LEVELS = "level\texp\nINT\tINT\n1\t1000\n2\t2000\n";
+inline constexpr std::string_view LEVELS = "level\texp\nINT\tINT\n1\t1000\n2\t2000\n3\t2147483647\n";
 inline constexpr std::string_view GROUPS = "id\tname\nINT\tSTRING\n0\tSign-in\n2\tVIP\n3\tClearance\n7\tRecharge\n";
 
 /// A main page layout with only what the code reads: the bars, the bird layer, the chat line, the marks, the
@@ -63,16 +63,26 @@ inline constexpr std::string_view PAGE = R"(<layout><Layer class="MainPageUIView
 </Layer></layout>)";
 
 inline constexpr std::string_view STATUS = R"(<layout><Layer class="MainStatusView"><Node member="mPanel">
-  <Label member="mTitle"/><BitmapLabel member="mLevel"/><BitmapLabel member="mProcessExpText"/>
+  <Label member="mTitle"/><BitmapLabel member="mLevel"/><BitmapLabel member="mProcessExpText" font="digits.fnt"/>
   <NineSlice member="mProcessBar2" picture="bar.png" size="195,22"/><BitmapLabel member="mProcessText"/>
   <Sprite member="mtilisprite" picture="bar.png" position="40,40"/>
-  <BitmapLabel member="mCoinNum"/><BitmapLabel member="mGemNum"/>
+  <BitmapLabel member="mCoinNum" font="digits.fnt"/><BitmapLabel member="mGemNum" font="digits.fnt"/>
   <Sprite member="vipicon" picture="dot.png"/><Sprite member="msp" picture="dot.png"/>
   <Sprite member="mAchieveN" picture="dot.png"/><Sprite tag="1001" picture="dot.png"/>
   <Menu><MenuItem member="mAchieveIcon" normal="dot.png" onTap="onButtonAchieveShow"/>
     <MenuItem normal="dot.png" onTap="onChart"/><MenuItem normal="dot.png" onTap="onButtonChongShow"/>
     <MenuItem normal="dot.png" onTap="onButtonUserInfo"/><MenuItem normal="dot.png" onTap="mainSetting"/></Menu>
 </Node></Layer></layout>)";
+
+/// Digits and a slash 20 points apart, drawn from the dot picture.
+inline constexpr std::string_view DIGITS = R"(<font size="20" lineHeight="20" base="20" texture="dot.png">
+  <char id="47" x="0" y="0" w="20" h="20" xadvance="20"/><char id="48" x="0" y="0" w="20" h="20" xadvance="20"/>
+  <char id="49" x="0" y="0" w="20" h="20" xadvance="20"/><char id="50" x="0" y="0" w="20" h="20" xadvance="20"/>
+  <char id="51" x="0" y="0" w="20" h="20" xadvance="20"/><char id="52" x="0" y="0" w="20" h="20" xadvance="20"/>
+  <char id="53" x="0" y="0" w="20" h="20" xadvance="20"/><char id="54" x="0" y="0" w="20" h="20" xadvance="20"/>
+  <char id="55" x="0" y="0" w="20" h="20" xadvance="20"/><char id="56" x="0" y="0" w="20" h="20" xadvance="20"/>
+  <char id="57" x="0" y="0" w="20" h="20" xadvance="20"/>
+</font>)";
 
 inline constexpr std::string_view NAVIGATION = R"(<layout><Layer class="MainNavgView"><Node member="mPanel">
   <Sprite member="newsp" picture="dot.png"/><Sprite member="newsp1" picture="dot.png"/>
@@ -98,6 +108,7 @@ protected:
         folder.write("MainPage.layout", PAGE);
         folder.write("MainStatus.layout", STATUS);
         folder.write("MainNavg.layout", NAVIGATION);
+        folder.write("digits.fnt", DIGITS);
         UiStage::SetUp();
         addPicture("dot.png", {20, 20});
         addPicture("bar.png", {200, 22});

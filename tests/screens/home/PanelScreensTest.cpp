@@ -162,6 +162,12 @@ TEST_F(PanelScreensTest, ThePlayersInformationShowsTheCapAndNoRankAsUnranked)
     for (const std::string& expected :
          {std::string("Ayla"), std::string("12"), std::string("120"), kit::text(userInfoUIView::UNRANKED)})
         EXPECT_TRUE(holds(texts, expected)) << expected;
+
+    // Gold of -1 on the wire is the largest amount an int holds, not four thousand million.
+    player->SetGold(4294967295u);
+    game.raise(GAME_EVENT_USER_INFO_CLOSE);
+    game.raise(GAME_EVENT_USER_INFO_SHOW);
+    EXPECT_TRUE(holds(labelTexts(*find<userInfoUI>().view()), "2147483647"));
 }
 
 TEST_F(PanelScreensTest, BuyingActionPointsChecksTheCountTheLevelThenTheGems)

@@ -39,6 +39,45 @@ TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
     }
 }
 
+TEST_F(StatusBarTest, AmountsPastTheRangeShowHeldAndStayOnTheirPills)
+{
+    player->SetLevel(1); // needs 1000
+    const struct {
+        uint32_t amount;
+        std::string shown;
+    } cases[] = {
+        {0, "0"},
+        {1234, "1234"},
+        {2147483647u, "2147483647"},
+        {2147483648u, "2147483647"},
+        {4294967295u, "2147483647"}, // a -1 on the wire
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        player->SetGold(c.amount);
+        player->SetGem(c.amount);
+        player->SetExp(c.amount);
+        MainStatusView& status = bar();
+        status.onDataUpdate(true);
+        EXPECT_EQ(status.coins()->string(), c.shown);
+        EXPECT_EQ(status.gems()->string(), c.shown);
+        EXPECT_EQ(status.experienceText()->string(), c.shown + "/1000");
+        EXPECT_LE(status.coins()->contentSize().width * status.coins()->scaleX(), 134.0f);
+        EXPECT_LE(status.gems()->contentSize().width * status.gems()->scaleX(), 110.0f);
+        EXPECT_LE(status.experienceText()->contentSize().width * status.experienceText()->scaleX(), 195.0f);
+        ASSERT_TRUE(status.coins()->hasFont());
+        // Short amounts keep their size; ten digits of 20 points each are drawn smaller.
+        EXPECT_EQ(status.coins()->scaleX() < 1, c.shown.size() == 10);
+    }
+    // A level whose row needs the largest experience a table cell holds.
+    player->SetLevel(3);
+    player->SetExp(5);
+    MainStatusView& status = bar();
+    status.onDataUpdate(true);
+    EXPECT_EQ(status.experienceText()->string(), "5/2147483647");
+    EXPECT_TRUE(status.experienceBar()->isVisible());
+}
+
 TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
 {
     SpriteFrameCache::shared().add("QV_vip_3.png", SpriteFrame::whole(TextureCache::shared().texture("dot.png")));

@@ -158,6 +158,73 @@ TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen
     EXPECT_EQ(mailAmount(999), "999");
 }
 
+TEST_F(SocialScreensTest, AMailOfTheLongestTextsAndNoDateStaysWithinItsRowAndPanel)
+{
+    MailBoxData box;
+    Mail mail;
+    mail.m_index = 1;
+    mail.m_type = Mail::SystemNotice;
+    mail.m_status = 0;
+    mail.m_date = 2147483647;
+    mail.m_time = 2147483647;
+    mail.m_title.set(std::string(63, 'W'));
+    std::string text;
+    while (text.size() < 255)
+        text += "Mmmm ";
+    text.resize(255);
+    mail.m_content.set(text);
+    box.m_mails.add(mail);
+    pool->getMailData()->setServerData(&box);
+    raise(GAME_EVENT_MESSAGE_SHOW);
+    auto* view = shown<MessageUIView>(2);
+    ASSERT_NE(view, nullptr);
+
+    std::vector<const Label*> labels;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->isVisible())
+            labels.push_back(label);
+        for (const NodePtr& child : node.children())
+            self(self, *child);
+    };
+    const auto holding = [&](std::string_view words) -> const Label* {
+        labels.clear();
+        gather(gather, *view);
+        for (const Label* label : labels)
+            if (label->string() == words)
+                return label;
+        return nullptr;
+    };
+    const auto drawnWidth = [](const Label& label) { return label.contentSize().width * label.scaleX(); };
+    const float W = kit::windowSize().width;
+
+    // The row: the title ends before the button; no date is made of a number that is none.
+    const Label* rowTitle = holding(mail.m_title.view());
+    ASSERT_NE(rowTitle, nullptr);
+    EXPECT_LE(drawnWidth(*rowTitle), 0.42f * W + 0.5f);
+    labels.clear();
+    gather(gather, *view);
+    for (const Label* label : labels)
+        EXPECT_EQ(label->string().find("2147"), std::string::npos) << label->string();
+
+    auto* open = dynamic_cast<MenuItem*>(view->namedNode("mail-open-0").get());
+    ASSERT_NE(open, nullptr);
+    open->activate();
+    const Node* panel = holding(mail.m_content.view())->parent();
+    ASSERT_NE(panel, nullptr);
+    const Size room = panel->contentSize();
+    const Label* title = nullptr;
+    for (const Label* label : labels)
+        if (label->string() == mail.m_title.view() && label->parent() == panel)
+            title = label;
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(drawnWidth(*title), 0.84f * room.width + 0.5f);
+    const Label* content = holding(mail.m_content.view());
+    EXPECT_LE(content->contentSize().height * content->scaleY(), 0.34f * room.height + 0.5f);
+    for (const Label* label : labels)
+        if (label->parent() == panel)
+            EXPECT_LE(drawnWidth(*label), room.width) << label->string();
+}
+
 } // namespace
 } // namespace zelt::testing
 
