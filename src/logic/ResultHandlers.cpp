@@ -55,7 +55,8 @@ void showRecruited(DataPool& pool, const ObjectHero* hero)
 void recruitResult(const GCGameResultPacket& packet)
 {
     DataPool* pool = logic::pool();
-    if (!pool)
+    // The new heroes come in their own list; the reveal is only for a player still where the recruit was made.
+    if (!pool || !logic::screenShown({"HeroCardZhaoUI", "SecretStoreUI", "BagOwnUI", "GainHeroUI"}))
         return;
     if (pool->GetZmindex() == RECRUIT_TEN) {
         pool->SetSelectHeroList(nullptr, true);

@@ -383,6 +383,30 @@ TEST_F(HandlersTest, NewPiecesReopenTheHeroDetailOnlyWhileAScreenWherePiecesChan
     }
 }
 
+TEST_F(HandlersTest, ARecruitIsRevealedOnlyWhileTheScreenItWasMadeFromIsShown)
+{
+    logIn();
+    auto own = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {2});
+    ASSERT_EQ(run(own), 1);
+    struct Case {
+        const char* shown;
+        bool reveals;
+    };
+    for (const auto [shown, reveals] :
+         {Case{"", false}, Case{"MainPageUI", false}, Case{"HeroCardZhaoUI", true}, Case{"SecretStoreUI", true}}) {
+        SCOPED_TRACE(shown);
+        rig.flow.shown = {shown};
+        rig.pool.SetZhaomu(false);
+        rig.log.ids();
+        GCGameResultPacket recruited;
+        recruited.m_resultId = 85;
+        recruited.m_param = 5;
+        ASSERT_EQ(run(recruited), 1);
+        EXPECT_EQ(has(rig.log.ids(), GAME_EVENT_HEROINFO_SHOW), reveals);
+        EXPECT_EQ(rig.pool.GetZhaomu(), reveals);
+    }
+}
+
 TEST_F(HandlersTest, ADecompositionRewardsCommonItemsAndTheNextRosterStartsEmpty)
 {
     logIn();
