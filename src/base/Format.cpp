@@ -155,6 +155,14 @@ void renderPlain(std::string& out, const FormatArg& arg)
 
 } // namespace
 
+std::string_view countForm(std::string_view text, long long count)
+{
+    const size_t bar = text.find('|');
+    if (bar == std::string_view::npos)
+        return text;
+    return count == 1 ? text.substr(0, bar) : text.substr(bar + 1);
+}
+
 std::string vformatText(std::string_view format, std::span<const FormatArg> args)
 {
     std::string out;

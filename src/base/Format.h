@@ -39,6 +39,11 @@ struct FormatArg {
 /// stays as written, and neither reaches the C library. Mismatches are logged at debug level.
 std::string vformatText(std::string_view format, std::span<const FormatArg> args);
 
+/// The form of a counted text for `count`. A text from the language table may hold two forms separated by "|",
+/// the first for a count of one and the second for every other count ("%d day|%d days"); a text of one form is
+/// itself for every count.
+std::string_view countForm(std::string_view text, long long count);
+
 template <class... Args>
 std::string formatText(std::string_view format, const Args&... args)
 {

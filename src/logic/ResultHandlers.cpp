@@ -9,6 +9,7 @@
 #include "services/UtilTools.h"
 #include "tables/rows/HeroAttr.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zelt {
@@ -31,6 +32,8 @@ enum ResultCode : int32_t {
 
 /// The recruit kind that gains ten heroes at once.
 constexpr int RECRUIT_TEN = 2;
+/// The recruit kind of the single reveal with the plain card.
+constexpr int RECRUIT_GENERAL = 0;
 /// Where the hero-info screen was opened from: a recruit.
 constexpr mHeroInfoUIType HERO_INFO_FROM_RECRUIT{3};
 
@@ -58,6 +61,11 @@ void recruitResult(const GCGameResultPacket& packet)
     // The new heroes come in their own list; the reveal is only for a player still where the recruit was made.
     if (!pool || !logic::screenShown({"HeroCardZhaoUI", "SecretStoreUI", "BagOwnUI", "GainHeroUI"}))
         return;
+    // The ten-recruit's kind outlives a ten-recruit the server refused: a later result that brings one hero (a
+    // soul-stone trade, an item) is no ten-recruit and plays the single reveal.
+    const bool ten = std::ranges::count_if(packet.m_heroIds, [](int32_t id) { return id > 0; }) > 1;
+    if (pool->GetZmindex() == RECRUIT_TEN && !ten)
+        pool->SetZmindex(RECRUIT_GENERAL);
     if (pool->GetZmindex() == RECRUIT_TEN) {
         pool->SetSelectHeroList(nullptr, true);
         for (int32_t id : packet.m_heroIds) {

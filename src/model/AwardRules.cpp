@@ -22,11 +22,36 @@ std::time_t timeOfStamp(int stamp)
     return timegm(&when);
 }
 
+/// Moves the decimal point of a plain number `places` to the right, filling with zeros; the decimals that then
+/// read zero are dropped, so that a number whole in the new place reads whole.
+std::string shiftPoint(const std::string& number, size_t places)
+{
+    const size_t point = number.find('.');
+    std::string whole = number.substr(0, point);
+    std::string decimals = point == std::string::npos ? "" : number.substr(point + 1);
+    if (decimals.size() < places)
+        decimals.append(places - decimals.size(), '0');
+    whole += decimals.substr(0, places);
+    decimals.erase(0, places);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    if (decimals.find_first_not_of('0') == std::string::npos)
+        return whole;
+    return whole + "." + decimals;
+}
+
+/// The quotient of `amount` by `unit`, whole or with two decimals, then the unit's text. A unit text may begin
+/// with zeros that belong to the number, as where a language has no word of its own for the unit ("0K" after
+/// tens of thousands): they move the quotient's point instead of standing after its decimals.
 std::string unitText(int amount, int unit, const std::string& suffix)
 {
-    if (amount % unit == 0)
-        return std::to_string(amount / unit) + suffix;
-    return formatText("%.2f", static_cast<double>(static_cast<float>(amount) / static_cast<float>(unit))) + suffix;
+    const std::string quotient =
+        amount % unit == 0
+            ? std::to_string(amount / unit)
+            : formatText("%.2f", static_cast<double>(static_cast<float>(amount) / static_cast<float>(unit)));
+    const size_t zeros = std::min(suffix.find_first_not_of('0'), suffix.size());
+    if (zeros == 0)
+        return quotient + suffix;
+    return shiftPoint(quotient, zeros) + suffix.substr(zeros);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ struct Span {
 Span spanOf(const std::vector<Span>& periods);
 
 /// An amount as a short text: the number, or thousands, tens of thousands or hundreds of millions with the unit
-/// texts given; 0 and below read "0".
+/// texts given; 0 and below read "0". Zeros that begin a unit text are read as digits of the number (a unit text
+/// "0K" makes 15000 read "15K", not "1.50" and "0K").
 std::string shortAmount(int amount, const std::string& thousands, const std::string& tenThousands,
                         const std::string& hundredMillions);
 

@@ -1,6 +1,7 @@
 #include "model/DataPool.h"
 
 #include "model/AchievementData.h"
+#include "model/AwardRules.h"
 #include "model/BattleData.h"
 #include "model/BloodData.h"
 #include "model/ChatData.h"
@@ -40,7 +41,6 @@
 #include "tables/rows/HeroAttr.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zelt {
 
@@ -48,19 +48,6 @@ namespace {
 
 /// Heroes above this id belong to the war tree and get no display-only hero.
 constexpr int HIGHEST_SHOWN_HERO = 999;
-
-struct NumberUnit {
-    int from;
-    int divisor;
-    float realDivisor;
-    Text unit;
-};
-
-constexpr std::array NUMBER_UNITS{
-    NumberUnit{100000000, 100000000, 100000000.0f, Text::HundredMillions},
-    NumberUnit{10000, 10000, 10000.0f, Text::TenThousands},
-    NumberUnit{1000, 1000, 1000.0f, Text::Thousands},
-};
 
 template <class T>
 void forgetIn(T*& held, const Object* object)
@@ -282,20 +269,9 @@ void DataPool::SetSelectHeroList(const ObjectHero* hero, bool clear)
 
 void DataPool::getNumber(std::string& out, int value)
 {
-    out.clear();
-    if (value < 0) {
-        out = "0";
-        return;
-    }
-    for (const NumberUnit& unit : NUMBER_UNITS) {
-        if (value < unit.from)
-            continue;
-        out = value % unit.divisor == 0 ? UtilTools::IntToString(value / unit.divisor)
-                                        : UtilTools::FloatToString(static_cast<float>(value) / unit.realDivisor);
-        out += UtilTools::GET_TEXT_FROM_LANG(unit.unit);
-        return;
-    }
-    out = UtilTools::IntToString(value);
+    out = award_rules::shortAmount(value, UtilTools::GET_TEXT_FROM_LANG(Text::Thousands),
+                                   UtilTools::GET_TEXT_FROM_LANG(Text::TenThousands),
+                                   UtilTools::GET_TEXT_FROM_LANG(Text::HundredMillions));
 }
 
 } // namespace zelt

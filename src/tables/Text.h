@@ -94,6 +94,8 @@ enum class Text : int {
     SaleWarningAnd = 935,
     /// Opens the line that says what a sweep gave.
     SweepGained = 946,
+    /// A hero's level.
+    HeroLevel = 974,
     TenThousands = 1100,
     HundredMillions = 1101,
     Thousands = 1102,
@@ -102,6 +104,17 @@ enum class Text : int {
     /// Stands as the sender of system and notice chat lines.
     SystemChatSender = 1548,
     StoryPageThree = 1553,
+    /// A hero's level and level cap.
+    HeroLevelOfCap = 2800,
+    HeroLevelCap = 2801,
+    /// What a training costs, in draughts and gold or jewels.
+    TrainingCostGold = 2802,
+    TrainingCostJewels = 2803,
+    /// The heading of a training's new values: before the server's roll has come, and after.
+    TrainingRolling = 2804,
+    TrainingNewValues = 2805,
+    /// The mana a skill costs.
+    SkillManaCost = 2806,
 };
 
 } // namespace zelt

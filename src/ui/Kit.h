@@ -87,5 +87,9 @@ void pushEvent(GAME_EVENT_ID id);
 
 /// The language text of `id`.
 std::string text(int id);
+inline std::string text(Text id)
+{
+    return text(static_cast<int>(id));
+}
 
 } // namespace zelt::kit

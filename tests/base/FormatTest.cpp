@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <climits>
 #include <cstdint>
 
@@ -47,6 +49,16 @@ TEST(FormatTest, NeverHandsAMismatchToTheLibrary)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vformatText(c.format, std::span(&c.arg, 1)), c.expected) << c.format;
+}
+
+TEST(FormatTest, PicksTheFormOfACountedText)
+{
+    const std::tuple<std::string_view, long long, std::string_view> cases[] = {
+        {"%d day|%d days", 1, "%d day"},   {"%d day|%d days", 2, "%d days"}, {"%d day|%d days", 0, "%d days"},
+        {"%d day|%d days", -1, "%d days"}, {"%d points", 1, "%d points"},    {"", 1, ""},
+    };
+    for (const auto& [text, count, form] : cases)
+        EXPECT_EQ(countForm(text, count), form) << text << " " << count;
 }
 
 TEST(FormatTest, BoundsTheWidthThatAFormatAsksFor)

@@ -314,6 +314,37 @@ TEST_F(HandlersTest, ResultCodesShowTheirTextOrDriveAScreen)
     EXPECT_EQ(events[0].arguments, std::vector<std::string>{"35"});
 }
 
+TEST_F(HandlersTest, ARecruitResultPlaysTheTenRevealOnlyWithTenHeroes)
+{
+    logIn();
+    GCGameResultPacket ten;
+    ten.m_resultId = 85;
+    ten.m_heroIds.fill(5);
+    ten.m_heroIds[9] = 44;
+    rig.pool.SetZmindex(2);
+    run(ten);
+    EXPECT_EQ(rig.pool.GetZmindex(), 2);
+    ASSERT_EQ(rig.pool.GetSelectHeroList()->size(), 10u);
+    EXPECT_EQ(rig.pool.GetSelectHero()->GetTableID(), 44);
+
+    // A ten-recruit the server refused left its kind behind; a soul-stone trade and an item that gives a hero
+    // then answer with one hero, which is shown alone.
+    for (const std::array<int32_t, 10>& ids :
+         {std::array<int32_t, 10>{5, -1, -1, -1, -1, -1, -1, -1, -1, -1}, std::array<int32_t, 10>{}}) {
+        rig.pool.SetZmindex(2);
+        rig.pool.SetSelectHeroList(nullptr, true);
+        GCGameResultPacket one;
+        one.m_resultId = 85;
+        one.m_param = 5;
+        one.m_heroIds = ids;
+        run(one);
+        EXPECT_EQ(rig.pool.GetZmindex(), 0);
+        EXPECT_TRUE(rig.pool.GetSelectHeroList()->empty());
+        ASSERT_NE(rig.pool.GetSelectHero(), nullptr);
+        EXPECT_EQ(rig.pool.GetSelectHero()->GetTableID(), 5);
+    }
+}
+
 TEST_F(HandlersTest, AFightRecordSwitchesToTheBattleBeforeItsScreenOpens)
 {
     GCFightInfoPacket packet;

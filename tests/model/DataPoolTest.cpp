@@ -1,9 +1,11 @@
 #include "model/DataPool.h"
 
 #include "ModelRig.h"
+#include "engine/Files.h"
 #include "model/Item.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
+#include "services/DataBaseSystem.h"
 #include "tables/Text.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,26 @@ TEST(DataPoolTest, WritesLargeNumbersWithTheirUnit)
     };
     for (const auto& [value, shown] : cases) {
         std::string out = "stale";
+        DataPool::getNumber(out, value);
+        EXPECT_EQ(out, shown) << value;
+    }
+}
+
+// The game's own unit texts: English has no word for ten thousand or a hundred million, so the units carry the
+// zeros that the number then takes.
+TEST(DataPoolTest, WritesLargeNumbersInTheShippedUnits)
+{
+    Files files;
+    files.addSearchPath(ZELT_CONTENT_SOURCE "/tables");
+    DataBaseSystem database(files);
+    database.Initial();
+    const std::vector<std::pair<int, std::string>> cases{
+        {999, "999"},        {1000, "1K"},        {1500, "1.50K"},     {9990, "9.99K"},       {10000, "10K"},
+        {12345, "12.3K"},    {15000, "15K"},      {21000, "21K"},      {123456, "123.5K"},    {99999999, "100000K"},
+        {100000000, "100M"}, {123456789, "123M"}, {250000000, "250M"}, {2147483647, "2147M"},
+    };
+    for (const auto& [value, shown] : cases) {
+        std::string out;
         DataPool::getNumber(out, value);
         EXPECT_EQ(out, shown) << value;
     }

@@ -2,6 +2,8 @@
 
 #include "hosts/desktop/Stillness.h"
 
+#include "base/Utf8.h"
+
 #include "engine/BitmapLabel.h"
 #include "engine/ClipNode.h"
 #include "engine/ControlButton.h"
@@ -168,10 +170,15 @@ script::Stage::Reach DesktopStage::reach(const std::string& name)
 
 void DesktopStage::type(const std::string& text)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::Text;
-    event.text = text;
-    m_director.postInput(event);
+    // A keyboard gives one text event a key, as the window's own typing does: one character each.
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view before = rest;
+        decodeUtf8(rest);
+        InputEvent event;
+        event.kind = InputEvent::Kind::Text;
+        event.text = std::string(before.substr(0, before.size() - rest.size()));
+        m_director.postInput(event);
+    }
 }
 
 void DesktopStage::key(const std::string& name)

@@ -24,6 +24,8 @@ constexpr std::array<int, 5> TRADE_STOCK = {20, 40, 80, 160, 320};
 constexpr mShopShowUIType RECRUIT_TAB{0};
 constexpr mMainNavgType STORE_ENTRY{4};
 constexpr mMainNavgType CAMPAIGN_ENTRY{2};
+/// The hero detail screen's origin for the hero a trade gives: its close leads back here.
+constexpr mHeroInfoUIType FROM_SOURCES{5};
 constexpr const char* ROW_BACK = "QV_CommonOneBg.png";
 constexpr const char* CAPTIONS[] = {"QV_TXT_Use.png", "QV_TXT_GoTo.png"};
 constexpr Color3B COUNT_RIM{24, 28, 51};
@@ -208,8 +210,10 @@ void GainHeroUIView::menuActivity(MenuItem& button)
         if (pool)
             pool->setMainNavgShowUI(CAMPAIGN_ENTRY);
     } else if (action >= FIRST_TRADE && action <= LAST_TRADE && pool && pool->getObjectManager()) {
-        if (const Item* stone = pool->getObjectManager()->GetItemByTableId(FIRST_SOUL_STONE + action - FIRST_TRADE))
+        if (const Item* stone = pool->getObjectManager()->GetItemByTableId(FIRST_SOUL_STONE + action - FIRST_TRADE)) {
+            pool->setHeroInfoUIType(FROM_SOURCES);
             SendLogicPacket::UseItem(stone, nullptr);
+        }
     }
     kit::clickSound();
 }

@@ -11,6 +11,8 @@ namespace zelt {
 namespace {
 
 constexpr int FREE_TEXT = 758;
+/// The hero detail screen's origin for a recruit made here: its way back leads to the tavern.
+constexpr mHeroInfoUIType FROM_TAVERN{6};
 constexpr const char* TICK = "recruit-countdown";
 constexpr Color3B FREE_COLOUR{220, 220, 220};
 constexpr int SECONDS_PER_HOUR = 3600;
@@ -118,18 +120,21 @@ void HeroCardZhaoUIView::countdown(float)
 
 void HeroCardZhaoUIView::zhaoBtn1(Node*)
 {
-
     kit::clickSound();
-    if (DataPool* pool = DataPool::GetSingleton())
+    if (DataPool* pool = DataPool::GetSingleton()) {
         pool->SetZmindex(RECORDED_GOLD);
+        pool->setHeroInfoUIType(FROM_TAVERN);
+    }
     SendLogicPacket::ASKHeroCard(ASK_GOLD);
 }
 
 void HeroCardZhaoUIView::zhaoBtn2(Node*)
 {
     kit::clickSound();
-    if (DataPool* pool = DataPool::GetSingleton())
+    if (DataPool* pool = DataPool::GetSingleton()) {
         pool->SetZmindex(RECORDED_GEMS);
+        pool->setHeroInfoUIType(FROM_TAVERN);
+    }
     SendLogicPacket::ASKHeroCard(ASK_GEMS);
 }
 

@@ -14,6 +14,7 @@
 #include "model/SelfBagData.h"
 #include "services/DataBaseSystem.h"
 #include "services/SoundSystem.h"
+#include "tables/Text.h"
 #include "tables/rows/Equip.h"
 #include "tables/rows/HeroAttr.h"
 #include "tables/rows/HeroColorToCost.h"
@@ -32,6 +33,8 @@ constexpr int FROM_ROSTER = 1;
 constexpr int FROM_EQUIPMENT = 2;
 constexpr int FROM_STORE = 3;
 constexpr int FROM_BAG = 4;
+constexpr int FROM_SOURCES = 5;
+constexpr int FROM_TAVERN = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
 constexpr mEquipInfo OWN_EQUIPMENT{0};
 
@@ -310,8 +313,9 @@ void HeroInfoUIView::refreshCard(const ObjectHero& hero, bool card)
         }
     }
     if (const LabelPtr level = heroLevelText.lock())
-        level->setString(card ? formatText("Lv %d/%d", 1, 1)
-                              : formatText("Lv %d/%d", std::max(hero.GetLevel(), 1), getHeroMaxLevel()));
+        level->setString(
+            card ? formatText(kit::text(Text::HeroLevelOfCap), 1, 1)
+                 : formatText(kit::text(Text::HeroLevelOfCap), std::max(hero.GetLevel(), 1), getHeroMaxLevel()));
 
     if (const SpritePtr frame = newHeroType.lock(); frame && row) {
         const int code = row->cardCode();
@@ -424,7 +428,8 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
         if (const SkillTable* row = first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
                 mana->setString(formatText(
-                    "MP %d", clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
+                    kit::text(Text::SkillManaCost),
+                    clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }
@@ -440,7 +445,7 @@ void HeroInfoUIView::refreshOrigin(bool card)
 {
     const DataPool* data = pool();
     const int from = origin();
-    const bool backGroup = from == FROM_STORE || from == FROM_BAG || (data && data->GetZhaomu());
+    const bool backGroup = from == FROM_STORE || from == FROM_BAG || from == FROM_TAVERN || (data && data->GetZhaomu());
     if (const NodePtr back = heroinfoFanhui.lock())
         back->setVisible(backGroup);
     for (int i = 0; i < SLOTS; ++i)
@@ -585,6 +590,8 @@ void HeroInfoUIView::onButtonClose(Node*)
     case FROM_EQUIPMENT: kit::pushEvent(GAME_EVENT_EQUIP_INFO_SHOW); break;
     case FROM_STORE: kit::pushEvent(GAME_EVENT_SECRETSTORE_SHOW); break;
     case FROM_BAG: kit::pushEvent(GAME_EVENT_BAGOWN_SHOW); break;
+    case FROM_SOURCES: kit::pushEvent(GAME_EVENT_HERO_GAIN_SHOW); break;
+    case FROM_TAVERN: kit::pushEvent(GAME_EVENT_HERORECRUITNEW_SHOW); break;
     default: kit::pushEvent(GAME_EVENT_TEAMLIST_SHOW); break;
     }
     click();
@@ -654,6 +661,11 @@ void HeroInfoUIView::fanhuiBtnCallBack(Node*)
     case FROM_BAG:
         data->setHeroInfoUIType(mHeroInfoUIType{FROM_ROSTER});
         kit::pushEvent(GAME_EVENT_BAGOWN_SHOW);
+        return;
+    case FROM_TAVERN:
+        if (!data->GetisRuning())
+            return;
+        kit::pushEvent(GAME_EVENT_HERORECRUITNEW_SHOW);
         return;
     default: return;
     }

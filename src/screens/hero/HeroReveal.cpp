@@ -20,6 +20,7 @@ namespace {
 
 constexpr int ROOT_Z = 101;
 constexpr int CARD_Z = 10;
+constexpr int BACKDROP_Z = 0;
 constexpr int TEN_RECRUIT = 2;
 constexpr int GENERAL_RECRUIT = 0;
 constexpr const char* GENERAL_CARD = "QV_ZHAOMU_CARD1.png";
@@ -50,6 +51,9 @@ constexpr int TEN_TURNS = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
 constexpr int FROM_STORE = 3;
 constexpr int FROM_BAG = 4;
+/// Openers whose way back is their own: the reveal leaves their origin as it is.
+constexpr int FROM_SOURCES = 5;
+constexpr int FROM_TAVERN = 6;
 
 SpritePtr sprite(std::string_view name)
 {
@@ -69,24 +73,25 @@ Vec2 tenPlace(int i, Size window)
 void HeroInfoUIView::startReveal()
 {
     DataPool* data = DataPool::GetSingleton();
-    mEffectRoot = Node::create();
-    mEffectRoot->setName("reveal");
-    addChild(mEffectRoot, ROOT_Z);
     data->SetisRuning(false);
+    // The dark layer takes every touch under the reveal. Of two touch takers alike the one that came to the stage
+    // last is asked first, so it comes before the reveal's root: the ten-card confirm, inside the root, is then
+    // asked before it.
     mColorLayer = LayerColorEx::create({0, 0, 0, 0}, kit::windowSize());
     mColorLayer->setCascadeColorEnabled(true);
     mColorLayer->runAction(fadeTo(DARKEN, 255));
-    int backdropZ = 0;
+    addChild(mColorLayer, BACKDROP_Z + 1);
+    mEffectRoot = Node::create();
+    mEffectRoot->setName("reveal");
+    addChild(mEffectRoot, ROOT_Z);
     if (SpritePtr backdrop = sprite(BACKDROP)) {
         backdrop->setAnchorPoint({0, 0});
         const Size window = kit::windowSize();
         const Size own = backdrop->contentSize();
         if (own.width > 0 && own.height > 0)
             backdrop->setScale(window.width / own.width, window.height / own.height);
-        mEffectRoot->addChild(backdrop);
-        backdropZ = backdrop->localZOrder();
+        mEffectRoot->addChild(backdrop, BACKDROP_Z);
     }
-    addChild(mColorLayer, backdropZ + 1);
     if (data->GetZmindex() == TEN_RECRUIT) {
         // Used once: a later exchange or single recruit is not taken for a ten-recruit.
         data->SetZmindex(GENERAL_RECRUIT);
@@ -200,7 +205,8 @@ void HeroInfoUIView::itemback1()
         return;
     mFadeStarted = true;
     DataPool* data = DataPool::GetSingleton();
-    if (data->getHeroInfoUIType() != FROM_BAG)
+    const int from = data->getHeroInfoUIType();
+    if (from != FROM_BAG && from != FROM_SOURCES && from != FROM_TAVERN)
         data->setHeroInfoUIType(mHeroInfoUIType{FROM_STORE});
     if (mEffectRoot) {
         mEffectRoot->runAction(fadeOut(DARKEN));

@@ -40,6 +40,8 @@ constexpr float PAGE_HEIGHT = 0.38f;
 constexpr float TEXT_SIZE = 24;
 constexpr const char* BAR = "QV_BarOne_BGUp.png";
 constexpr const char* UNIT_MARK = "QV_DuiHao.png";
+constexpr Color3B TICKED_UNIT{80, 80, 90};
+constexpr Color3B UNTICKED_UNIT{255, 255, 255};
 constexpr const char* TITLE = "QV_TXT_JINJIE_EFF.png";
 
 bool trained(const ObjectHero& hero)
@@ -302,10 +304,11 @@ void HeroToJinJieUIView::loadYHUI(Node& page, int p)
         button->setName("material-unit-" + std::to_string(k));
         menu->addItem(button);
         mCandidates[k] = button;
+        // The icon rides on its frame, so that a ticked unit is dimmed whole.
+        button->setCascadeColorEnabled(true);
         if (SpritePtr icon = LoadPvrCczImage::GetSingleton()->CreateSprite(unit->GetIcon())) {
-            icon->setPosition(at);
-            icon->setScale(scale);
-            page.addChild(icon, 1);
+            icon->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
+            button->addChild(icon, 1);
         }
         if (auto mark = kit::picture(UNIT_MARK)) {
             mark->setPosition(at);
@@ -344,7 +347,7 @@ bool HeroToJinJieUIView::select(size_t index)
         kit::showTip(RANK_CAP_TEXT);
         return false;
     }
-    mMarks[index]->setVisible(true);
+    setMarked(index, true);
     if (mMaterial == HEROES)
         mChosenHeroes.push_back(mHeroes[index]);
     else
@@ -352,6 +355,14 @@ bool HeroToJinJieUIView::select(size_t index)
     mSelectedExp += expOf(index);
     recompute();
     return true;
+}
+
+void HeroToJinJieUIView::setMarked(size_t index, bool marked)
+{
+    mMarks[index]->setVisible(marked);
+    // A tick is the colour of some grades: the soul unit under it is darkened, so that it reads as ticked on any.
+    if (mMaterial == SOUL_STONES && index < mCandidates.size() && mCandidates[index])
+        mCandidates[index]->setColor(marked ? TICKED_UNIT : UNTICKED_UNIT);
 }
 
 void HeroToJinJieUIView::recompute()
@@ -374,7 +385,7 @@ void HeroToJinJieUIView::heroItemTouchEndHook(Node& node)
     bool removed = false;
     if (mark.isVisible()) {
         removed = true;
-        mark.setVisible(false);
+        setMarked(index, false);
         mSelectedExp -= expOf(index);
         if (mMaterial == HEROES) {
             std::erase(mChosenHeroes, mHeroes[index]);

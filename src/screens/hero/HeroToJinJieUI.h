@@ -78,6 +78,8 @@ private:
     void loadCardUI(Node& page, int p);
     void loadYHUI(Node& page, int p);
     bool select(size_t index);
+    /// Shows or hides the tick of candidate `index`, and darkens a ticked soul unit.
+    void setMarked(size_t index, bool marked);
     void recompute();
     void setCurLevelAttr(int level, bool preview);
     void setExpProgress(int exp, int level);

@@ -5,6 +5,7 @@
 #include "model/HeroTraining.h"
 #include "model/ObjectHero.h"
 #include "screens/hero/HeroTrainUI.h"
+#include "tables/Text.h"
 #include "ui/HeroCard.h"
 #include "ui/Kit.h"
 
@@ -65,7 +66,7 @@ void HeroTrainPropertyUIView::onDataUpdate(bool full)
     // Until the server's roll comes, the new column says it is on its way.
     const auto* owner = dynamic_cast<const HeroTrainPropertyUI*>(screen());
     if (const LabelPtr title = mNewTitle.lock())
-        title->setString(owner && owner->waiting() ? ROLLING : NEW_VALUES);
+        title->setString(kit::text(owner && owner->waiting() ? Text::TrainingRolling : Text::TrainingNewValues));
     if (mHeroIcon)
         mHeroIcon->removeFromParent();
     mHeroIcon = ::zelt::heroCard(*hero, {}, CARD_PRIORITY, false, false);

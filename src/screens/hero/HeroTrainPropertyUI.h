@@ -21,8 +21,6 @@ public:
     static constexpr Color3B SAME{255, 255, 255};
     static constexpr Color3B LOWER{255, 0, 50};
     static constexpr Color3B HIGHER{0, 255, 0};
-    static constexpr const char* ROLLING = "Rolling…";
-    static constexpr const char* NEW_VALUES = "New";
 
     static std::shared_ptr<HeroTrainPropertyUIView> create();
     void bind(LayoutBinder& layout);

@@ -12,6 +12,7 @@
 #include "model/SelfBagData.h"
 #include "services/EventSystem.h"
 #include "services/SoundSystem.h"
+#include "tables/Text.h"
 #include "ui/HeroCard.h"
 #include "ui/Kit.h"
 
@@ -109,9 +110,9 @@ void HeroTrainUIView::onDataUpdate(bool full)
     write(mHerdefece, std::to_string(saturatingSub(shown->GetPhysicDefence(), shown->getEquipAddDefense())));
     for (int mode = 0; mode < MODES; ++mode) {
         const heroes::TrainingCost cost = heroes::trainingCost(mode, shown->GetLevel());
-        write(mCosts[static_cast<size_t>(mode)], cost.gold > 0
-                                                     ? formatText("%d draughts, %d gold", cost.pills, cost.gold)
-                                                     : formatText("%d draughts, %d gems", cost.pills, cost.gems));
+        write(mCosts[static_cast<size_t>(mode)],
+              cost.gold > 0 ? formatText(kit::text(Text::TrainingCostGold), cost.pills, cost.gold)
+                            : formatText(kit::text(Text::TrainingCostJewels), cost.pills, cost.gems));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/ObjectHero.h"
 #include "model/SelfBagData.h"
 #include "services/SoundSystem.h"
+#include "tables/Text.h"
 #include "tables/rows/CommonItem.h"
 #include "ui/HeroCard.h"
 #include "ui/ItemIcon.h"
@@ -166,12 +167,12 @@ void HeroUpgradeUIView::onDataUpdate(bool full)
     if (const LabelPtr label = HeroExpNum.lock())
         label->setString(formatText("%d/%d", shown->GetExp(), shown->GetMaxExpWithLevel(level)));
     if (const LabelPtr label = heroLvlLimit.lock())
-        label->setString(formatText("Cap %d", levelCap()));
+        label->setString(formatText(kit::text(Text::HeroLevelCap), levelCap()));
     showCard(level);
     if (const LabelPtr label = mHeroInfo.lock())
         label->setString(shown->GetName());
     if (const LabelPtr label = heroLvl.lock())
-        label->setString(formatText("Lv %d", level));
+        label->setString(formatText(kit::text(Text::HeroLevel), level));
     if (const LabelPtr label = heroFightNum.lock())
         label->setString(std::to_string(shown->getHeroFightValue(-1)));
 
@@ -326,7 +327,7 @@ void HeroUpgradeUIView::expDeal(int direction)
         label->setString(formatText("%d/%d", mPreviewExp, need));
     showCard(mPreviewLevel);
     if (const LabelPtr label = heroLvl.lock())
-        label->setString(formatText("Lv %d", mPreviewLevel));
+        label->setString(formatText(kit::text(Text::HeroLevel), mPreviewLevel));
     if (const LabelPtr label = heroFightNum.lock())
         label->setString(std::to_string(previewFightValue(mPreviewLevel)));
 }

@@ -1,9 +1,12 @@
 #include "screens/home/MainNavgView.h"
 
 #include "model/DataPool.h"
+#include "screens/activity/ActivityQiYuUI.h"
 #include "screens/activity/SecretStoreUI.h"
+#include "screens/campaign/LevelListUI.h"
 #include "screens/home/HomePlayer.h"
 #include "screens/home/HomeTexts.h"
+#include "screens/home/MainPageUI.h"
 #include "screens/social/TeamListUI.h"
 #include "services/EventSystem.h"
 #include "ui/Kit.h"
@@ -26,6 +29,9 @@ constexpr std::array<Destination, 5> DESTINATIONS{{
     {3, GAME_EVENT_ACTIVITY_QIYU_SHOW},
     {4, GAME_EVENT_SECRETSTORE_SHOW},
 }};
+/// The colour of a bar that ignores taps.
+constexpr Color3B DIMMED{110, 110, 120};
+constexpr Color3B UNDIMMED{255, 255, 255};
 /// The store opens on hero recruitment.
 constexpr mShopShowUIType RECRUIT_TAB{0};
 
@@ -33,6 +39,27 @@ constexpr mShopShowUIType RECRUIT_TAB{0};
 int skippedWhen(int tag)
 {
     return tag == MainNavgView::HOME ? MAIN_NAVG_NONE : DESTINATIONS[static_cast<size_t>(tag - 1)].entry;
+}
+
+/// Lets the colour of `node` tint everything under it.
+void cascadeColour(Node& node)
+{
+    node.setCascadeColorEnabled(true);
+    for (const NodePtr& child : node.children())
+        cascadeColour(*child);
+}
+
+/// Whether `view` is the screen that the button of `tag` leads to.
+bool leadsTo(int tag, const ScreenView& view)
+{
+    switch (tag) {
+    case MainNavgView::HOME: return dynamic_cast<const MainPageUIView*>(&view) != nullptr;
+    case MainNavgView::TEAM: return dynamic_cast<const TeamListUIView*>(&view) != nullptr;
+    case MainNavgView::CAMPAIGN: return dynamic_cast<const LevelListUIView*>(&view) != nullptr;
+    case MainNavgView::ADVENTURE: return dynamic_cast<const ActivityQiYuUIView*>(&view) != nullptr;
+    case MainNavgView::STORE: return dynamic_cast<const SecretStoreUIView*>(&view) != nullptr;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -54,8 +81,18 @@ void MainNavgView::bind(LayoutBinder& layout)
 
 void MainNavgView::onLayoutLoaded()
 {
-    if (mPanel)
+    if (mPanel) {
         mPanel->setScale(kit::uiScale());
+        cascadeColour(*mPanel);
+    }
+    setTouch(m_enabled);
+}
+
+void MainNavgView::setTouch(bool enabled)
+{
+    m_enabled = enabled;
+    if (mPanel)
+        mPanel->setColor(enabled ? UNDIMMED : DIMMED);
 }
 
 std::array<int, 5> MainNavgView::destinationEvents()
@@ -64,6 +101,25 @@ std::array<int, 5> MainNavgView::destinationEvents()
     static_assert(DESTINATIONS.size() == events.size());
     std::ranges::transform(DESTINATIONS, events.begin(), &Destination::event);
     return events;
+}
+
+const ScreenView* MainNavgView::owner() const
+{
+    for (const Node* above = parent(); above; above = above->parent())
+        if (const auto* view = dynamic_cast<const ScreenView*>(above))
+            return view;
+    return nullptr;
+}
+
+bool MainNavgView::isCurrent(int tag) const
+{
+    const DataPool* pool = DataPool::GetSingleton();
+    if (!pool || pool->getMainNavgShowUI() != skippedWhen(tag))
+        return false;
+    // The remembered entry outlives the screen it names: the main page's value stays while the roster or a shop
+    // opened from it is up. The bar of another screen than the entry's leads there all the same.
+    const ScreenView* view = owner();
+    return !view || leadsTo(tag, *view);
 }
 
 void MainNavgView::onNavg1(Node* item)
@@ -75,7 +131,7 @@ void MainNavgView::onNavg1(Node* item)
     DataPool* pool = DataPool::GetSingleton();
     if (tag == SOON) {
         kit::showTip(home::ComingSoon);
-    } else if (tag >= HOME && tag <= STORE && pool && pool->getMainNavgShowUI() != skippedWhen(tag)) {
+    } else if (tag >= HOME && tag <= STORE && pool && !isCurrent(tag)) {
         const Destination& to = DESTINATIONS[static_cast<size_t>(tag - 1)];
         pool->setMainNavgShowUI(static_cast<mMainNavgType>(to.entry));
         if (tag == STORE)

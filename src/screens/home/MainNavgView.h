@@ -12,7 +12,8 @@ namespace zelt {
 
 /// The navigation bar at the bottom of the main page and of most full-screen screens: the main page, the hero
 /// line-up, the campaign, the adventure hub, the store and an entry still to come. The data pool remembers the
-/// current entry, whose button does nothing. The bar ignores taps until its screen has refreshed once.
+/// current entry, whose button does nothing on the entry's own screen. The bar ignores taps until its screen has
+/// refreshed once.
 class MainNavgView : public Layer, public NavigationBarSlot {
 public:
     /// The buttons' tags.
@@ -23,7 +24,8 @@ public:
 
     void bind(LayoutBinder& layout);
     void onLayoutLoaded();
-    void setTouch(bool enabled) override { m_enabled = enabled; }
+    /// A bar that ignores taps is shown dimmed, so that its buttons do not look as if they would act.
+    void setTouch(bool enabled) override;
     bool touchEnabled() const { return m_enabled; }
     /// Shows nothing new: what the bar shows is fixed by its layout.
     virtual void onDataUpdate(bool) {}
@@ -34,6 +36,11 @@ public:
     static std::array<int, 5> destinationEvents();
 
 private:
+    /// The screen whose layout holds the bar; none for a bar on its own.
+    const ScreenView* owner() const;
+    /// Whether the button of `tag` stands for the entry now current, and so does nothing.
+    bool isCurrent(int tag) const;
+
     bool m_enabled = false;
     std::shared_ptr<Node> mPanel;
     std::shared_ptr<Sprite> newsp;

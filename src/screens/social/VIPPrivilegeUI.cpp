@@ -1,6 +1,7 @@
 #include "screens/social/VIPPrivilegeUI.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "model/VipPages.h"
 #include "screens/social/SocialPlayer.h"
 #include "screens/social/SocialScreens.h"
@@ -155,7 +156,8 @@ void VIPPrivilegeUIView::scrollViewInitPage(Node& page, int index)
     }
     std::string text;
     for (size_t k = 0; k < ids.size(); ++k)
-        text += std::to_string(k + 1) + ". " + formatText(kit::text(ids[k]), values[k]) + "\n";
+        text += std::to_string(k + 1) + ". " +
+                formatText(countForm(kit::text(ids[k]), parseInt(values[k])), values[k]) + "\n";
     auto label = Label::create(text, kit::BOLD_FONT, 30);
     label->setDimensions({0.62f * window.width, 0});
     label->setHorizontalAlignment(TextAlign::Left);

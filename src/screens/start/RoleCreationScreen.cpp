@@ -330,17 +330,21 @@ void selectRoleView::editBoxEditingDidBegin(EditBox& box)
 
 void selectRoleView::editBoxEditingDidEnd(EditBox& box)
 {
-    if (m_name)
-        m_name->setVisible(box.text().empty());
-}
-
-void selectRoleView::editBoxReturn(EditBox& box)
-{
+    // Typing may end without the return key, by a tap elsewhere (on Start among them): the name the box shows is
+    // the one kept, and so the one sent.
     if (m_name) {
         m_name->setString(box.text());
         m_name->setVisible(true);
     }
     box.setText("");
+}
+
+void selectRoleView::editBoxReturn(EditBox& box)
+{
+    // The return key ends the typing first, which took the name already; a box still holding text has not
+    // been through that.
+    if (!box.text().empty())
+        editBoxEditingDidEnd(box);
 }
 
 ScreenFactory roleCreationScreen()

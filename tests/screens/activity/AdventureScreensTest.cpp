@@ -75,16 +75,17 @@ protected:
 TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
 {
     auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
-    // The unlock table opens the bandits at 8, the arena at 10 and the war tree at 18.
+    // The unlock table opens the bandits and the arena at 10 and the war tree at 18.
     struct Case {
         int level, row;
         const char* tip;
         int event;
     };
     const Case cases[] = {
-        {7, 1, "The dragon bandits wait for a higher level.", -1},
-        {8, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
-        {8, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {9, 1, "The dragon bandits wait for a higher level.", -1},
+        {9, 2, "The bear clan waits for a higher level.", -1},
+        {10, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
+        {10, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {99, 3, "Coming soon.", -1},
         {9, 4, "The arena opens at a higher level.", -1},
         {10, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},

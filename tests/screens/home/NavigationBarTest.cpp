@@ -2,6 +2,7 @@
 
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/home/MainNavgView.h"
+#include "screens/home/MainPageUI.h"
 #include "screens/social/TeamListUI.h"
 
 namespace zelt {
@@ -82,6 +83,34 @@ TEST_F(NavigationBarTest, HomeOnlyLeavesAnotherScreenAndSoonOnlyToasts)
         const auto heard = pushed();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0], (Pushed{GAME_EVENT_TIP_UPDATA, {"Coming soon."}}));
+    }
+}
+
+TEST_F(NavigationBarTest, TheRememberedEntryHoldsOnlyOnItsOwnScreen)
+{
+    // The main page's -1 stays remembered while a screen opened from it is up: its bar still leads home, and the
+    // store's button on the store's own bar only clicks.
+    const struct {
+        const char* on;
+        NodePtr view;
+        int tag;
+        int current;
+        bool acts;
+    } cases[] = {
+        {"the main page", std::make_shared<MainPageUIView>(), MainNavgView::HOME, MAIN_NAVG_NONE, false},
+        {"the tavern", std::make_shared<ScreenView>(), MainNavgView::HOME, MAIN_NAVG_NONE, true},
+        {"the store", std::make_shared<SecretStoreUIView>(), MainNavgView::STORE, 4, false},
+        {"the tavern", std::make_shared<ScreenView>(), MainNavgView::STORE, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        SCOPED_TRACE(c.tag);
+        const auto bar = MainNavgView::create();
+        c.view->addChild(bar);
+        bar->setTouch(true);
+        currentIs(c.current);
+        tapTag(*bar, c.tag);
+        EXPECT_EQ(pushed().size(), c.acts ? 1u : 0u);
     }
 }
 

@@ -485,7 +485,7 @@ TEST_F(RoleCreationTest, TheLastCardTappedChoosesTheHeroAndMovesTheHighlight)
     EXPECT_EQ(pool->GetHeroid(), 5);
 }
 
-TEST_F(RoleCreationTest, TheLabelTakesTheTypedNameOnlyOnReturnAndMakesWayForTheBoxMeanwhile)
+TEST_F(RoleCreationTest, TheLabelTakesTheTypedNameWhenTypingEndsAndMakesWayForTheBoxMeanwhile)
 {
     selectRoleView& role = view();
     const std::string drawn = role.nameLabel()->string();
@@ -493,19 +493,30 @@ TEST_F(RoleCreationTest, TheLabelTakesTheTypedNameOnlyOnReturnAndMakesWayForTheB
     EXPECT_TRUE(role.nameBox()->text().empty());
     EXPECT_TRUE(role.nameLabel()->isVisible());
 
-    role.editBoxEditingDidBegin(*role.nameBox());
-    EXPECT_EQ(role.nameBox()->text(), drawn);
-    EXPECT_FALSE(role.nameLabel()->isVisible()) << "the label would stand over the text being typed";
-    role.nameBox()->setText("Rowan");
-    role.editBoxEditingDidEnd(*role.nameBox());
-    EXPECT_EQ(role.nameLabel()->string(), drawn);
-    EXPECT_FALSE(role.nameLabel()->isVisible()) << "the box still holds the typed name";
-    role.editBoxReturn(*role.nameBox());
-    EXPECT_EQ(role.nameLabel()->string(), "Rowan");
-    EXPECT_TRUE(role.nameBox()->text().empty());
-    EXPECT_TRUE(role.nameLabel()->isVisible());
-    role.editBoxEditingDidEnd(*role.nameBox());
-    EXPECT_TRUE(role.nameLabel()->isVisible());
+    // The way the engine ends typing: a tap outside the box, or the return key, which ends it and then reports.
+    const struct {
+        const char* how;
+        const char* typed;
+        bool withReturn;
+    } endings[] = {{"a tap elsewhere", "Rowan", false}, {"the return key", "Ada Lovelace", true}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        const std::string before = role.nameLabel()->string();
+        role.editBoxEditingDidBegin(*role.nameBox());
+        EXPECT_EQ(role.nameBox()->text(), before);
+        EXPECT_FALSE(role.nameLabel()->isVisible()) << "the label would stand over the text being typed";
+        const std::string typed = ending.typed;
+        role.nameBox()->setText(typed);
+        role.editBoxEditingDidEnd(*role.nameBox());
+        if (ending.withReturn)
+            role.editBoxReturn(*role.nameBox());
+        EXPECT_EQ(role.nameLabel()->string(), typed);
+        EXPECT_TRUE(role.nameBox()->text().empty());
+        EXPECT_TRUE(role.nameLabel()->isVisible());
+        role.menuCloseCallback(nullptr);
+        EXPECT_EQ(pool->getLoginData()->getLoginName(), typed) << "the name shown is the name sent";
+        role.onClick(0);
+    }
 }
 
 TEST_F(RoleCreationTest, AnEmptyNameIsRefusedWithATipAndNoRequest)
