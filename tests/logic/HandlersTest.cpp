@@ -317,6 +317,7 @@ TEST_F(HandlersTest, ResultCodesShowTheirTextOrDriveAScreen)
 TEST_F(HandlersTest, ARecruitResultPlaysTheTenRevealOnlyWithTenHeroes)
 {
     logIn();
+    rig.flow.shown = {"HeroCardZhaoUI"};
     GCGameResultPacket ten;
     ten.m_resultId = 85;
     ten.m_heroIds.fill(5);
@@ -428,6 +429,7 @@ TEST_F(HandlersTest, ARecruitIsRevealedOnlyWhileTheScreenItWasMadeFromIsShown)
         SCOPED_TRACE(shown);
         rig.flow.shown = {shown};
         rig.pool.SetZhaomu(false);
+        rig.pool.SetZmindex(2);
         rig.log.ids();
         GCGameResultPacket recruited;
         recruited.m_resultId = 85;
@@ -435,6 +437,7 @@ TEST_F(HandlersTest, ARecruitIsRevealedOnlyWhileTheScreenItWasMadeFromIsShown)
         ASSERT_EQ(run(recruited), 1);
         EXPECT_EQ(has(rig.log.ids(), GAME_EVENT_HEROINFO_SHOW), reveals);
         EXPECT_EQ(rig.pool.GetZhaomu(), reveals);
+        EXPECT_EQ(rig.pool.GetZmindex(), 0) << "a ten-recruit's kind is spent either way";
     }
 }
 
