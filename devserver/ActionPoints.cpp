@@ -19,7 +19,7 @@ void buyActionPoints(GameSession& session, Role& role, CGBuyActionPointPacket&)
         return session.refuse(ResultText::LEVEL_TOO_LOW);
     if (role.m_stone < offer->gemPrice())
         return session.refuse(ResultText::NOT_ENOUGH_STONE);
-    role.m_stone -= offer->gemPrice();
+    role.spendStone(offer->gemPrice());
     role.m_actionPoint += offer->actionPoints();
     ++role.m_buyActionPointCount;
     if (session.save())

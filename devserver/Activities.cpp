@@ -171,8 +171,7 @@ void buyGiftBag(GameSession& session, Role& role, CGVIPBuyVIPPackagePacket& requ
     const int32_t price = std::max(0, row->price());
     if (role.m_stone < price)
         return session.refuse(ResultText::NOT_ENOUGH_STONE);
-    role.m_stone -= price;
-    role.m_activity.m_spentGems += price;
+    role.spendStone(price);
     const auto award = give(world, role, *row);
     if (!award)
         return session.refuse(ResultText::BAG_FULL);

@@ -20,7 +20,8 @@ namespace zelt::devserver {
 namespace {
 
 constexpr int32_t CHALLENGES_A_DAY = 5;
-/// What a challenge costs once the day's are spent, in gems.
+/// What a challenge costs once the day's are spent, in gems. The screen asks for more than that before it sends
+/// one, and so does the server.
 constexpr int32_t EXTRA_CHALLENGE_GEMS = 50;
 constexpr int32_t WIN_GOLD = 500;
 constexpr int32_t WIN_EXP = 0;
@@ -179,7 +180,7 @@ void challenge(GameSession& session, Role& role, CGArenaChallengePacket& request
     const auto rival = world.roles.find(rivalUserId);
     SocialRecord& record = dayRecord(world, session.userId());
     const bool extra = record.challengesUsed >= CHALLENGES_A_DAY;
-    if (extra && role.m_stone < EXTRA_CHALLENGE_GEMS)
+    if (extra && role.m_stone <= EXTRA_CHALLENGE_GEMS)
         return session.refuse(ResultText::NOT_ENOUGH_STONE);
 
     FightSetup setup;
@@ -196,7 +197,7 @@ void challenge(GameSession& session, Role& role, CGArenaChallengePacket& request
     const bool won = fight.m_fight.m_result == 1;
 
     if (extra)
-        role.m_stone -= EXTRA_CHALLENGE_GEMS;
+        role.spendStone(EXTRA_CHALLENGE_GEMS);
     const int32_t gold = won ? WIN_GOLD : LOSS_GOLD;
     role.m_gold += gold;
     if (!session.save())

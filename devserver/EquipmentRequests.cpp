@@ -56,8 +56,7 @@ constexpr int32_t HERO_CARD = 12051030;
 constexpr int32_t GIFT_BAG = 12051040;
 constexpr int32_t STAMINA_POTION = 12051050;
 constexpr int32_t POTION_ACTION_POINTS = 20;
-constexpr int32_t GIFT_BAG_GOLD = 5000;
-/// What a gift bag holds besides its gold.
+/// What a gift bag holds: all of it is in the notice the player is shown.
 constexpr std::pair<int32_t, int> GIFT_BAG_ITEMS[] = {{12021001, 2}, {12051018, 1}};
 
 PlacedItem* findItem(Role::Items& items, X_GUID guid)
@@ -233,7 +232,6 @@ void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
             return session.refuse(ResultText::EVERY_HERO_OWNED);
         role.m_heroes.add(heroFromTable(world, *row, int16_t(role.m_heroes.size())));
     } else if (id == GIFT_BAG) {
-        role.m_gold += GIFT_BAG_GOLD;
         for (const auto& [item, count] : GIFT_BAG_ITEMS) {
             const auto changed = giveItem(world, role, item, count);
             if (!changed)
@@ -283,9 +281,7 @@ void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
         shown.m_resultId = RESULT_HERO_GAINED;
         shown.m_param = *heroId;
         session.send(shown);
-    } else if (id == GIFT_BAG) {
-        tellAttributes(session, {AttributeBit::GOLD});
-    } else {
+    } else if (id == STAMINA_POTION) {
         tellAttributes(session, {AttributeBit::ACTION_POINT});
     }
 }

@@ -43,6 +43,11 @@ EscortOffer offerOf(const GameTables& tables, int32_t level)
     return offer;
 }
 
+int32_t plunderGold(const EscortOffer& offer)
+{
+    return offer.gold / PLUNDER_PART;
+}
+
 int64_t nowOf(GameSession& session)
 {
     return secondsOf(session.world().now());
@@ -176,8 +181,9 @@ void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
         member.m_vipLevel = rival.role.m_vipLevel;
         member.m_heroIds = lineUpIds(rival.role);
         const EscortOffer offer = offerOf(session.world().tables, rival.role.m_adventure.m_escortLevel);
-        member.m_plunderMoney = offer.gold / PLUNDER_PART;
-        member.m_plunderExp = offer.exp / PLUNDER_PART;
+        // What a won plunder gives, which the fight's result shows: gold, and no experience.
+        member.m_plunderMoney = plunderGold(offer);
+        member.m_plunderExp = 0;
         list.m_members.add(member);
     }
     session.send(list);
@@ -199,7 +205,7 @@ void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
     --state.m_plundersLeft;
     if (record->m_fight.m_result == 1) {
         const EscortOffer offer = offerOf(world.tables, target->role.m_adventure.m_escortLevel);
-        role.m_gold += offer.gold / PLUNDER_PART;
+        role.m_gold += plunderGold(offer);
         target->role.m_adventure.m_escortPlundered = 1;
         world.roles.save(target->userId, target->role);
     }

@@ -43,7 +43,6 @@ void evolve(GameSession& session, Role& role, CGUpgrateHeroPacket& request)
     if (!session.save())
         return;
     tellCommonItemsSince(session, role, bagBefore);
-    tellAttributes(session, {AttributeBit::GOLD});
     tellHeroChanges(session, role, before, *heroOf(role, request.m_heroGuid));
     session.confirm(EVOLVED);
 }

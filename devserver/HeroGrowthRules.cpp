@@ -241,11 +241,9 @@ int32_t HeroGrowthRules::evolve(Role& role, X_GUID guid) const
     if (!cost || cost->requireLevel() == -1 || hero.m_level < cost->requireLevel() ||
         !m_tables.find<HeroColorToCostTable>(grade + 1))
         return ResultText::CANNOT_EVOLVE;
-    if (role.m_gold < cost->gold())
-        return ResultText::NOT_ENOUGH_GOLD;
+    // The screen checks only the materials and the level, so they are all an evolution takes.
     for (const auto& [id, count] : materials)
         takeItems(role, id, count);
-    role.m_gold -= cost->gold();
     hero.m_growRate = grade + 1;
     return 0;
 }
@@ -482,7 +480,10 @@ int32_t HeroGrowthRules::recruit(Role& role, int32_t kind, int64_t now, const Ra
         rare = rare || hero->m_hero.m_quality >= RARE_QUALITY;
         recruited.push_back(id);
     }
-    (kind == BY_GOLD ? role.m_gold : role.m_stone) -= price;
+    if (kind == BY_GOLD)
+        role.m_gold -= price;
+    else
+        role.spendStone(price);
     if (free)
         role.m_freeRecruitAt = now + FREE_RECRUIT_WAIT;
     return 0;

@@ -196,7 +196,7 @@ int32_t HeroTrainingRules::train(Role& role, X_GUID heroGuid, int mode, const Ra
     }
     role.m_commonItems = std::move(left);
     role.m_gold -= cost.gold;
-    role.m_stone -= cost.gems;
+    role.spendStone(cost.gems);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "tables/rows/Equipbuquan.h"
 #include "tables/rows/Guide.h"
 #include "tables/rows/HeroAttr.h"
-#include "tables/rows/HeroColorToCost.h"
 #include "tables/rows/HumanLevel.h"
 
 #include <algorithm>
@@ -422,8 +421,6 @@ std::optional<Role> makeApprenticeRole(GameWorld& world)
     // The last level-up filled the action points again.
     role->m_actionPoint = startingActionPoints(world.tables, role->m_level);
     recruit->m_hero.m_growRate = APPRENTICE_RECRUIT_GROW_RATE;
-    if (const auto evolved = world.tables.find<HeroColorToCostTable>(APPRENTICE_RECRUIT_GROW_RATE - 1))
-        role->m_gold -= evolved->gold();
     role->m_lineUp[size_t(APPRENTICE_RECRUIT_SLOT)] = recruit->m_hero.m_guid;
     role->m_heroes.add(*recruit);
 

@@ -6,6 +6,7 @@
 #include "devserver/RoleItems.h"
 
 #include "protocol/packets/Mission.h"
+#include "tables/rows/Equip.h"
 #include "tables/rows/Mission.h"
 
 #include <algorithm>
@@ -36,6 +37,19 @@ MissionData missionOf(const Role& role, const SocialRecord& record, const Missio
     return mission;
 }
 
+/// The one prize a quest's row lists, and so the one it gives: its gold when it has any, else its piece of
+/// equipment, else its jewels. The row's other columns are shown nowhere.
+enum class ListedPrize { Gold, Equipment, Jewels };
+
+ListedPrize listedPrize(const GameTables& tables, const MissionTable& row)
+{
+    if (row.gold() > 0)
+        return ListedPrize::Gold;
+    if (row.equipId() > 0 && tables.find<EquipTable>(row.equipId()))
+        return ListedPrize::Equipment;
+    return ListedPrize::Jewels;
+}
+
 void listQuests(GameSession& session, Role& role, CGAskMissionListPacket&)
 {
     GameWorld& world = session.world();
@@ -57,17 +71,17 @@ void claim(GameSession& session, Role& role, CGSubmitMissionPacket& request)
     if (!row || missionOf(role, record, *row).m_status != QUEST_DONE)
         return session.refuse(ResultText::QUEST_NOT_DONE);
     std::set<Role::Container> changed;
-    for (const auto& [id, count] : {std::pair{row->itemId(), row->itemCount()}, std::pair{row->equipId(), 1}}) {
-        if (id <= 0 || count <= 0)
-            continue;
-        const auto containers = giveItem(world, role, id, count);
+    switch (listedPrize(world.tables, *row)) {
+    case ListedPrize::Gold: role.m_gold += row->gold(); break;
+    case ListedPrize::Equipment: {
+        const auto containers = giveItem(world, role, row->equipId(), 1);
         if (!containers)
             return session.refuse(ResultText::BAG_FULL);
         changed.insert(containers->begin(), containers->end());
+        break;
     }
-    role.m_gold += std::max(0, row->gold());
-    role.m_stone += std::max(0, row->jewels());
-    role.m_actionPoint += std::max(0, row->actionPoints());
+    case ListedPrize::Jewels: role.m_stone += std::max(0, row->jewels()); break;
+    }
     if (!session.save())
         return;
     record.claimedQuests.insert(row->id());
@@ -77,7 +91,7 @@ void claim(GameSession& session, Role& role, CGSubmitMissionPacket& request)
     update.m_mission = missionOf(role, record, *row);
     session.send(update);
     using namespace AttributeBit;
-    tellAttributes(session, {GOLD, STONE, ACTION_POINT});
+    tellAttributes(session, {GOLD, STONE});
 }
 
 } // namespace

@@ -66,6 +66,12 @@ struct Role {
     static int16_t freePosition(const Items& items);
     Items& items(Container container) { return container == Equipment ? m_equipment : m_commonItems; }
     StageState* stage(int32_t id);
+    /// Takes jewels that the role spends, whatever on: the spending awards count them all.
+    void spendStone(int32_t gems)
+    {
+        m_stone -= gems;
+        m_activity.m_spentGems += gems;
+    }
 };
 
 } // namespace zelt::devserver

@@ -16,15 +16,22 @@ void tellAttributes(GameSession& session, std::initializer_list<int> bits)
         return;
     GCRetHumanDetailAttrPacket attributes;
     attributes.m_guid = role->m_guid;
-    for (const int bit : bits)
+    for (const int bit : bits) {
         if (bit != AttributeBit::LEVEL || role->m_level != session.toldLevel())
             attributes.m_mask.setBit(bit);
+        if (bit == AttributeBit::STONE) {
+            attributes.m_mask.setBit(AttributeBit::PAY_STONE);
+            attributes.m_mask.setBit(AttributeBit::COST_STONE);
+        }
+    }
     attributes.m_name = role->m_name;
     attributes.m_level = role->m_level;
     attributes.m_vipLevel = role->m_vipLevel;
     attributes.m_vipMopUp = role->m_freeSweeps;
     attributes.m_exp = role->m_exp;
     attributes.m_stone = role->m_stone;
+    attributes.m_payStone = role->m_activity.m_rechargedGems;
+    attributes.m_costStone = role->m_activity.m_spentGems;
     attributes.m_gold = role->m_gold;
     attributes.m_wood = role->m_adventure.m_wood;
     // The counts as they stand now, though the role was last changed in an earlier period.

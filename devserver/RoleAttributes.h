@@ -25,10 +25,14 @@ inline constexpr int BUY_ACTION_POINT_COUNT = 24;
 inline constexpr int ESCORT_COUNT = 29;
 inline constexpr int PLUNDER_COUNT = 30;
 inline constexpr int FREE_SWEEPS = 40;
+/// The jewels recharged and spent during the event, which the award pages show.
+inline constexpr int PAY_STONE = 44;
+inline constexpr int COST_STONE = 45;
 } // namespace AttributeBit
 
 /// Tells the client the role's values under `bits`. The level goes only when it differs from what the client was
-/// last told, since the client counts every level it is sent as a level-up.
+/// last told, since the client counts every level it is sent as a level-up. The jewels go with the event's totals,
+/// which change with them.
 void tellAttributes(GameSession& session, std::initializer_list<int> bits);
 /// Everything the server keeps, as the first message after login.
 void tellAllAttributes(GameSession& session);

@@ -68,8 +68,7 @@ void buyItem(GameSession& session, Role& role, CGBuyShopItemPacket& request)
     const auto changed = giveItem(world, role, offer->itemId(), request.m_itemCount);
     if (!changed)
         return session.refuse(ResultText::BAG_FULL);
-    role.m_stone -= static_cast<int32_t>(total);
-    role.m_activity.m_spentGems += static_cast<int32_t>(total);
+    role.spendStone(static_cast<int32_t>(total));
     role.m_activity.m_itemsBought += request.m_itemCount;
     if (!session.save())
         return;
@@ -125,8 +124,7 @@ void openChests(GameSession& session, Role& role, CGBoxItemOpenPacket& request)
     if (role.m_stone < cost)
         return session.refuse(ResultText::NOT_ENOUGH_STONE);
     const std::vector<ItemPosition> emptied = takeItems(role, kind->keyId, used);
-    role.m_stone -= cost;
-    role.m_activity.m_spentGems += cost;
+    role.spendStone(cost);
     std::map<int32_t, int32_t> found; // one unit a chest, by item, in the order of the table ids
     std::set<Role::Container> changed{Role::CommonItems};
     const int chests = ten ? CHESTS_AT_ONCE : 1;

@@ -108,7 +108,7 @@ def fill(template: str, space: dict, where: str) -> str:
 def text_fit(entry: Entry, params: dict[str, str]) -> dict:
     """Sizes the words to the box the template leaves for them ("text_w" and "text_h", fractions of the picture)."""
     if not entry.words:
-        return {"font_size": 0, "baseline": 0}
+        return {"font_size": 0, "baseline": 0, "rows": lambda x: ""}
     weight = str(params.get("weight", "700"))
     if weight not in faces.WEIGHTS:
         raise ListError(entry.where, f"weight={weight} is not one of {', '.join(faces.WEIGHTS)}")
@@ -116,11 +116,17 @@ def text_fit(entry: Entry, params: dict[str, str]) -> dict:
     box_h = entry.height * float(params.get("text_h", 0.8))
     largest = float(params.get("text", box_h / 1.2))
     middle = entry.height * float(params.get("text_y", 0.5))
-    size, baseline = faces.fit(entry.words, weight, box_w, box_h, largest, middle, entry.height)
+    most_lines = int(params.get("lines", 1))
+    size, lines = faces.fit(entry.words, weight, box_w, box_h, largest, middle, entry.height, most_lines)
     if size < SMALLEST_WORDS:
         size_text = f"{entry.width}x{entry.height}"
         raise ListError(entry.where, f'"{entry.words}" fits {size_text} only below {SMALLEST_WORDS} px')
-    return {"font_size": size, "baseline": baseline, "weight": weight}
+
+    def rows(x: float) -> str:
+        """The fitted lines as SVG text spans, each centred on x at its own baseline."""
+        return "".join(f'<tspan x="{x:.2f}" y="{baseline:.2f}">{html.escape(line)}</tspan>' for line, baseline in lines)
+
+    return {"font_size": size, "baseline": lines[0][1], "weight": weight, "rows": rows}
 
 
 class Drawer:

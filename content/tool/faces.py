@@ -46,18 +46,39 @@ def font(weight: str, size: int) -> ImageFont.FreeTypeFont:
 HALO = 0.3  # of the size: how far a rim and a shadow reach beyond the letters
 
 
+LINE_STEP = 1.2  # of the size: from one line's baseline to the next
+
+
+def wrap(face: ImageFont.FreeTypeFont, words: str, box_width: float) -> list[str]:
+    """The words broken at spaces into the fewest lines no wider than the box (a single word wider than the box
+    stands alone on its line)."""
+    lines: list[str] = []
+    for word in words.split():
+        joined = f"{lines[-1]} {word}" if lines else word
+        if lines and face.getlength(joined) <= box_width:
+            lines[-1] = joined
+        else:
+            lines.append(word)
+    return lines or [words]
+
+
 def fit(words: str, weight: str, box_width: float, box_height: float, largest: float, middle: float,
-        height: float) -> tuple[int, float]:
-    """The largest size up to `largest` at which the words fit the box on one line, and the baseline that centres
-    their capitals on `middle`, so that no letter, nor its rim and shadow, leaves a picture `height` high."""
+        height: float, most_lines: int = 1) -> tuple[int, list[tuple[str, float]]]:
+    """The largest size up to `largest` at which the words fit the box in at most `most_lines` lines, and each
+    line with its baseline: the block of lines has its capitals centred on `middle`, so that no letter, nor its
+    rim and shadow, leaves a picture `height` high."""
     size = max(int(largest), 1)
     while True:
         face = font(weight, size)
-        left, top, right, bottom = face.getbbox(words or "H", anchor="ls")
+        lines = wrap(face, words, box_width) if most_lines > 1 else [words]
+        step = LINE_STEP * size
         _, cap_top, _, _ = face.getbbox("H", anchor="ls")
-        baseline = middle - cap_top / 2
+        first = middle - cap_top / 2 - step * (len(lines) - 1) / 2
+        boxes = [face.getbbox(line or "H", anchor="ls") for line in lines]
         halo = HALO * size
-        if size <= 1 or (right - left <= box_width and size * 1.2 <= box_height
-                         and baseline + top - halo >= 0 and baseline + bottom + halo <= height):
-            return size, baseline
+        fits = (len(lines) <= most_lines and all(right - left <= box_width for left, _, right, _ in boxes)
+                and step * len(lines) <= box_height and first + boxes[0][1] - halo >= 0
+                and first + step * (len(lines) - 1) + boxes[-1][3] + halo <= height)
+        if size <= 1 or fits:
+            return size, [(line, first + step * row) for row, line in enumerate(lines)]
         size -= 1

@@ -18,6 +18,8 @@ class Achieve {
 public:
     /// The status of an achievement that was reached and whose award is not yet claimed.
     static constexpr int STATUS_DONE = 1;
+    /// The status of an achievement whose award was claimed.
+    static constexpr int STATUS_CLAIMED = 2;
 
     /// False when the id has no definition.
     bool setId(int id);

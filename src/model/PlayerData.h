@@ -42,6 +42,8 @@ public:
     void SetLevel(int16_t level);
     int16_t GetLevel() const { return m_level; }
     bool IsLevelUp() const { return m_levelUp; }
+    /// Whether the server's account of the player has come since `Initial`: until then every value is a default.
+    bool hasArrived() const { return m_levelKnown; }
     void resetLevelUp() { m_levelUp = false; }
     void SetExp(uint32_t exp) { m_exp = exp; }
     uint32_t GetExp() const { return m_exp; }

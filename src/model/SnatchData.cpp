@@ -31,6 +31,17 @@ void SnatchData::Release()
     m_top.clear();
 }
 
+void SnatchData::choose(uint64_t guid)
+{
+    m_chosen = {};
+    for (const Competitors* list : {&m_top, &m_competitors})
+        for (const auto& rival : *list)
+            if (rival && rival->getGuid() == guid) {
+                m_chosen = {rival->getSuccMoney(), rival->getSuccExp()};
+                return;
+            }
+}
+
 void SnatchData::OnServerData(const GCRequestEscortListPacket* packet)
 {
     if (!packet)

@@ -52,11 +52,21 @@ public:
     int GetMemberNum() const { return m_memberCount; }
     void SetMemberNum(int count) { m_memberCount = count; }
 
+    /// What plundering a convoy wins, as its row of the list said.
+    struct Prize {
+        int money = 0;
+        int exp = 0;
+    };
+    /// Remembers what the convoy of `guid` wins, for the fight's result to show; nothing for a convoy not listed.
+    void choose(uint64_t guid);
+    const Prize& chosenPrize() const { return m_chosen; }
+
 private:
     Competitors m_competitors;
     Competitors m_top;
     int m_plunderCount = 0;
     int m_memberCount = 0;
+    Prize m_chosen;
 };
 
 } // namespace zelt

@@ -25,13 +25,9 @@ std::shared_ptr<ExperienceBar> ExperienceBar::create(float width, std::string_vi
         node->addChild(under);
     }
     node->m_progress = ProgressView::createProgress(bar);
-    // The bar, not the screen-sized layer around it, is stretched, so that it stays where the layer puts it.
-    if (ProgressBar* inner = node->m_progress->bar()) {
-        const Size size = inner->contentSize();
-        if (size.width > 0)
-            inner->setScale(width / size.width, 1);
-        height = std::max(height, size.height);
-    }
+    node->m_progress->stretchTo(width);
+    if (const ProgressBar* inner = node->m_progress->bar())
+        height = std::max(height, inner->contentSize().height);
     node->m_progress->setAnchorPoint({0, 0});
     node->m_progress->setContentSize({width, height});
     node->m_progress->setPosition(0, height / 2);

@@ -78,6 +78,7 @@ void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int
     const int letterZ = 6;
     const Vec2 letterAt{0.75f * f.width, 0.065f * f.height};
     if (letter) {
+        letter->setName(GRADE_NAME);
         letter->setPosition(letterAt);
         addChild(letter, letterZ);
     }
@@ -90,6 +91,7 @@ void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int
         SpritePtr star = Sprite::create(STAR);
         if (!star)
             break;
+        star->setName(STAR_NAME);
         const float width = star->contentSize().width * star->scaleX();
         star->setPosition(0.79f * letterAt.x + static_cast<float>(i) * width * 0.62f, 1.02f * letterAt.y);
         star->runAction(sequence(delay(0.2f * static_cast<float>(i)), fadeTo(1, 0), fadeTo(2, 255), fadeTo(1, 0),
@@ -103,6 +105,7 @@ void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int
     const auto number = [&](int textId, int value, float scale, float y) {
         auto text = BitmapLabel::create(formatText(kit::text(textId), value), NUMBER_FONT);
         if (text) {
+            text->setName(textId == LEVEL_TEXT ? LEVEL_NAME : RANK_NAME);
             text->setScale(scale);
             text->setAnchorPoint({0.5f, 0.5f});
             text->setPosition(0.6f * middle.x, y * f.height);

@@ -28,6 +28,11 @@ public:
     static constexpr const char* CARD = "QV_n_bg_baise.png";
     static constexpr int LEVEL_TEXT = 974;
     static constexpr int RANK_TEXT = 975;
+    /// The names of the card's marks.
+    static constexpr const char* GRADE_NAME = "card-grade";
+    static constexpr const char* STAR_NAME = "card-star";
+    static constexpr const char* LEVEL_NAME = "card-level";
+    static constexpr const char* RANK_NAME = "card-rank";
 
     /// A grade outside 1 to 6 gives a plain touchable item of the portrait.
     static std::shared_ptr<LogicTouchItem> createWithFile(std::string_view portrait, Callbacks callbacks, int grade,

@@ -24,6 +24,15 @@ std::shared_ptr<ProgressView> ProgressView::createProgress(std::string_view imag
     return view;
 }
 
+void ProgressView::stretchTo(float width)
+{
+    if (!m_bar)
+        return;
+    const Size size = m_bar->contentSize();
+    if (size.width > 0)
+        m_bar->setScale(width / size.width, 1);
+}
+
 void ProgressView::setProgressValue(float target, int wraps, ProgressIdenType direction, bool animate)
 {
     m_target = target;

@@ -20,6 +20,9 @@ public:
 
     static std::shared_ptr<ProgressView> createProgress(std::string_view image);
 
+    /// Stretches the bar, not this window-sized layer, to `width` points, so that its left end stays where the
+    /// layer is placed (the layer itself scales about the window's centre).
+    void stretchTo(float width);
     void setProgressValue(float target, int wraps, ProgressIdenType direction, bool animate);
     void update(float dt) override;
 

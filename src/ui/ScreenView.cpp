@@ -27,6 +27,11 @@ void ScreenView::bindNavigationBar(LayoutBinder& layout)
     layout.member(NAVIGATION_BAR, m_navigationBar);
 }
 
+void ScreenView::bindStatusBar(LayoutBinder& layout, std::string_view name)
+{
+    layout.member(name, m_statusBar);
+}
+
 void ScreenView::refreshBars(bool navigationTakesTouches)
 {
     if (const NodePtr status = m_statusBar.lock())

@@ -52,6 +52,9 @@ public:
     void bindBars(LayoutBinder& layout);
     /// For views whose layout includes the navigation bar alone.
     void bindNavigationBar(LayoutBinder& layout);
+    /// For views whose layout names the status bar otherwise, or that refresh it themselves: the player's new
+    /// figures still reach it at once.
+    void bindStatusBar(LayoutBinder& layout, std::string_view name);
     /// Refreshes the status bar and lets the navigation bar take touches, as every view with bars does when its
     /// data changes.
     void refreshBars() { refreshBars(true); }

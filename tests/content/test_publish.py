@@ -113,6 +113,20 @@ class PublishTest(unittest.TestCase):
                 self.assertTrue(left > 0 and top > 0 and right < picture.width and bottom < picture.height,
                                 (left, top, right, bottom, picture.size))
 
+    def test_long_words_wrap_onto_the_lines_a_picture_allows_rather_than_shrinking(self):
+        words = "Heroes in front take the blows; those behind strike from afar."
+        one_line = 'one.png caption 240x72 fill=ivory "{}"\n'.format(words)
+        folder = self.folder({"art/pictures/a.txt": one_line})
+        with self.assertRaises(ListError):  # on one line it would be smaller than the smallest readable size
+            folder.publish()
+        folder.write("art/pictures/a.txt", 'two.png caption 240x72 fill=ivory lines=2 "{}"\n'.format(words))
+        folder.publish()
+        with Image.open(folder.game / "two.png") as picture:
+            alpha = picture.getchannel("A")
+            rows = [any(alpha.getpixel((x, y)) > 128 for x in range(picture.width)) for y in range(picture.height)]
+        starts = [y for y in range(1, len(rows)) if rows[y] and not rows[y - 1]]
+        self.assertEqual(len(starts), 2, "two lines of letters, with a gap between")
+
     def test_redoes_only_what_changed_and_removes_what_left(self):
         folder = self.folder(SMALL)
         self.assertEqual(folder.publish(), (8, 8))

@@ -233,6 +233,7 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
     const auto bought = client->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->m_stone, stone - 5 * KEY_PRICE);
+    EXPECT_EQ(bought->m_costStone, 5 * KEY_PRICE) << "the spending awards' total comes with the jewels";
 
     CGBoxItemOpenPacket open;
     open.m_boxType = 1;

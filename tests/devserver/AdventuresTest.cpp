@@ -3,6 +3,7 @@
 #include "devserver/ActivityRules.h"
 #include "devserver/ResultText.h"
 
+#include "protocol/packets/Campaign.h"
 #include "protocol/packets/Escort.h"
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
@@ -129,6 +130,28 @@ TEST_F(Adventures, AnEscortCarriesItsLevelsRewardTakesItsTimeAndShowsTheClaimOnc
     EXPECT_EQ(next.m_gold, ESCORT_GOLD * next.m_escortLevel);
     client->send(claim);
     EXPECT_EQ(refusal(*client), ResultText::ESCORT_NOT_DONE) << "nothing is paid twice";
+}
+
+TEST_F(Adventures, APlunderWinsWhatItsRowInTheListSaysAndNoMore)
+{
+    auto veteran = loggedIn("veteran");
+    const int32_t gold = goldOf(*veteran);
+    CGRequestEscortListPacket ask;
+    veteran->send(ask);
+    const auto list = veteran->take<GCRequestEscortListPacket>();
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->m_members.empty());
+    const EscortMember target = list->m_members[0];
+    EXPECT_GT(target.m_plunderMoney, 0);
+    EXPECT_EQ(target.m_plunderExp, 0) << "a plunder gives no experience";
+    CGPlunderEscortPacket plunder;
+    plunder.m_guid = target.m_player;
+    veteran->send(plunder);
+    const auto fight = veteran->take<GCFightInfoPacket>();
+    ASSERT_TRUE(fight);
+    const auto attributes = veteran->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->m_gold, gold + (fight->m_fight.m_result == 1 ? target.m_plunderMoney : 0));
 }
 
 TEST_F(Adventures, TheTreeGrowsForWoodAndTheWoodShopSellsForWoodAtItsPrice)

@@ -1,5 +1,8 @@
 #include "GameWorldFixture.h"
 
+#include "devserver/DevServer.h"
+#include "devserver/RoleStore.h"
+
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
@@ -52,6 +55,24 @@ std::vector<PlacedItem> piecesOf(const std::vector<PlacedItem>& bag, int32_t tab
     return found;
 }
 
+std::vector<PlacedItem> commonItemsOf(GameClient& client)
+{
+    CGAskItemListPacket ask;
+    ask.m_value = 0;
+    client.send(ask);
+    const auto list = client.take<GCNewItemListPacket>();
+    return list ? std::vector<PlacedItem>(list->m_items.begin(), list->m_items.end()) : std::vector<PlacedItem>{};
+}
+
+int heldOf(const std::vector<PlacedItem>& bag, int32_t tableId)
+{
+    int held = 0;
+    for (const PlacedItem& item : bag)
+        if (item.m_item.m_tableId == tableId)
+            held += item.m_item.m_count;
+    return held;
+}
+
 int32_t goldOf(GameClient& client)
 {
     const auto attributes = client.take<GCRetHumanDetailAttrPacket>();
@@ -62,6 +83,43 @@ int32_t refusalOf(GameClient& client)
 {
     const auto result = client.take<GCGameResultPacket>();
     return result ? result->m_resultId : -1;
+}
+
+TEST_F(EquipmentRequests, AGiftBagGivesWhatItsNoticeListsAndNothingBesides)
+{
+    constexpr int32_t GIFT_BAG = 12051040;
+    stopServer();
+    // The veteran is made with the gift bags when the tables know them, and what they hold.
+    std::vector<FixtureRow> items;
+    for (const char* id : {"12000001", "12000002", "12051040", "12021001", "12051018"})
+        items.push_back({{0, id}, {14, "99"}});
+    writeTable("CommonItem.tab", 23, {1, 2, 3, 4, 5}, items);
+    startServer();
+    auto veteran = loggedIn("veteran");
+    const auto before = commonItemsOf(*veteran);
+    const auto bag = std::ranges::find(before, GIFT_BAG, [](const PlacedItem& item) { return item.m_item.m_tableId; });
+    ASSERT_NE(bag, before.end());
+    CGUseItemPacket use;
+    use.m_containerType = 0;
+    use.m_items.add({bag->m_pos, bag->m_item.m_guid, 1});
+    veteran->send(use);
+    const auto after = veteran->take<GCNewItemListPacket>();
+    ASSERT_TRUE(after);
+    const std::vector<PlacedItem> bagAfter(after->m_items.begin(), after->m_items.end());
+    ASSERT_TRUE(veteran->take<GCItemInfoPacket>()) << "one bag fewer";
+    const auto notice = veteran->take<GCItemListNotifyPacket>();
+    ASSERT_TRUE(notice);
+    ASSERT_FALSE(notice->m_items.empty());
+    for (const ItemNotice& listed : notice->m_items)
+        EXPECT_EQ(heldOf(bagAfter, listed.m_tableId) - heldOf(before, listed.m_tableId), listed.m_count)
+            << listed.m_tableId;
+    veteran.reset();
+    stopServer();
+    RoleStore store(root + "/data/" + DevServer::ROLE_STORE);
+    const auto role = store.find("veteran");
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->m_gold, 500000) << "no gold that the notice does not list";
+    EXPECT_EQ(role->m_stone, 5000);
 }
 
 TEST_F(EquipmentRequests, StrengtheningChargesTheTablesRisingCostAndRefusesWhatItCannotDo)

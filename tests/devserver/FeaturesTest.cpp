@@ -65,7 +65,7 @@ TEST_F(Features, ActionPointsAreBoughtAtTheNextPurchasesPriceAndLevel)
     veteran->send(buy);
     const auto bought = veteran->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bitsOf(*bought), (std::vector<int>{5, 8, 24})) << "the level is not sent again";
+    EXPECT_EQ(bitsOf(*bought), (std::vector<int>{5, 8, 24, 44, 45})) << "the level is not sent again";
     EXPECT_EQ(bought->m_stone, before.m_stone - FIRST_PURCHASE_PRICE);
     EXPECT_EQ(bought->m_actionPoint, before.m_actionPoint + PURCHASE_POINTS);
     EXPECT_EQ(bought->m_buyActionPointCount, 1);

@@ -64,10 +64,11 @@ FightSetup sixAgainstSix(uint64_t seed, int hp)
 }
 
 /// Plays a record the way the client counts hit points: what each round's start should show, from the previous
-/// round's start and everything that happened in that round.
+/// round's start and everything that happened in that round; and after the last round, the side left standing is
+/// the result's.
 void expectHitPointsAddUp(const cFightInfo& record)
 {
-    for (size_t r = 1; r < record.m_rounds.size(); ++r) {
+    for (size_t r = 1; r <= record.m_rounds.size(); ++r) {
         const cFightRoundInfo& round = record.m_rounds[r - 1];
         std::map<uint64_t, std::pair<int, int>> hp; // id -> (hp, max hp)
         for (const auto* side : {&round.m_attackers, &round.m_defenders})
@@ -92,6 +93,16 @@ void expectHitPointsAddUp(const cFightInfo& record)
                 if (attack.m_counterattack)
                     strike(attack.m_attacker, attack.m_counterDamage);
             }
+        }
+        if (r == record.m_rounds.size()) {
+            const auto standing = [&](const auto& side) {
+                return std::ranges::any_of(side,
+                                           [&](const cFObjectInfo& f) { return hp.at(f.m_id.GetValue()).first > 0; });
+            };
+            EXPECT_EQ(record.m_result, standing(round.m_attackers) && !standing(round.m_defenders) ? 1 : 0)
+                << "the result of a record whose last round leaves attackers " << standing(round.m_attackers)
+                << " and defenders " << standing(round.m_defenders) << " standing";
+            return;
         }
         const cFightRoundInfo& next = record.m_rounds[r];
         for (const auto* side : {&next.m_attackers, &next.m_defenders})

@@ -14,7 +14,7 @@ namespace zelt::devserver {
 namespace {
 
 // Heroes of the sample tables.
-constexpr int32_t TOBIN = 3; // white, grow rate 0: evolving takes 5 of his soul and 2 resin, 1000 gold, level 10
+constexpr int32_t TOBIN = 3; // white, grow rate 0: evolving takes 5 of his soul and 2 resin, level 10
 constexpr int32_t TOBIN_SOUL = 12050003;
 constexpr int32_t RESIN = 12030000;
 constexpr int32_t VEY = 11;    // blue, rank experience 60
@@ -66,22 +66,22 @@ protected:
     Role role;
 };
 
-TEST_F(HeroGrowthRulesTest, EvolvingTakesTheMaterialsAndGoldOnceTheLevelIsReached)
+TEST_F(HeroGrowthRulesTest, EvolvingTakesTheMaterialsOnlyOnceTheLevelIsReached)
 {
     const X_GUID tobin = add(TOBIN, 10);
     stack(TOBIN_SOUL, 3);
     stack(RESIN, 2);
     stack(TOBIN_SOUL, 3);
-    role.m_gold = 1500;
+    role.m_gold = 0; // the screen shows no gold, so none is needed or taken
     ASSERT_EQ(rules.evolve(role, tobin), 0);
     EXPECT_EQ(hero(tobin)->m_growRate, 1);
-    EXPECT_EQ(role.m_gold, 500);
+    EXPECT_EQ(role.m_gold, 0);
     EXPECT_EQ(HeroGrowthRules::held(role, TOBIN_SOUL), 1);
     EXPECT_EQ(HeroGrowthRules::held(role, RESIN), 0);
     EXPECT_EQ(role.m_commonItems.size(), 1u) << "emptied stacks leave the bag";
 }
 
-TEST_F(HeroGrowthRulesTest, EvolvingRefusesMaterialsFirstThenTheLevelThenTheGold)
+TEST_F(HeroGrowthRulesTest, EvolvingRefusesMaterialsFirstThenTheLevel)
 {
     struct Case {
         int level, souls, gold;
@@ -89,7 +89,7 @@ TEST_F(HeroGrowthRulesTest, EvolvingRefusesMaterialsFirstThenTheLevelThenTheGold
     };
     for (const Case c :
          {Case{30, 4, 5000, ResultText::NOT_ENOUGH_MATERIALS}, Case{9, 4, 5000, ResultText::NOT_ENOUGH_MATERIALS},
-          Case{9, 5, 5000, ResultText::CANNOT_EVOLVE}, Case{10, 5, 999, ResultText::NOT_ENOUGH_GOLD}}) {
+          Case{9, 5, 5000, ResultText::CANNOT_EVOLVE}}) {
         role = {};
         const X_GUID tobin = add(TOBIN, c.level);
         stack(TOBIN_SOUL, c.souls);
@@ -285,6 +285,8 @@ TEST_F(HeroGrowthRulesTest, RecruitingPaysByKindAndTenAtOnceGivesARareHero)
         positions.insert(hero.m_pos);
     EXPECT_EQ(positions.size(), 14u) << "each recruit takes a free position";
     EXPECT_EQ(role.m_stone, 0);
+    EXPECT_EQ(role.m_activity.m_spentGems, HeroGrowthRules::GEM_RECRUIT_PRICE + HeroGrowthRules::TEN_RECRUIT_PRICE)
+        << "the spending awards count the jewels recruits take";
 }
 
 TEST_F(HeroGrowthRulesTest, RecruitChargesTheStorePriceToTheUnit)

@@ -201,6 +201,7 @@ TEST_F(HeroTrainingRulesTest, TrainingRollsFromTheKeptValuesWithinThePotentialAn
     ASSERT_EQ(rules.train(role, bram, 2, lowest), 0) << "a gem training never loses";
     EXPECT_EQ(hero(bram).m_trainHp, 100);
     EXPECT_EQ(role.m_stone, 40);
+    EXPECT_EQ(role.m_activity.m_spentGems, 10) << "counted for the spending awards";
     ASSERT_EQ(rules.train(role, bram, 0, lowest), 0);
     EXPECT_EQ(hero(bram).m_trainDefence, 37) << "a gold training may lose up to 3";
     ASSERT_EQ(rules.train(role, bram, HeroTrainingRules::KEEP, lowest), 0);

@@ -1,5 +1,9 @@
 #include "GameWorldFixture.h"
 
+#include "devserver/DevServer.h"
+#include "devserver/ResultText.h"
+#include "devserver/RoleStore.h"
+
 #include "protocol/packets/Arena.h"
 #include "protocol/packets/Campaign.h"
 #include "protocol/packets/Hero.h"
@@ -106,6 +110,39 @@ TEST_F(Social, ANewcomerJoinsTheLadderAtItsFootAndTakesARivalsPlaceByBeatingIt)
     EXPECT_EQ(refused->m_resultId, 2160);
 }
 
+TEST_F(Social, AChallengePastTheDaysIsPaidInGemsAndRefusedAtFiftyOrFewerAsTheScreenRefusesIt)
+{
+    loggedIn("veteran").reset();
+    stopServer();
+    {
+        RoleStore store(root + "/data/" + DevServer::ROLE_STORE);
+        auto role = store.find("veteran");
+        ASSERT_TRUE(role);
+        role->m_stone = 100;
+        ASSERT_TRUE(store.save("veteran", *role));
+    }
+    startServer();
+    auto client = loggedIn("veteran");
+    const auto arena = enterArena(*client);
+    ASSERT_TRUE(arena);
+    ASSERT_TRUE(client->take<GCMailOpenPacket>());
+    ASSERT_FALSE(arena->m_members.empty());
+    CGArenaChallengePacket fight;
+    fight.m_guid = arena->m_members[0].m_player;
+    // The day's five, then one for 50 of the 100 gems; with 50 left the next is refused.
+    for (int challenge = 1; challenge <= 6; ++challenge) {
+        client->send(fight);
+        ASSERT_TRUE(takeNext<GCArenaAskEnterRetPacket>(*client)) << "challenge " << challenge;
+        const auto attributes = takeNext<GCRetHumanDetailAttrPacket>(*client);
+        ASSERT_TRUE(attributes);
+        EXPECT_EQ(attributes->m_stone, challenge <= 5 ? 100 : 50) << "challenge " << challenge;
+    }
+    client->send(fight);
+    const auto refused = client->take<GCGameResultPacket>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->m_resultId, ResultText::NOT_ENOUGH_STONE);
+}
+
 TEST_F(Social, AChatLineReachesEveryPlayerOnlineCleanedAndAtItsPace)
 {
     auto veteran = loggedIn("veteran");
@@ -207,12 +244,14 @@ TEST_F(Social, AFinishedQuestIsClaimedOnce)
             EXPECT_EQ(client->take<GCGameResultPacket>()->m_resultId, 2161) << quest;
             continue;
         }
-        ASSERT_TRUE(client->take<GCNewItemListPacket>());
+        // The row lists its gold alone, so the two items it also names are not given.
         const auto update = client->take<GCUpdateMissionPacket>();
         ASSERT_TRUE(update);
         EXPECT_EQ(update->m_mission.m_status, 4);
         const auto attributes = client->take<GCRetHumanDetailAttrPacket>();
         ASSERT_TRUE(attributes);
+        EXPECT_EQ(attributes->m_gold, 500000 + QUEST_GOLD);
+        EXPECT_EQ(attributes->m_stone, 5000);
     }
 }
 

@@ -3,12 +3,14 @@
 // test code. With ZELT_SCREENSHOTS set to a folder, each screen's first shown frame is saved there.
 #include "HeadlessGame.h"
 
+#include "screens/home/MainNavgView.h"
 #include "services/EventSystem.h"
 #include "ui/BaseView.h"
 #include "ui/UI.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace zelt {
@@ -18,6 +20,24 @@ namespace {
 constexpr int ENTRY_FRAMES = 60;
 
 class RegistryWalk : public ::testing::TestWithParam<Size> {};
+
+/// The navigation bar's button lit on each screen a button stands for; every other screen lights none.
+const std::map<std::string, int> LIT_ENTRY{{"MainPageUI", MainNavgView::HOME},
+                                           {"TeamListUI", MainNavgView::TEAM},
+                                           {"LevelListUI", MainNavgView::CAMPAIGN},
+                                           {"ActivityQiYuUI", MainNavgView::ADVENTURE},
+                                           {"SecretStoreUI", MainNavgView::STORE}};
+
+const MainNavgView* navigationBarIn(const Node& node)
+{
+    for (const auto& child : node.children()) {
+        if (const auto* bar = dynamic_cast<const MainNavgView*>(child.get()))
+            return bar;
+        if (const MainNavgView* inside = navigationBarIn(*child))
+            return inside;
+    }
+    return nullptr;
+}
 
 std::string sizeName(Size size)
 {
@@ -57,6 +77,11 @@ TEST_P(RegistryWalk, EveryScreenOpensWithNothingMissing)
             EXPECT_EQ(game.missing, before) << name << " while it enters";
             if (shots)
                 game.director->screenshot((folder / (name + ".png")).string());
+            if (const Node* window = screen->GetWindow())
+                if (const MainNavgView* bar = navigationBarIn(*window)) {
+                    const auto lit = LIT_ENTRY.find(name);
+                    EXPECT_EQ(bar->highlighted(), lit == LIT_ENTRY.end() ? 0 : lit->second) << name;
+                }
         }
         game.hideAll();
         game.frames(2);

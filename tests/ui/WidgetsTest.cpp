@@ -74,6 +74,23 @@ TEST_F(WidgetsTest, TheTimedBarRunsThroughItsWrapsAndStopsOnTheTarget)
     EXPECT_EQ(bar->bar()->percentage(), 60);
 }
 
+TEST_F(WidgetsTest, AStretchedBarFillsFromWhereItIsPlaced)
+{
+    // A track from x = 60 to 460 on a window that is not 400 wide: the full bar covers the track and no more.
+    for (const float width : {400.0f, 120.0f}) {
+        auto bar = ProgressView::createProgress("bar.png");
+        bar->setPosition(60, 300);
+        bar->stretchTo(width);
+        bar->setProgressValue(100, 0, PROGRESS_GROW, false);
+        window->addChild(bar);
+        const Vec2 left = bar->bar()->convertToWorldSpace({0, 0});
+        const Vec2 right = bar->bar()->convertToWorldSpace({bar->bar()->contentSize().width, 0});
+        EXPECT_FLOAT_EQ(left.x, 60) << width;
+        EXPECT_FLOAT_EQ(right.x, 60 + width) << width;
+        bar->removeFromParent();
+    }
+}
+
 TEST_F(WidgetsTest, APageMenuDropsATapWhoseFingerTravelled)
 {
     const float limit = 640.0f / 50; // the short side of 640x960

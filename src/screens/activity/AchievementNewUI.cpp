@@ -218,8 +218,11 @@ void AchievementNewUIView::buildCell(TableViewCell& cell, const Achieve& row)
         menu->addItem(button);
         const bool claimable = row.getStatus() == Achieve::STATUS_DONE;
         button->setEnabled(claimable);
-        if (SpritePtr caption = activity::pictureAt(claimable ? "QV_TXT_LingQu.png" : "QV_achieve_runing.png",
-                                                    button->position(), claimable ? s : 0.9f * s))
+        const bool claimed = row.getStatus() == Achieve::STATUS_CLAIMED;
+        const char* picture = claimable ? "QV_TXT_LingQu.png"
+                              : claimed ? activity::CLAIMED_CAPTION
+                                        : "QV_achieve_runing.png";
+        if (SpritePtr caption = activity::pictureAt(picture, button->position(), claimable ? s : 0.9f * s))
             cell.addChild(caption, claimable ? 10 : 1);
         if (claimable && row.getId() == TUTORIAL_ACHIEVEMENT && tipId() == STEP_CLAIM) {
             if (const auto old = guide(); old && !old->isRelease()) {

@@ -24,6 +24,9 @@ class PlayerData;
 /// read, the rewards as the popup shows them, and the pieces of their list rows.
 namespace activity {
 
+/// The caption on the grey button of an award that was claimed.
+inline constexpr const char* CLAIMED_CAPTION = "QV_achieve_claimed.png";
+
 DataPool* pool();
 PlayerData* player();
 AchievementData* achievements();

@@ -76,6 +76,7 @@ bool ActivityQiYuUIView::init()
 void ActivityQiYuUIView::bind(LayoutBinder& layout)
 {
     layout.member("mMainStatused", mMainStatused);
+    bindStatusBar(layout, "mMainStatused");
     layout.member("mMainNavg", mMainNavg);
     layout.member("activeeBg", activeeBg);
     layout.member("mAction", mAction);

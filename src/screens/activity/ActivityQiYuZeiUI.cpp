@@ -73,6 +73,7 @@ bool ActivityQiYuZeiUIView::init()
 void ActivityQiYuZeiUIView::bind(LayoutBinder& layout)
 {
     layout.member("qiyustatus", qiyustatus);
+    bindStatusBar(layout, "qiyustatus");
     for (int i = 0; i < DIFFICULTIES; ++i) {
         layout.member(formatText("useLvl%d", i + 1), m_levelCaptions[i]);
         layout.member(formatText("qiyuIcon%d", i + 1), m_icons[i]);

@@ -536,7 +536,9 @@ void CollectionToActivitiesUIView::GetRewardsBtn(TableViewCell& cell, const Achi
         return;
     }
     button->setEnabled(false);
-    SpritePtr image = activity::pictureAt(stateImage(state), at, 0.9f * s);
+    // A claimed award says so, whatever its period: "in progress" would tell the player it is still to come.
+    const char* caption = row.getStatus() == Achieve::STATUS_CLAIMED ? activity::CLAIMED_CAPTION : stateImage(state);
+    SpritePtr image = activity::pictureAt(caption, at, 0.9f * s);
     if (!image)
         image = activity::pictureAt("QV_achieve_past.png", at, 0.8f * s);
     if (image)
@@ -737,6 +739,8 @@ void CollectionToActivitiesUIView::onButtonAward(Node*)
     auto popup = Node::create();
     addChild(popup, POPUP_Z);
     m_tipPopup = popup;
+    // The page beneath ignores its buttons while the rule is open, and looks it.
+    kit::shadeBehind(*popup);
     SpritePtr picture =
         activity::pictureAt("QV_Txt_everyDay_tip.png", {window.width / 2, 0.45f * window.height}, m_scale);
     if (picture)

@@ -127,6 +127,7 @@ bool ConvoyUIView::init()
 void ConvoyUIView::bind(LayoutBinder& layout)
 {
     layout.member("mMainStatus", mMainStatus);
+    bindStatusBar(layout, "mMainStatus");
     layout.member("mConvoyNode", mConvoyNode);
     layout.member("ShowItem1", ShowItem1);
     layout.member("ShowItem2", ShowItem2);
@@ -562,11 +563,13 @@ void ConvoyUIView::LootShow(bool show)
 void ConvoyUIView::itemCallBack(Node* sender)
 {
     const DataPool* pool = DataPool::GetSingleton();
-    const SnatchData* candidates = pool ? pool->getLootData() : nullptr;
+    SnatchData* candidates = pool ? pool->getLootData() : nullptr;
     const uint64_t* guid = sender ? std::any_cast<uint64_t>(&sender->userData()) : nullptr;
     if (!candidates || !guid)
         return;
     if (candidates->GetPlunderCount() != 0) {
+        // The fight's result shows what the row said the plunder wins.
+        candidates->choose(*guid);
         SendLogicPacket::SnatchArena(*guid);
         return;
     }

@@ -149,6 +149,7 @@ bool WarTreeUIView::init()
 void WarTreeUIView::bind(LayoutBinder& layout)
 {
     layout.member("mMainStatus", mMainStatus);
+    bindStatusBar(layout, "mMainStatus");
     layout.member("mMainNavg", mMainNavg);
     layout.member("onBtnTree", onBtnTree);
     layout.member("onBtnShop", onBtnShop);

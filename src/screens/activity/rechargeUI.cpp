@@ -211,11 +211,11 @@ void rechargeUIView::offerRow(TableViewCell& cell, const rechageInfo& offer, uns
         return sprite;
     };
     addAfter("QV_ICON_RMB.png", c + Vec2{-0.375f * W, 0}, std::to_string(offer.price), 0.6f);
-    if (SpritePtr word = addAfter("QV_Txt_ZuanShi.png", c + Vec2{-0.19f * W, 0}, std::to_string(offer.gems), 0.6f))
+    if (SpritePtr word = addAfter("QV_Txt_ZuanShi.png", c + Vec2{-0.175f * W, 0}, std::to_string(offer.gems), 0.6f))
         if (SpritePtr equals = activity::pictureAt("QV_equal_sign.png",
                                                    word->position() - Vec2{0.6f * word->contentSize().width * s, 0}, s))
             cell.addChild(equals, 1);
-    addAfter("QV_Txt_presenter.png", c + Vec2{0.04f * W, 0}, std::to_string(offer.bonusGems), 0.6f);
+    addAfter("QV_Txt_presenter.png", c + Vec2{0.025f * W, 0}, std::to_string(offer.bonusGems), 0.6f);
 
     auto menu = MenuEx::create(ROW_MENU_PRIORITY);
     menu->setPosition(0, 0);

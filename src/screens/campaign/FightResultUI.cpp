@@ -11,6 +11,7 @@
 #include "model/GameHelper.h"
 #include "model/HandOver.h"
 #include "model/QuJingData.h"
+#include "model/SnatchData.h"
 #include "model/SportsData.h"
 #include "model/WoodsData.h"
 #include "screens/campaign/AwardItems.h"
@@ -262,7 +263,12 @@ void FightResultUIView::showWin()
         }
         return;
     case BATTLE_FROM_CONVOY_PLUNDER:
-        // A plunder wins no stage: the rewards of the last stage fought are not its own.
+        // A plunder wins no stage, so the rewards of the last stage fought are not its own: it wins what the
+        // plundered convoy's row said.
+        if (const SnatchData* candidates = pool->getLootData()) {
+            setText(mAwardText, candidates->chosenPrize().exp);
+            setText(mAwardText1, candidates->chosenPrize().money);
+        }
         return;
     default: break;
     }

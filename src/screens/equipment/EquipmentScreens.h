@@ -5,6 +5,7 @@
 #include "engine/LayoutBinder.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/EquipBtn.h"
@@ -284,6 +285,8 @@ public:
     int previewLevel() const { return m_preview.level; }
     int previewExp() const { return m_preview.exp; }
     const std::vector<uint64_t>& selection() const { return m_selection; }
+    /// The fill of the experience bar, which follows the preview.
+    const ProgressBar* expFill() const { return m_expFill.get(); }
 
 private:
     void upDataValueShow();
@@ -291,6 +294,7 @@ private:
 
     std::shared_ptr<Label> equipNameTxt, equipShuXing, propertyOne, propertyTwo, addPropertyOne, addPropertyTwo,
         pageNumTxt, needExp;
+    std::shared_ptr<ProgressBar> m_expFill;
     std::shared_ptr<Sprite> mHeroIconPos, haveNow, typeLvPic;
     std::shared_ptr<Layer> mAction1;
     std::shared_ptr<Node> heroUpgradeNode;

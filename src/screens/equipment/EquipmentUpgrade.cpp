@@ -2,6 +2,7 @@
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "model/EquipmentFacts.h"
+#include "model/HeroGrowth.h"
 #include "model/ItemEquip.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentSupport.h"
@@ -176,6 +177,7 @@ void EquipUpgradeUIView::bind(LayoutBinder& layout)
           std::pair{"addPropertyOne", &addPropertyOne}, std::pair{"addPropertyTwo", &addPropertyTwo},
           std::pair{"pageNumTxt", &pageNumTxt}, std::pair{"needExp", &needExp}})
         layout.member(name, *label);
+    layout.member("expFill", m_expFill);
     layout.member("mHeroIconPos", mHeroIconPos);
     layout.member("haveNow", haveNow);
     layout.member("typeLvPic", typeLvPic);
@@ -280,6 +282,8 @@ void EquipUpgradeUIView::upDataValueShow()
         return;
     const int shownLevel = std::min(m_preview.level, equipment::MAX_REFINE_LEVEL - 1);
     equip::setText(needExp.get(), std::to_string(m_preview.exp) + "/" + std::to_string(getEquipExp(shownLevel)));
+    if (m_expFill)
+        m_expFill->setPercentage(growth::barPercent(m_preview.exp, getEquipExp(shownLevel)));
     equip::setText(equipNameTxt.get(), std::string(target->GetName()) + getLvStr(m_preview.level));
     if (m_target) {
         m_target->refreshMergeLevel(m_preview.level);

@@ -36,6 +36,8 @@ constexpr int FROM_BAG = 4;
 constexpr int FROM_SOURCES = 5;
 constexpr int FROM_TAVERN = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
+/// Points between a skill's description and the next skill's heading.
+constexpr float SKILL_GAP = 8;
 constexpr mEquipInfo OWN_EQUIPMENT{0};
 
 /// A soul id of 1 marks a card that is not an ordinary hero: no equipment, level 1 of 1.
@@ -439,6 +441,21 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
         if (const LabelPtr text = skillExplain_2.lock())
             text->setString(second->GetDesc());
     }
+    makeRoomForFirstSkill();
+}
+
+void HeroInfoUIView::makeRoomForFirstSkill()
+{
+    const LabelPtr above = skillExplain_1.lock(), heading = mSkillText2.lock(), below = skillExplain_2.lock();
+    if (!above || !heading || !below)
+        return;
+    if (!m_secondSkillAt) // where the layout puts the second skill, before any move
+        m_secondSkillAt = std::pair{heading->position().y, below->position().y};
+    const float bottom = above->position().y - above->contentSize().height * above->scaleY();
+    const float headingTop = m_secondSkillAt->first + heading->contentSize().height * heading->scaleY() / 2;
+    const float drop = std::max(0.0f, headingTop + SKILL_GAP * kit::uiScale() - bottom);
+    heading->setPosition(heading->position().x, m_secondSkillAt->first - drop);
+    below->setPosition(below->position().x, m_secondSkillAt->second - drop);
 }
 
 void HeroInfoUIView::refreshOrigin(bool card)

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,16 @@ public:
     Sprite* body() const { return mBody.get(); }
     TableList* talentTable() const { return mTalentTable.get(); }
     Node* revealRoot() const { return mEffectRoot.get(); }
+    Label* firstSkillText() const { return skillExplain_1.lock().get(); }
+    Label* secondSkillHeading() const { return mSkillText2.lock().get(); }
     static int liveViews() { return count; }
 
 private:
     void refreshCard(const ObjectHero& hero, bool card);
     void refreshAttributes(const ObjectHero& hero);
     void refreshSkills(const ObjectHero& hero);
+    /// Moves the second skill down as far as a long first description needs, so that it never reaches the heading.
+    void makeRoomForFirstSkill();
     void refreshOrigin(bool card);
     void buildSlots(ObjectHero& hero);
     void heroAdditionalValue(int value, Vec2 at, size_t index, float scale);
@@ -135,6 +140,8 @@ private:
     std::weak_ptr<Sprite> mHeroImagePos;
     std::weak_ptr<Node> heroUpPart, heroMidPart, heroinfonode, mNode;
     std::weak_ptr<Label> skillExplain_1, skillExplain_2, MpXiaoHaoOne;
+    /// The layout's heights of the second skill's heading and description.
+    std::optional<std::pair<float, float>> m_secondSkillAt;
     std::weak_ptr<Sprite> heroNameSprite;
     std::weak_ptr<Label> herofightnum;
     std::weak_ptr<Node> recommend;

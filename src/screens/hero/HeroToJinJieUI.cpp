@@ -445,9 +445,7 @@ void HeroToJinJieUIView::setExpProgress(int exp, int level)
     mBar = ProgressView::createProgress(BAR);
     if (!mBar)
         return;
-    const float imageWidth = mBar->bar() ? mBar->bar()->contentSize().width : 0;
-    if (imageWidth > 0)
-        mBar->setScaleX(place->contentSize().width * place->scaleX() / imageWidth);
+    mBar->stretchTo(place->contentSize().width * place->scaleX());
     mBar->setPosition(place->position().x - place->contentSize().width * place->anchorPoint().x * place->scaleX(),
                       place->position().y);
     mBar->setProgressValue(growth::barPercent(exp, needed), 0, PROGRESS_GROW, false);

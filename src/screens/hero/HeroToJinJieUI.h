@@ -65,6 +65,9 @@ public:
     size_t selectedCount() const { return mMaterial == HEROES ? mChosenHeroes.size() : mChosenUnits.size(); }
     int selectedExp() const { return mSelectedExp; }
     int previewLevel() const { return mPreview.level; }
+    /// The rank bar and the track the layout gives it.
+    const ProgressView* rankBar() const { return mBar.get(); }
+    const Node* rankTrack() const { return mProgressPos.lock().get(); }
     int previewExp() const { return mPreview.exp; }
     Node* candidate(size_t index) const;
     ScrollViewPage* pages() const { return mPageView.get(); }

@@ -1,5 +1,7 @@
 #include "screens/home/MainNavgView.h"
 
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "model/DataPool.h"
 #include "screens/activity/ActivityQiYuUI.h"
 #include "screens/activity/SecretStoreUI.h"
@@ -32,6 +34,9 @@ constexpr std::array<Destination, 5> DESTINATIONS{{
 /// The colour of a bar that ignores taps.
 constexpr Color3B DIMMED{110, 110, 120};
 constexpr Color3B UNDIMMED{255, 255, 255};
+constexpr const char* LIT_BUTTON = "QV_nav_btn_s.png";
+/// The lit button's caption is gold.
+constexpr Color3B LIT_CAPTION{233, 196, 106};
 /// The store opens on hero recruitment.
 constexpr mShopShowUIType RECRUIT_TAB{0};
 
@@ -81,6 +86,7 @@ void MainNavgView::bind(LayoutBinder& layout)
 
 void MainNavgView::onLayoutLoaded()
 {
+    highlight(tag());
     if (mPanel) {
         mPanel->setScale(kit::uiScale());
         cascadeColour(*mPanel);
@@ -93,6 +99,29 @@ void MainNavgView::setTouch(bool enabled)
     m_enabled = enabled;
     if (mPanel)
         mPanel->setColor(enabled ? UNDIMMED : DIMMED);
+}
+
+void MainNavgView::highlight(int entry)
+{
+    if (entry < HOME || entry > STORE || !mPanel)
+        return;
+    for (const auto& menu : mPanel->children())
+        for (const auto& child : menu->children()) {
+            auto* button = dynamic_cast<MenuItemImage*>(child.get());
+            if (!button || button->tag() != entry)
+                continue;
+            SpritePtr lit = kit::picture(LIT_BUTTON);
+            if (!lit)
+                return;
+            button->setNormalImage(lit);
+            lit->setLocalZOrder(-1); // under the button's icon and caption
+
+            for (const auto& part : button->children())
+                if (auto* caption = dynamic_cast<Label*>(part.get()))
+                    caption->setColor(LIT_CAPTION);
+            m_highlighted = entry;
+            return;
+        }
 }
 
 std::array<int, 5> MainNavgView::destinationEvents()

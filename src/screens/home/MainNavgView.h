@@ -13,7 +13,8 @@ namespace zelt {
 /// The navigation bar at the bottom of the main page and of most full-screen screens: the main page, the hero
 /// line-up, the campaign, the adventure hub, the store and an entry still to come. The data pool remembers the
 /// current entry, whose button does nothing on the entry's own screen. The bar ignores taps until its screen has
-/// refreshed once.
+/// refreshed once. A screen that one of the buttons stands for gives its bar that button's tag (the layout's include
+/// sets it), and the bar shows that button lit.
 class MainNavgView : public Layer, public NavigationBarSlot {
 public:
     /// The buttons' tags.
@@ -32,6 +33,9 @@ public:
 
     void onNavg1(Node* item);
 
+    /// The tag of the button lit as the screen the bar stands on, or 0 when the screen is none of theirs.
+    int highlighted() const { return m_highlighted; }
+
     /// The show events of the screens the buttons lead to.
     static std::array<int, 5> destinationEvents();
 
@@ -40,8 +44,10 @@ private:
     const ScreenView* owner() const;
     /// Whether the button of `tag` stands for the entry now current, and so does nothing.
     bool isCurrent(int tag) const;
+    void highlight(int entry);
 
     bool m_enabled = false;
+    int m_highlighted = 0;
     std::shared_ptr<Node> mPanel;
     std::shared_ptr<Sprite> newsp;
     std::shared_ptr<Sprite> newsp1;

@@ -97,7 +97,8 @@ void MainStatusView::onDataUpdate(bool full)
     if (!full)
         return;
     const PlayerData* player = home::selfData();
-    if (!player)
+    // Before the player's data comes the bar keeps what it shows (nothing, on a new bar), not the defaults.
+    if (!player || !player->hasArrived())
         return;
     if (mLevel)
         mLevel->setString(formatText("%d", player->GetLevel()));

@@ -45,6 +45,7 @@ public:
     NineSliceSprite* experienceBar() const { return mProcessBar2.get(); }
     ProgressBar* actionPointBar() const { return m_actionPointBar.lock().get(); }
     Sprite* vipIcon() const { return vipicon.get(); }
+    BitmapLabel* levelLabel() const { return mLevel.get(); }
     BitmapLabel* coins() const { return mCoinNum.get(); }
     BitmapLabel* gems() const { return mGemNum.get(); }
     BitmapLabel* experienceText() const { return mProcessExpText.get(); }

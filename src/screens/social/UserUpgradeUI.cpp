@@ -58,8 +58,9 @@ bool upgradeOffersGo(int level, bool featureRow)
 std::shared_ptr<UserUpgradeUIView> UserUpgradeUIView::create()
 {
     auto view = std::make_shared<UserUpgradeUIView>();
+    // The steps stand on the close button, wherever the window's shape puts it.
     for (const int step : CLOSE_STEPS)
-        view->addGuideStep(step, &UserUpgradeUIView::onclose);
+        view->addGuideStep(step, &UserUpgradeUIView::onclose, std::string(CLOSE_NAME));
     return view;
 }
 

@@ -25,6 +25,8 @@ bool upgradeOffersGo(int level, bool featureRow);
 class UserUpgradeUIView : public ScreenView {
 public:
     static constexpr std::array<int, 4> CLOSE_STEPS = {6, 28, 51, 62};
+    /// The close button's node name in the layout.
+    static constexpr const char* CLOSE_NAME = "upgrade-close";
     static constexpr int GLITTERS = 3;
 
     static std::shared_ptr<UserUpgradeUIView> create();

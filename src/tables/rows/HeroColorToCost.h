@@ -10,8 +10,6 @@ struct HeroColorToCostTable : RowOf<TableId::HeroColorToCost> {
 
     /// The hero level an evolution to the next grow rate needs; -1 for none.
     int requireLevel() const { return integer(1); }
-    /// The gold an evolution from this grow rate costs.
-    int gold() const { return integer(3); }
     int levelCap() const { return integer(4); }
     int statFactor() const { return integer(5); }
     /// The grade (1 white to 6 red) whose colours a hero of this grow rate wears.

@@ -2,6 +2,9 @@
 // filled as the server's answers fill it: every page at each window size, and what each page reckons.
 #include "../HeadlessGame.h"
 
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/TableView.h"
 #include "model/AchievementData.h"
 #include "model/DataPool.h"
 #include "model/GetGoods.h"
@@ -15,8 +18,11 @@
 #include "screens/activity/rechargeUI.h"
 #include "ui/Screen.h"
 
+#include "engine/Sprite.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace zelt {
 namespace {
@@ -26,6 +32,21 @@ constexpr int FIRST_RECHARGE = 1001;
 std::string sizeName(Size size)
 {
     return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+/// How many pictures of that name are shown under `node`.
+int picturesNamed(const Node& node, const std::string& name)
+{
+    int found = 0;
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&n);
+            sprite && sprite->texture() && sprite->texture()->name() == name)
+            ++found;
+        for (const NodePtr& child : n.children())
+            walk(*child);
+    };
+    walk(node);
+    return found;
 }
 
 class ActivityScreens : public ::testing::TestWithParam<Size> {
@@ -102,6 +123,49 @@ TEST_P(ActivityScreens, EveryPageOpensWithNothingMissing)
     EXPECT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements"));
 }
 
+/// The box a node covers on the window.
+Rect worldBox(const Node& node)
+{
+    const Vec2 a = node.convertToWorldSpace({0, 0});
+    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void collect(const Node& node, std::vector<const Label*>& labels, std::vector<const MenuItem*>& buttons)
+{
+    for (const auto& child : node.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && !label->string().empty())
+            labels.push_back(label);
+        if (const auto* button = dynamic_cast<const MenuItem*>(child.get()))
+            buttons.push_back(button);
+        collect(*child, labels, buttons);
+    }
+}
+
+TEST_P(ActivityScreens, NoOfferWordsStandUnderTheTopUpButton)
+{
+    auto* recharge = screen<rechargeUI>("rechargeUI");
+    open(GAME_EVENT_RECHARGE_SHOW, "recharge-offers");
+    ASSERT_TRUE(recharge->view() && recharge->view()->list());
+    TableView& list = *recharge->view()->list();
+    int rows = 0;
+    for (unsigned index = 1; index < list.numberOfCells(); ++index) { // the offers, after the first-recharge row
+        const TableViewCell* cell = list.cellAtIndex(index);
+        if (!cell)
+            continue;
+        ++rows;
+        std::vector<const Label*> labels;
+        std::vector<const MenuItem*> buttons;
+        collect(*cell, labels, buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (const Label* label : labels)
+            for (const MenuItem* button : buttons)
+                EXPECT_FALSE(worldBox(*label).intersects(worldBox(*button)))
+                    << "row " << index << ": " << label->string();
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsId)
 {
     auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
@@ -121,11 +185,11 @@ TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsI
     EXPECT_TRUE(recharge->view()->isRechage(true));
     EXPECT_EQ(recharge->view()->list()->numberOfCells(), recharge->view()->offers().size() + 1);
 
-    // The period spans every row: the running ones and the one still to come.
+    // The period spans every row, the running ones and the one still to come, and ends when the countdown does.
     pool->setActivityShowUI(static_cast<mActivityShowUIType>(7));
     open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "recharge-awards");
     EXPECT_EQ(centre->view()->period().start, 2026120100);
-    EXPECT_EQ(centre->view()->period().end, 2028113023);
+    EXPECT_EQ(centre->view()->period().end, 2027113023);
     EXPECT_TRUE(centre->view()->countdownRunning());
     EXPECT_EQ(centre->view()->countdownTarget(), 2027113023);
 
@@ -136,6 +200,26 @@ TEST_P(ActivityScreens, PagesReckonFromAllTheirRowsAndFindTheFirstRechargeByItsI
     pool->getHuoDongData()->setHuoDongState(1, HuoDong::SERVER_OPEN, 1);
     game.raise(GAME_EVENT_COLLECTION_ACTIVITY_UPDATA);
     EXPECT_FALSE(centre->view()->cheeseClaimable());
+}
+
+TEST_P(ActivityScreens, AClaimedAwardSaysClaimedWhereOneNotYetReachedSaysInProgress)
+{
+    constexpr const char* CLAIMED = "QV_achieve_claimed.png";
+    constexpr const char* IN_PROGRESS = "QV_achieve_runing.png";
+    // The first day's award claimed, the second's not yet reached; of the feats, 5002 claimed.
+    const AchieveData firstDayClaimed{1, 2, 1};
+    pool->getAchievementData()->AddData(&firstDayClaimed);
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(0));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "sign-in-claimed");
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    ASSERT_TRUE(centre && centre->view());
+    EXPECT_EQ(picturesNamed(*centre->view(), CLAIMED), 1);
+    EXPECT_GE(picturesNamed(*centre->view(), IN_PROGRESS), 1);
+
+    open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements-claimed");
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    ASSERT_TRUE(feats && feats->view());
+    EXPECT_EQ(picturesNamed(*feats->view(), CLAIMED), 1);
 }
 
 TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsThePage)

@@ -1,5 +1,6 @@
 #include "../HeadlessGame.h"
 
+#include "engine/BitmapLabel.h"
 #include "engine/MenuItem.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -148,6 +149,34 @@ TEST_F(AdventureScreensTest, TheActionPointPurchaseIsOfferedAtTheNextPurchasesPr
     player().SetGem(10);
     bandits.buyButton();
     EXPECT_EQ(taken().second, std::vector<int>{GAME_EVENT_MODAL_DIALOG_SHOW});
+}
+
+/// Whether a bitmap-font label below `node` reads `text`.
+bool reads(const Node& node, const std::string& text)
+{
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(&node); label && label->string() == text)
+        return true;
+    return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return child && reads(*child, text); });
+}
+
+TEST_F(AdventureScreensTest, EachAdventureScreensHeaderShowsTheNewFiguresAsSoonAsTheyCome)
+{
+    const struct {
+        GAME_EVENT_ID show;
+        const char* className;
+    } screens[] = {{GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI"},
+                   {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI"},
+                   {GAME_EVENT_WARTREE_SHOW, "WarTreeUI"},
+                   {GAME_EVENT_CONVOY_SHOW, "ConvoyUI"}};
+    uint32_t gems = 4321;
+    player().SetLevel(12); // the header shows figures only once the player's data has come
+    for (const auto& screen : screens) {
+        game.hideAll();
+        auto& view = open<BaseView>(screen.show, screen.className);
+        player().SetGem(++gems);
+        game.raise(GAME_EVENT_MAINPAGE_UPDATA); // as every change of the player's values does
+        EXPECT_TRUE(reads(view, std::to_string(gems))) << screen.className;
+    }
 }
 
 TEST_F(AdventureScreensTest, TheRobButtonRefusesALowTreeBeforeARestingOne)

@@ -3,11 +3,14 @@
 #include "engine/ColorLayer.h"
 #include "model/BattleData.h"
 #include "model/HandOver.h"
+#include "model/SnatchData.h"
 #include "model/SportsData.h"
 #include "model/WoodsData.h"
+#include "protocol/packets/Escort.h"
 #include "screens/campaign/FightResultUI.h"
 
 #include <functional>
+#include <tuple>
 
 namespace zelt::testing {
 namespace {
@@ -158,11 +161,23 @@ TEST_F(FightResultTest, EachOriginShowsItsOwnRewardsAndNeverAnotherBattles)
     const Case cases[] = {
         {BATTLE_FROM_ARENA, true, "7", "8", "0", "0", true, false, false},
         {BATTLE_FROM_WOOD_ROB, true, "0", "0", "0", "9", true, true, false},
-        // A plunder won leaves the last stage's rewards where they were.
-        {BATTLE_FROM_CONVOY_PLUNDER, true, "0", "0", "0", "0", true, false, false},
+        // A plunder won shows what the plundered convoy's row said it wins, and no stage's rewards.
+        {BATTLE_FROM_CONVOY_PLUNDER, true, "6", "11", "0", "0", true, false, false},
         {BATTLE_FROM_ARENA, false, "0", "0", "7", "0", false, false, true},
         {BATTLE_FROM_CAMPAIGN, false, "0", "0", "0", "0", false, false, false},
     };
+    // Two convoys listed; the second is plundered.
+    GCRequestEscortListPacket list;
+    list.m_plunderCount = 3;
+    for (const auto& [guid, money, exp] : {std::tuple{21u, 99, 98}, std::tuple{22u, 11, 6}}) {
+        EscortMember member;
+        member.m_player = X_GUID(guid);
+        member.m_plunderMoney = money;
+        member.m_plunderExp = exp;
+        list.m_members.add(member);
+    }
+    pool->getLootData()->OnServerData(&list);
+    pool->getLootData()->choose(22);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.origin * 10 + c.won);
         fought(c.origin, c.won);

@@ -11,6 +11,8 @@
 #include "screens/hero/HeroToAllOperateUI.h"
 #include "screens/hero/HeroToEvolveUI.h"
 #include "screens/hero/HeroToInheritUI.h"
+#include "screens/hero/HeroToJinJieUI.h"
+#include "ui/HeroCard.h"
 #include "ui/Kit.h"
 #include "ui/UISystem.h"
 
@@ -109,6 +111,47 @@ TEST_F(HeroGrowthScreens, TheRosterPagesSixCardsAndFiltersByGrade)
     EXPECT_EQ(view->qualityFilter(), 2) << "closing the panel changes nothing";
     view->onButtonHeroResolve(nullptr);
     EXPECT_EQ(view->qualityFilter(), 0) << "a tab resets the filter";
+}
+
+TEST_F(HeroGrowthScreens, ACardsLevelAndRankStandClearOfItsStarsAndGradeLetter)
+{
+    ObjectHero* hero = add(VEY, 100); // the widest level a card shows
+    hero->SetAdvancedLevel(10);
+    for (const int quality : {1, 5, 6}) {
+        hero->SetQuality(EM_HERO_QUALITY_TYPE{quality});
+        const auto card = heroCard(*hero, {}, 10);
+        ASSERT_NE(card, nullptr);
+        std::vector<Rect> marks, numbers;
+        for (const auto& child : card->children()) {
+            if (child->name() == HeroHeadIcon::STAR_NAME || child->name() == HeroHeadIcon::GRADE_NAME)
+                marks.push_back(child->boundingBox());
+            if (child->name() == HeroHeadIcon::LEVEL_NAME || child->name() == HeroHeadIcon::RANK_NAME)
+                numbers.push_back(child->boundingBox());
+        }
+        EXPECT_EQ(marks.size(), static_cast<size_t>(quality + 1)) << "the stars and the letter (a type icon past 5)";
+        ASSERT_EQ(numbers.size(), 2u);
+        for (const Rect& number : numbers)
+            for (const Rect& mark : marks)
+                EXPECT_FALSE(number.intersects(mark)) << "quality " << quality << ": " << number.origin.x << "+"
+                                                      << number.size.width << " reaches " << mark.origin.x;
+    }
+}
+
+TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)
+{
+    ObjectHero* hero = add(TOBIN, 30);
+    hero->SetAdvancedExp(10);
+    pool->SetSelectHero(hero);
+    game.raise(GAME_EVENT_HERORTOJINJIE_SHOW);
+    game.frames(60);
+    auto* view = viewOf<HeroToJinJieUIView>("HeroToJinJieUI");
+    ASSERT_TRUE(view && view->rankBar() && view->rankBar()->bar() && view->rankTrack());
+    const Node& track = *view->rankTrack();
+    const ProgressBar& fill = *view->rankBar()->bar();
+    const float trackLeft = track.convertToWorldSpace({0, 0}).x;
+    const float trackRight = track.convertToWorldSpace({track.contentSize().width, 0}).x;
+    EXPECT_NEAR(fill.convertToWorldSpace({0, 0}).x, trackLeft, 1);
+    EXPECT_NEAR(fill.convertToWorldSpace({fill.contentSize().width, 0}).x, trackRight, 1);
 }
 
 TEST_F(HeroGrowthScreens, AFlickTurnsTheRosterPage)

@@ -6,12 +6,15 @@
 #include "engine/Label.h"
 #include "model/DataPool.h"
 #include "model/Item.h"
+#include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
+#include "model/SelfBagData.h"
 #include "network/NetworkSystem.h"
 #include "protocol/packets/Hero.h"
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroTrainPropertyUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
@@ -106,6 +109,48 @@ TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
     ASSERT_NE(view->qualityBadge(), nullptr);
     EXPECT_EQ(view->qualityBadge()->position(), badge);
     EXPECT_EQ(game.missing, 0);
+}
+
+TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
+{
+    for (const int table : {5, 88}) { // a short first description, and the longest of the tables
+        hero->SetTableID(table);
+        game.raise(GAME_EVENT_HEROINFO_SHOW);
+        game.frames(2);
+        auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+        ASSERT_TRUE(view && view->firstSkillText() && view->secondSkillHeading());
+        ASSERT_FALSE(view->firstSkillText()->string().empty());
+        const Label& text = *view->firstSkillText();
+        const Label& heading = *view->secondSkillHeading();
+        const float textBottom = text.position().y - text.contentSize().height * text.scaleY();
+        const float headingTop = heading.position().y + heading.contentSize().height * heading.scaleY() / 2;
+        EXPECT_GT(textBottom, headingTop) << "table " << table << ": " << text.string();
+        game.hideAll();
+        game.frames(2);
+    }
+}
+
+TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
+{
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    PlacedItem sword;
+    sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10);
+    sword.m_item.m_tableId = IRON_SWORD;
+    sword.m_item.m_count = 1;
+    equipment.m_items.add(sword);
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    DataPool* pool = DataPool::GetSingleton();
+    auto* piece = dynamic_cast<ItemEquip*>(pool->getBagData()->getItem(0, EM_ITEM_CONTAINER_EQUIP));
+    ASSERT_NE(piece, nullptr);
+    piece->SetCompletionExp(60); // of the 100 the first refine needs
+    pool->SetSelectItem(piece);
+    game.raise(GAME_EVENT_EQUIP_HECHENG_SHOW);
+    game.frames(2);
+    auto* view = shown<EquipUpgradeUIView>("EquipUpgradeUI");
+    ASSERT_TRUE(view && view->expFill());
+    EXPECT_FLOAT_EQ(view->expFill()->percentage(), 60);
 }
 
 TEST_F(HeroScreensTest, TheDetailOfAHeroOfExtremeValuesShowsThemHeld)

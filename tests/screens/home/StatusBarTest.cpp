@@ -20,6 +20,20 @@ protected:
     }
 };
 
+TEST_F(StatusBarTest, ShowsNoNumbersUntilThePlayersDataComes)
+{
+    MainStatusView& status = bar();
+    status.onDataUpdate(true);
+    for (const BitmapLabel* label : {status.levelLabel(), status.coins(), status.gems()})
+        EXPECT_EQ(label->string(), "") << "a default is no value of the player's";
+    player->SetLevel(12);
+    player->SetGold(48250);
+    status.onDataUpdate(true);
+    EXPECT_EQ(status.levelLabel()->string(), "12");
+    EXPECT_EQ(status.coins()->string(), "48250");
+    EXPECT_EQ(status.gems()->string(), "0");
+}
+
 TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
 {
     player->SetLevel(1); // needs 1000
@@ -81,6 +95,7 @@ TEST_F(StatusBarTest, AmountsPastTheRangeShowHeldAndStayOnTheirPills)
 TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
 {
     SpriteFrameCache::shared().add("QV_vip_3.png", SpriteFrame::whole(TextureCache::shared().texture("dot.png")));
+    player->SetLevel(1); // the player's data has come
     player->SetVipLevel(0);
     MainStatusView& status = bar();
     EXPECT_FALSE(status.vipIcon()->isVisible());
@@ -93,6 +108,7 @@ TEST_F(StatusBarTest, VipIconShowsTheFrameOfTheLevelOrNothing)
 TEST_F(StatusBarTest, ActionPointBarAnimatesOnlyWhenTheRatioChangesAndReplacesTheLastOne)
 {
     MainStatusView::mpercent = 0;
+    player->SetLevel(1); // the player's data has come
     player->SetActionPoint(0);
     MainStatusView& status = bar();
     EXPECT_EQ(status.actionPointBar(), nullptr);

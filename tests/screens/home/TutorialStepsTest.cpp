@@ -8,6 +8,7 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "screens/social/UserUpgradeUI.h"
 #include "ui/Kit.h"
 #include "ui/ScreenView.h"
 
@@ -77,6 +78,31 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     EXPECT_EQ(levelListShown, 1);
     EXPECT_EQ(guide.GetLastTipId(), 3);
     EXPECT_EQ(game.missing, 0);
+}
+
+TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
+{
+    testing::HeadlessGame game(GetParam());
+    auto* objects = DataPool::GetSingleton()->getObjectManager();
+    objects->CreateObject(OBJECT_TYPE_SELF, 1);
+    objects->getSelf()->playerData()->SetLevel(2);
+    game.raise(GAME_EVNET_LVL_UPGRADE_SHOW);
+    game.frames(40);
+    GuideData& guide = *DataPool::GetSingleton()->getGuideData();
+    guide.SetTipGroup(1); // the first fight: its stage, its result, then the level-up
+    guide.HandleTip(-1);
+    guide.HandleTip(-1);
+    game.frames(40);
+    ASSERT_EQ(guide.GetCurrentTipId(), UserUpgradeUIView::CLOSE_STEPS[0]);
+    UI* screen = UISystem::GetSingleton()->getCurrentHanlerUi();
+    auto* view = screen ? dynamic_cast<UserUpgradeUIView*>(screen->GetWindow()) : nullptr;
+    ASSERT_TRUE(view && view->guide() && view->closeButton());
+    const Node& close = *view->closeButton();
+    const Vec2 corner = close.convertToWorldSpace({0, 0});
+    const Vec2 far = close.convertToWorldSpace({close.contentSize().width, close.contentSize().height});
+    const Vec2 step = view->guide()->stepPosition();
+    EXPECT_TRUE(step.x > corner.x && step.x < far.x && step.y > corner.y && step.y < far.y)
+        << step.x << "," << step.y << " outside " << corner.x << "," << corner.y << " - " << far.x << "," << far.y;
 }
 
 TEST(TutorialUnderTheNewsBoard, TheStepWaitsUntilTheBoardCloses)
