@@ -19,6 +19,8 @@
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
+#include <algorithm>
+
 namespace zelt {
 
 void MainGame::Initial()
@@ -165,6 +167,15 @@ void MainGame::playIntroMusic()
 {
     if (SceneManger* scenes = SceneManger::GetSingleton())
         scenes->playGameIntroduce();
+}
+
+bool MainGame::isScreenShown(std::string_view className) const
+{
+    const UISystem* screens = UISystem::GetSingleton();
+    if (!screens)
+        return false;
+    return std::ranges::any_of(screens->showList(),
+                               [&](const UI* ui) { return ui->IsShow() && ui->GetClassName() == className; });
 }
 
 void MainGame::playMarquee()

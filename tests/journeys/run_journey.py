@@ -20,6 +20,10 @@ for this runner and never reach the client:
                                 of "{N bytes}" is N letters that do not compress
     #! user ID                  every run of the client logs in as the store platform's user ID
     #! connection drop          (played in order) the game server's connections break; new ones go through
+    #! server swallows ID       the game server takes the first request of packet id ID and never answers it
+    #! outage                   (played in order) the game server's connections break, and both the game port and
+                                the update host refuse connections ...
+    #! outage over              ... until the client reaches this line
     #! own-server-row ID NAME STATE   the data folder's overrides/ holds a server table of its own: this journey's,
                                 with this row added
     #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
@@ -155,19 +159,33 @@ class Gate:
             except OSError:
                 pass
 
-    def open(self):
-        if self.listener:
-            return
-        self.listener = socket.socket()
-        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listener.bind((LOOPBACK, self.port))
-        self.listener.listen(16)
-        threading.Thread(target=self._accept, daemon=True).start()
+    def close(self):
+        """Refuses connections and breaks those passed so far, until opened again."""
+        with self.lock:
+            listener, self.listener = self.listener, None
+        if listener:
+            # Shut first: a close alone leaves the socket listening under the thread that waits in accept.
+            try:
+                listener.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            listener.close()
+        self.drop()
 
-    def _accept(self):
+    def open(self):
+        with self.lock:
+            if self.listener:
+                return
+            self.listener = socket.socket()
+            self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            self.listener.bind((LOOPBACK, self.port))
+            self.listener.listen(16)
+            threading.Thread(target=self._accept, args=(self.listener,), daemon=True).start()
+
+    def _accept(self, listener):
         while True:
             try:
-                client, _ = self.listener.accept()
+                client, _ = listener.accept()
             except OSError:
                 return
             threading.Thread(target=self._pass, args=(client,), daemon=True).start()
@@ -221,6 +239,8 @@ class Journey:
         self.signals = {}
         self.user = None
         self.game_gate = None
+        self.outage = False
+        self.swallow = None
         # The second client's lines by the run they play beside, and its user; None outside such a block.
         self.second = {}
         self.second_lines = None
@@ -306,6 +326,16 @@ class Journey:
             signal = f"signal-{len(self.signals) + 1}.png"
             self.signals[signal] = "connection drop"
             self.runs[-1].append(f"screenshot {signal}")
+        elif len(words) == 3 and words[:2] == ["server", "swallows"] and re.fullmatch(r"\d+", words[2]):
+            self.swallow = words[2]
+        elif words in (["outage"], ["outage", "over"]):
+            if words == ["outage", "over"] and not self.outage:
+                fail(f"{where}: 'outage over' without 'outage' before it")
+            self.game_gate = True
+            self.outage = True
+            signal = f"signal-{len(self.signals) + 1}.png"
+            self.signals[signal] = " ".join(words)
+            self.runs[-1].append(f"screenshot {signal}")
         elif len(words) >= 2 and words[0] == "update-file":
             self.update_files.append((len(self.runs), words[1], " ".join(words[2:])))
         elif len(words) >= 4 and words[0] == "update-package":
@@ -349,6 +379,7 @@ class Journey:
             self.server = subprocess.Popen(
                 [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
                  "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])]
+                + (["--swallow-once", self.swallow] if self.swallow and first else [])
                 + (["--verbose"] if os.environ.get("ZELT_JOURNEY_VERBOSE") else []),
                 stdout=subprocess.PIPE, stderr=log, text=True,
                 preexec_fn=(lambda: os.nice(nice)) if nice else None)
@@ -372,10 +403,11 @@ class Journey:
         threading.Thread(target=self._drain, args=(self.server,), daemon=True).start()
         if not first:
             return
-        if self.update_gate:
+        if self.update_gate or self.outage:
             slow = self.update_gate == SLOW_UPDATES
+            down = self.update_gate is True
             self.update_gate = Gate(self.http_port, SLOW_UPDATES if slow else None)
-            if slow:
+            if not down:
                 self.update_gate.open()
         if self.game_gate:
             self.game_gate = Gate(self.game_port)
@@ -553,6 +585,12 @@ class Journey:
                         self.update_gate.open()
                     elif what == "connection drop":
                         self.game_gate.drop()
+                    elif what == "outage":
+                        self.game_gate.close()
+                        self.update_gate.close()
+                    elif what == "outage over":
+                        self.game_gate.open()
+                        self.update_gate.open()
             time.sleep(0.01)
 
     def play(self):
