@@ -2,6 +2,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/HeroChanges.h"
 #include "devserver/ItemUses.h"
+#include "devserver/NewRole.h"
 #include "devserver/ResultText.h"
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
@@ -101,6 +102,24 @@ bool wornByAnyone(const Role& role, X_GUID piece)
     return wornByAnother(role, piece, X_GUID());
 }
 
+/// The hero that wears the piece, as it is now.
+std::optional<PlacedHero> wearerOf(const Role& role, X_GUID piece)
+{
+    for (const PlacedHero& hero : role.m_heroes)
+        if (std::ranges::any_of(hero.m_hero.m_equipment,
+                                [&](const HeroEquipSlot& slot) { return slot.m_equip == piece; }))
+            return hero;
+    return std::nullopt;
+}
+
+/// Tells the wearer of a piece that changed what its values became.
+void tellWearerChanges(GameSession& session, Role& role, const std::optional<PlacedHero>& before)
+{
+    if (before)
+        if (const PlacedHero* now = findHero(role, before->m_hero.m_guid))
+            tellHeroChanges(session, role, *before, *now);
+}
+
 GCItemInfoPacket equipmentInfo(const PlacedItem& item, std::initializer_list<int> bits)
 {
     GCItemInfoPacket info;
@@ -161,7 +180,7 @@ void wearEquipment(GameSession& session, Role& role, CGUseItemPacket& request)
     for (const X_GUID guid : changed)
         if (PlacedItem* piece = findItem(role.m_equipment, guid))
             piece->m_item.m_equip.m_inUse = wornByAnyone(role, guid) ? 1 : 0;
-    const PlacedHero after = *hero;
+    const X_GUID wearer = hero->m_hero.m_guid;
     if (!session.save())
         return;
     for (const X_GUID guid : changed)
@@ -169,7 +188,8 @@ void wearEquipment(GameSession& session, Role& role, CGUseItemPacket& request)
             GCItemInfoPacket info = equipmentInfo(*piece, {GCItemInfoPacket::InUse});
             session.send(info);
         }
-    tellHeroChanges(session, role, before, after);
+    // Saving reckoned the hero's values with what it wears now.
+    tellHeroChanges(session, role, before, *findHero(role, wearer));
 }
 
 namespace {
@@ -181,31 +201,6 @@ std::optional<int32_t> newHeroFor(const GameSession& session, const Role& role)
         if (std::ranges::none_of(role.m_heroes, [&](const PlacedHero& h) { return h.m_hero.m_tableId == row.id(); }))
             return row.id();
     return std::nullopt;
-}
-
-PlacedHero heroFromTable(GameWorld& world, const HeroAttrTable& row, int16_t pos)
-{
-    PlacedHero placed;
-    placed.m_pos = pos;
-    HeroAttrData& hero = placed.m_hero;
-    hero.m_guid = world.roles.newGuid();
-    hero.m_tableId = row.id();
-    hero.m_level = 1;
-    hero.m_quality = row.quality();
-    hero.m_growRate = row.growRate();
-    hero.m_bearPoint = row.bearPoint();
-    hero.m_physicAttack = row.physicAttack();
-    hero.m_magicAttack = row.magicAttack();
-    hero.m_physicDefence = row.physicDefence();
-    hero.m_magicDefence = row.magicDefence();
-    hero.m_hp = hero.m_maxHp = row.hp();
-    hero.m_mp = hero.m_maxMp = row.mp();
-    hero.m_hit = row.hit();
-    hero.m_dodge = row.dodge();
-    for (const int skill : {row.firstSkill(), row.secondSkill()})
-        if (skill > 0)
-            hero.m_skills.add(skill);
-    return placed;
 }
 
 } // namespace
@@ -227,10 +222,12 @@ void useBagItem(GameSession& session, Role& role, CGUseItemPacket& request)
         if (role.m_heroes.size() >= size_t(Role::ROSTER_SIZE))
             return session.refuse(ResultText::ROSTER_FULL);
         heroId = newHeroFor(session, role);
-        const auto row = heroId ? world.tables.find<HeroAttrTable>(*heroId) : std::nullopt;
-        if (!row)
+        if (!heroId)
             return session.refuse(ResultText::EVERY_HERO_OWNED);
-        role.m_heroes.add(heroFromTable(world, *row, int16_t(role.m_heroes.size())));
+        const auto hero = makeHero(world, *heroId, int16_t(role.m_heroes.size()), 1);
+        if (!hero)
+            return session.refuse(ResultText::STORE_FAILED);
+        role.m_heroes.add(*hero);
     } else if (id == GIFT_BAG) {
         for (const auto& [item, count] : GIFT_BAG_ITEMS) {
             const auto changed = giveItem(world, role, item, count);
@@ -334,6 +331,7 @@ void strengthen(GameSession& session, Role& role, CGEquipStrenPacket& request)
     const int64_t cost = equipment_rules::strengthenCost(level, std::max(row->pay(), 0));
     if (cost > role.m_gold)
         return session.refuse(ResultText::NOT_ENOUGH_GOLD);
+    const std::optional<PlacedHero> wearer = wearerOf(role, request.m_guid);
     role.m_gold -= int32_t(cost);
     piece->m_item.m_equip.m_strengthenLevel = level + 1;
     const PlacedItem changed = *piece;
@@ -342,6 +340,7 @@ void strengthen(GameSession& session, Role& role, CGEquipStrenPacket& request)
     GCItemInfoPacket info = equipmentInfo(changed, {GCItemInfoPacket::Strengthen});
     session.send(info);
     tellAttributes(session, {AttributeBit::GOLD});
+    tellWearerChanges(session, role, wearer);
 }
 
 std::optional<EquipbuquanTable> refineRow(GameWorld& world, int level)
@@ -389,6 +388,7 @@ void compound(GameSession& session, Role& role, CGEquipCompoundPacket& request)
         exp += fedExp(world, piece->m_item.m_equip);
         fed.push_back(*piece);
     }
+    const std::optional<PlacedHero> wearer = wearerOf(role, request.m_targetGuid);
     EquipData& refine = target->m_item.m_equip;
     int64_t have = int64_t(refine.m_compoundExp) + exp;
     while (refine.m_compoundLevel < MAX_REFINE && have >= refineNeed(world, refine.m_compoundLevel)) {
@@ -406,6 +406,7 @@ void compound(GameSession& session, Role& role, CGEquipCompoundPacket& request)
     tellDeleted(session, Role::Equipment, fed);
     GCItemInfoPacket info = equipmentInfo(changed, {GCItemInfoPacket::CompoundLevel, GCItemInfoPacket::CompoundExp});
     session.send(info);
+    tellWearerChanges(session, role, wearer);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "devserver/AnnouncementBoard.h"
 #include "devserver/GameTables.h"
+#include "devserver/HeroValues.h"
 #include "devserver/RoleStore.h"
 #include "devserver/SessionBus.h"
 #include "devserver/SocialWorld.h"
@@ -14,13 +15,15 @@
 namespace zelt::devserver {
 
 /// What every connection of the game server shares: the tables, the stored roles, the gift codes, the random
-/// source, which is seeded so that a run can be repeated, and the clock, which a test may set ahead.
+/// source, which is seeded so that a run can be repeated, and the clock, which a test may set ahead. Every role
+/// stored or read has its heroes' values reckoned from the tables.
 struct GameWorld {
     using Clock = std::chrono::system_clock;
 
     GameWorld(const std::string& contentFolder, const std::string& storePath, uint32_t seed,
               std::chrono::seconds clockAhead = {})
-        : tables(contentFolder), roles(storePath), m_random(seed), m_clockAhead(clockAhead)
+        : tables(contentFolder), roles(storePath, [this](Role& role) { reckonHeroes(tables, role); }), m_random(seed),
+          m_clockAhead(clockAhead)
     {}
 
     /// The server's time: the system's, moved ahead by what the server was started with.

@@ -78,11 +78,13 @@ GCHeroDetailAttrPacket heroChanges(const Role& role, const PlacedHero& before, c
     return detail;
 }
 
-void tellHeroChanges(GameSession& session, const Role& role, const PlacedHero& before, const PlacedHero& after)
+bool tellHeroChanges(GameSession& session, const Role& role, const PlacedHero& before, const PlacedHero& after)
 {
     GCHeroDetailAttrPacket detail = heroChanges(role, before, after);
-    if (detail.m_mask.word() != 0)
-        session.send(detail);
+    if (detail.m_mask.word() == 0)
+        return false;
+    session.send(detail);
+    return true;
 }
 
 } // namespace zelt::devserver

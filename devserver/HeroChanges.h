@@ -10,7 +10,7 @@ class GameSession;
 /// treats some bits as events (the equipment bit closes the equipment screens), so a value that did not change is
 /// not sent.
 GCHeroDetailAttrPacket heroChanges(const Role& role, const PlacedHero& before, const PlacedHero& after);
-/// Sends the changes of a hero, when there are any.
-void tellHeroChanges(GameSession& session, const Role& role, const PlacedHero& before, const PlacedHero& after);
+/// Sends the changes of a hero, when there are any; false when there were none.
+bool tellHeroChanges(GameSession& session, const Role& role, const PlacedHero& before, const PlacedHero& after);
 
 } // namespace zelt::devserver

@@ -77,27 +77,6 @@ int HeroGrowthRules::levelCap(int32_t growRate) const
     return row ? row->levelCap() : DEFAULT_LEVEL_CAP;
 }
 
-void HeroGrowthRules::setLevelStats(HeroAttrData& hero) const
-{
-    const auto row = m_tables.find<HeroAttrTable>(hero.m_tableId);
-    if (!row)
-        return;
-    const auto cost = m_tables.find<HeroColorToCostTable>(hero.m_growRate);
-    const int factor = cost ? cost->statFactor() : 0;
-    // Growth and bonus are hundredths of a point; the sums are the client's, step by step, in floats.
-    const auto at = [&](int base, int growth, int bonus) {
-        const float grown = static_cast<float>((hero.m_level - 1) * growth) * 0.01f;
-        const int t = static_cast<int>(static_cast<float>(base) + grown + static_cast<float>(bonus * factor) * 0.01f);
-        const int r =
-            static_cast<int>(static_cast<float>(t) + static_cast<float>(growth) * 0.01f * static_cast<float>(factor));
-        return r < 0 ? base : r;
-    };
-    hero.m_physicAttack = at(row->physicAttack(), row->attackGrowth(), row->attackBonus());
-    hero.m_physicDefence = at(row->physicDefence(), row->defenceGrowth(), row->defenceBonus());
-    hero.m_hp = hero.m_maxHp = at(row->hp(), row->hpGrowth(), row->hpBonus());
-    hero.m_mp = hero.m_maxMp = at(row->mp(), row->mpGrowth(), row->mpBonus());
-}
-
 int HeroGrowthRules::rankCap() const
 {
     const auto row = m_tables.find<ConfigTable>(RANK_CAP_KEY);

@@ -84,9 +84,6 @@ public:
 
     /// The numbers the walks read.
     int levelCap(int32_t growRate) const;
-    /// Sets the attack, defence, health and mana that the hero's table row gives at its level and grade, as the
-    /// client's hero model computes them; a hero without a row keeps its own.
-    void setLevelStats(HeroAttrData& hero) const;
     int rankCap() const;
     int expOfLevel(int level) const;
     std::optional<int> rankNeed(int rank) const;

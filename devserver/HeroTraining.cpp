@@ -43,7 +43,9 @@ void train(GameSession& session, Role& role, CGTrainHeroPacket& request)
         tellCommonItemsSince(session, role, bagBefore);
         tellAttributes(session, {AttributeBit::GOLD, AttributeBit::STONE});
     }
-    tellHeroChanges(session, role, before, heroAfter(role, request.m_heroGuid));
+    // Keeping a roll equal to the kept values changes nothing, and still has its answer.
+    if (!tellHeroChanges(session, role, before, heroAfter(role, request.m_heroGuid)))
+        session.sendTime();
 }
 
 /// Enough to feed a hero of level 30 through several levels and to train a few times.

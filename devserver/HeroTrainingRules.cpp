@@ -139,8 +139,6 @@ int32_t HeroTrainingRules::feed(Role& role, X_GUID heroGuid, std::span<const Ite
     const auto [level, exp] = growth.walkLevels(fed->m_hero.m_level, fed->m_hero.m_exp, cap, amount);
     fed->m_hero.m_level = level;
     fed->m_hero.m_exp = exp;
-    if (level != hero.m_level)
-        growth.setLevelStats(fed->m_hero);
     role = std::move(changed);
     return 0;
 }
@@ -154,11 +152,7 @@ int32_t HeroTrainingRules::train(Role& role, X_GUID heroGuid, int mode, const Ra
     const auto newer = trained(hero);
     const auto older = kept(hero);
     if (mode == KEEP) {
-        bool changed = false;
-        for (size_t i = 0; i < newer.size(); ++i)
-            changed = changed || *newer[i] != *older[i];
-        if (!changed)
-            return ResultText::NOTHING_TO_KEEP;
+        // A roll equal to what was kept keeps nothing new: there is nothing to refuse.
         for (size_t i = 0; i < newer.size(); ++i)
             *older[i] = *newer[i];
         return 0;

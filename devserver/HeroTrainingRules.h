@@ -42,7 +42,8 @@ public:
 
     /// Feeds `hero` the experience of the item units named, never past its level cap; every unit named is used.
     int32_t feed(Role& role, X_GUID hero, std::span<const ItemAmount> items) const;
-    /// Rolls new trained bonuses from the kept ones (modes 0 to 3), or keeps the last roll (mode 4).
+    /// Rolls new trained bonuses from the kept ones (modes 0 to 3), or keeps the last roll (mode 4), which changes
+    /// nothing when the roll equals what was kept.
     int32_t train(Role& role, X_GUID hero, int mode, const Random& random) const;
 
     /// What training may still add to a hero: (level − 1) × growth coefficient less the bonuses kept.

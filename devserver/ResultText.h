@@ -53,7 +53,6 @@ inline constexpr int32_t NOT_DECOMPOSABLE = 2203;
 inline constexpr int32_t ARENA_NO_RIVAL = 2160;
 inline constexpr int32_t QUEST_NOT_DONE = 2161;
 inline constexpr int32_t TOO_LOW_TO_TRAIN = 2301;
-inline constexpr int32_t NOTHING_TO_KEEP = 2302;
 inline constexpr int32_t NOT_EXPERIENCE = 2303;
 inline constexpr int32_t ESCORT_RUNNING = 2401;
 inline constexpr int32_t NO_ESCORTS_LEFT = 2402;

@@ -17,7 +17,7 @@ constexpr uint32_t GUID_HIGH = 1;
 
 } // namespace
 
-RoleStore::RoleStore(const std::string& path)
+RoleStore::RoleStore(const std::string& path, Settle settle) : m_settle(std::move(settle))
 {
     if (sqlite3_open(path.c_str(), &m_database) != SQLITE_OK ||
         sqlite3_exec(m_database, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -43,11 +43,15 @@ std::optional<Role> RoleStore::find(const std::string& userId)
     auto role = Role::fromImage({bytes, size});
     if (!role)
         log::warning("the stored role of {} does not read", userId);
+    else if (m_settle)
+        m_settle(*role);
     return role;
 }
 
 bool RoleStore::save(const std::string& userId, Role& role)
 {
+    if (m_settle)
+        m_settle(role);
     const std::vector<uint8_t> image = role.image();
     const std::lock_guard lock(m_mutex);
     const Statement statement =

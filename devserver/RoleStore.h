@@ -2,6 +2,7 @@
 
 #include "devserver/Role.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,15 +14,19 @@ namespace zelt::devserver {
 /// The roles of the game server in an SQLite file, by user id, and the counter that identifiers are drawn from.
 class RoleStore {
 public:
+    /// Brings the values a role derives from its others up to date: it runs on every role read and before every
+    /// role written, so that no change can leave them behind.
+    using Settle = std::function<void(Role&)>;
+
     /// Opens or creates the file; check `isOpen`.
-    explicit RoleStore(const std::string& path);
+    explicit RoleStore(const std::string& path, Settle settle = {});
     ~RoleStore();
     RoleStore(const RoleStore&) = delete;
     RoleStore& operator=(const RoleStore&) = delete;
 
     bool isOpen() const { return m_database != nullptr; }
     std::optional<Role> find(const std::string& userId);
-    /// Writes the role through to the file; false when it could not be written.
+    /// Settles the role and writes it through to the file; false when it could not be written.
     bool save(const std::string& userId, Role& role);
     /// Whether another user's role already has this name.
     bool nameTaken(std::string_view name, const std::string& userId);
@@ -31,6 +36,7 @@ public:
 private:
     std::mutex m_mutex;
     sqlite3* m_database = nullptr;
+    Settle m_settle;
 };
 
 } // namespace zelt::devserver

@@ -1,6 +1,7 @@
 #include "model/HeroTraining.h"
 
 #include "base/Saturate.h"
+#include "tables/HeroValues.h"
 
 #include <algorithm>
 
@@ -21,10 +22,7 @@ constexpr int MUCH_GOLD_A_LEVEL = 10000;
 
 int raised(int base, int bonusPercent, int equip, int trained)
 {
-    if (base < 0)
-        return 0;
-    const int64_t bonused = int64_t{base} * (int64_t{PERCENT} + bonusPercent) / PERCENT;
-    return clampedCast<int>(bonused + int64_t{equip} + int64_t{trained});
+    return hero_values::raised(base, bonusPercent, equip, trained);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/ObjectSelf.h"
 #include "protocol/ItemData.h"
 #include "services/UtilTools.h"
+#include "tables/HeroValues.h"
 #include "tables/Text.h"
 #include "tables/rows/AttributeData.h"
 #include "tables/rows/Equipbuquan.h"
@@ -140,26 +141,13 @@ std::vector<std::string> ItemEquip::getAddAttr() const
 
 bool ItemEquip::isAdditionForHero(int heroKey) const
 {
-    if (!m_row)
-        return false;
-    const std::vector<int> keys = m_row->heroKeys();
-    if (keys.empty() || keys.front() == -1)
-        return false;
-    return std::find(keys.begin(), keys.end(), heroKey) != keys.end();
+    return m_row && hero_values::raisesHero(*m_row, heroKey);
 }
 
 int ItemEquip::getEquipProperty(int completionLevel, int quality) const
 {
     const auto row = refineRow(completionLevel);
-    if (!row)
-        return 0;
-    switch (quality) {
-    case 1: return row->qualityOnePercent();
-    case 3: return row->qualityThreePercent();
-    case 4: return row->qualityFourPercent();
-    case 6: return row->qualitySixPercent();
-    default: return 0;
-    }
+    return row ? hero_values::refinePercent(*row, quality) : 0;
 }
 
 void ItemEquip::getDropInfo(DROP_TYPE& type, int& source) const
@@ -197,10 +185,14 @@ int ItemEquip::getEquipAddCommondExp() const
     return row ? saturatingAdd(saturatingAdd(row->exp(), 1), m_completionExp) : m_completionExp;
 }
 
+int ItemEquip::refinePercent() const
+{
+    return getEquipProperty(m_completionLevel, m_quality);
+}
+
 float ItemEquip::refineFactor() const
 {
-    const int percent = getEquipProperty(m_completionLevel, m_quality);
-    return 1.0f + static_cast<float>(percent) / 100.0f;
+    return hero_values::refineFactor(refinePercent());
 }
 
 int ItemEquip::strengthenOf(int type) const
@@ -232,14 +224,12 @@ float ItemEquip::getSAddNum(int type) const
 
 int ItemEquip::getSEquipP(int type) const
 {
-    const int64_t starred = m_star != 0 ? int64_t{strengthenOf(type)} * m_star / 100 : 0;
-    return clampedCast<int>(refineFactor() * static_cast<float>(starred));
+    return hero_values::pieceStrengthened(strengthenOf(type), m_star, refineFactor());
 }
 
 int ItemEquip::getBEquipP(int type) const
 {
-    const int value = clampedCast<int>(refineFactor() * static_cast<float>(baseOf(type)));
-    return value < 0 ? 0 : value;
+    return hero_values::pieceBase(baseOf(type), refineFactor());
 }
 
 } // namespace zelt

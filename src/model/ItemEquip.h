@@ -80,6 +80,8 @@ public:
     bool isAdditionForHero(int heroKey) const;
     /// The bonus percent of a refine level at a quality.
     int getEquipProperty(int completionLevel, int quality) const;
+    /// The bonus of its own refine level and quality, in percent.
+    int refinePercent() const;
     void getDropInfo(DROP_TYPE& type, int& source) const;
     /// The hero of the local roster that wears an item whose GUID's low 32 bits are `lowGuid`.
     const ObjectHero* getEquipIsHero(int lowGuid) const;

@@ -45,11 +45,6 @@ constexpr int MISSING_GROW_RATE_CAP = 60;
 constexpr int MASTER_SCHOOL_ABOVE = 3;
 constexpr int MASTER_SCHOOL_UP_TO = 6;
 
-/// Equipment addition parts.
-constexpr int ADDITION_ATTACK = 1;
-constexpr int ADDITION_DEFENCE = 2;
-constexpr int ADDITION_HP = 3;
-
 /// Pictures are named by a prefix and the hero's picture base.
 constexpr std::string_view ICON_PREFIX = "zhfx_";
 constexpr std::string_view HEAD_PREFIX = "zhf_";
@@ -422,26 +417,13 @@ std::string ObjectHero::getHeroSoul() const
     return soul ? std::string(soul->icon()) : std::string();
 }
 
-ObjectHero::EquipTotals ObjectHero::equipTotals() const
+hero_values::Values ObjectHero::equipTotals() const
 {
-    EquipTotals totals;
-    const int heroKey = m_row ? m_row->heroKey() : -1;
-    for (const ItemEquip* item : m_equip) {
-        if (!item)
-            continue;
-        const EquipTable* row = item->getTableData();
-        const int percent = row ? row->heroAdditionPercent() : 0;
-        const float factor = percent >= 1 ? static_cast<float>(percent / 100.0 + 1) : 1.0f;
-        const auto scaled = [&](int value) { return clampedCast<int>(static_cast<float>(value) * factor); };
-        const int part = row && item->isAdditionForHero(heroKey) ? row->heroAdditionPart() : 0;
-        const auto add = [](int& total, int value) { total = saturatingAdd(total, value); };
-        add(totals.attack, part == ADDITION_ATTACK ? scaled(item->getTAttackP()) : item->getTAttackP());
-        add(totals.defence, part == ADDITION_DEFENCE ? scaled(item->getTDefenseP()) : item->getTDefenseP());
-        add(totals.hp, part == ADDITION_HP ? scaled(item->getTHpP()) : item->getTHpP());
-        add(totals.mp, item->getTMpP());
-        add(totals.speed, item->getAddAttr(ATTRIBUTE_SPEED));
-    }
-    return totals;
+    std::vector<hero_values::Piece> pieces;
+    for (const ItemEquip* item : m_equip)
+        if (item && item->getTableData())
+            pieces.push_back({*item->getTableData(), item->GetStart(), item->refinePercent()});
+    return hero_values::equipmentOf(pieces, m_row ? m_row->heroKey() : -1);
 }
 
 int ObjectHero::getEquipAddAttack() const
@@ -469,51 +451,34 @@ int ObjectHero::getEquipAddSpeed() const
     return equipTotals().speed;
 }
 
-int ObjectHero::baseStat(int level, StatColumns (*columns)(const HeroAttrTable&)) const
+hero_values::Values ObjectHero::baseValues(int level) const
 {
     if (!m_row)
         m_row = GameHelper::getHeroAttrTable(m_tableId);
     if (!m_row)
-        return 0;
+        return {};
     const auto cost = GameHelper::getHeroColorCostTable(m_growRate);
-    const int factor = cost ? cost->statFactor() : 0;
-    const int atLevel = level > 0 ? level : m_level;
-    const StatColumns stat = columns(*m_row);
-    // Levels, growths and factors come from the server and the tables, so each product is taken wide and held.
-    const float grown = static_cast<float>((int64_t{atLevel} - 1) * stat.growth) * 0.01f;
-    const float bonus = static_cast<float>(int64_t{stat.bonus} * factor) * 0.01f;
-    const int t = clampedCast<int>(static_cast<float>(stat.base) + grown + bonus);
-    const int r =
-        clampedCast<int>(static_cast<float>(t) + static_cast<float>(stat.growth) * 0.01f * static_cast<float>(factor));
-    return r < 0 ? stat.base : r;
+    return hero_values::baseValues(*m_row, level > 0 ? level : m_level, cost ? cost->statFactor() : 0);
 }
 
 int ObjectHero::getBaseAttack(int level) const
 {
-    return baseStat(level, [](const HeroAttrTable& row) {
-        return StatColumns{row.physicAttack(), row.attackGrowth(), row.attackBonus()};
-    });
+    return baseValues(level).attack;
 }
 
 int ObjectHero::getBaseDefense(int level) const
 {
-    return baseStat(level, [](const HeroAttrTable& row) {
-        return StatColumns{row.physicDefence(), row.defenceGrowth(), row.defenceBonus()};
-    });
+    return baseValues(level).defence;
 }
 
 int ObjectHero::getBaseMP(int level) const
 {
-    return baseStat(level, [](const HeroAttrTable& row) {
-        return StatColumns{row.mp(), row.mpGrowth(), row.mpBonus()};
-    });
+    return baseValues(level).mp;
 }
 
 int ObjectHero::getBaseHP(int level) const
 {
-    return baseStat(level, [](const HeroAttrTable& row) {
-        return StatColumns{row.hp(), row.hpGrowth(), row.hpBonus()};
-    });
+    return baseValues(level).hp;
 }
 
 int ObjectHero::getHeroMaxLevel(int next) const
@@ -539,11 +504,12 @@ int ObjectHero::getHeroFightValue(int minimumAdvancedLevel) const
 int ObjectHero::fightValueAt(int level, int advancedLevel) const
 {
     const auto rank = advancedLevel >= 0 ? findRow<HerojingjieTable>(advancedLevel) : std::nullopt;
-    const EquipTotals equip = equipTotals();
-    return heroes::fightValue({.baseHp = getBaseHP(level),
-                               .baseMp = getBaseMP(level),
-                               .baseAttack = getBaseAttack(level),
-                               .baseDefence = getBaseDefense(level),
+    const hero_values::Values equip = equipTotals();
+    const hero_values::Values base = baseValues(level);
+    return heroes::fightValue({.baseHp = base.hp,
+                               .baseMp = base.mp,
+                               .baseAttack = base.attack,
+                               .baseDefence = base.defence,
                                .equipHp = equip.hp,
                                .equipMp = equip.mp,
                                .equipAttack = equip.attack,

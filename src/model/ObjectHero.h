@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Object.h"
+#include "tables/HeroValues.h"
 #include "tables/rows/HeroAttr.h"
 
 #include <array>
@@ -196,23 +197,11 @@ public:
     static int getAdvancedLevelMax();
 
 private:
-    struct EquipTotals {
-        int attack = 0;
-        int defence = 0;
-        int mp = 0;
-        int hp = 0;
-        int speed = 0;
-    };
-    struct StatColumns {
-        int base;
-        int growth;
-        int bonus;
-    };
-
     static int notNegative(int value) { return value < 0 ? 0 : value; }
     void updateMaxBearPoint();
-    EquipTotals equipTotals() const;
-    int baseStat(int level, StatColumns (*columns)(const HeroAttrTable&)) const;
+    hero_values::Values equipTotals() const;
+    /// The base attributes at `level` (0 or less: its own) and its grade; all 0 without its row.
+    hero_values::Values baseValues(int level) const;
     void placeEquip(int slot, ItemEquip* item);
 
     EM_HERO_COLOR_TYPE m_color = EM_HERO_COLOR_WHITE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Saturate.h"
 #include "model/Object.h"
 #include "tables/rows/Skill.h"
 
@@ -26,6 +27,12 @@ public:
     std::string GetName() const { return m_row ? std::string(m_row->name()) : std::string(); }
     std::string GetDesc() const { return m_row ? std::string(m_row->desc()) : std::string(); }
     bool IsTop() const { return m_row && m_row->level() == SkillTable::TOP_LEVEL; }
+    /// The mana it costs a hero of `heroLevel`: its base cost and a tenth of its growth for each level above the
+    /// first, truncated; 0 without its row.
+    int GetManaCost(int heroLevel) const
+    {
+        return m_row ? clampedCast<int>(m_row->mpCost() + (int64_t{heroLevel} - 1) * m_row->mpGrowth() / 10) : 0;
+    }
     int getSucessRate() const { return 100; }
     void SetSkillIndex(uint32_t index) { m_skillIndex = index; }
     uint32_t GetSkillIndex() const { return m_skillIndex; }

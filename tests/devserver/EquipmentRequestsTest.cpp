@@ -22,10 +22,19 @@ protected:
     EquipmentRequests()
     {
         stopServer();
-        // id, ..., level to wear 5, equip point 7, sale price 26, rule 27, quality 40, strengthen money 41
+        // id, ..., level to wear 5, equip point 7, attack 8, sale price 26, rule 27, attack a strengthen step 36,
+        // quality 40, strengthen money 41
         writeTable(
             "Equip.tab", 49, {1, 2, 3, 4, 44, 45},
-            {{{0, std::to_string(IRON_SWORD)}, {5, "1"}, {7, "1"}, {26, "60"}, {27, "1"}, {40, "1"}, {41, "50"}},
+            {{{0, std::to_string(IRON_SWORD)},
+              {5, "1"},
+              {7, "1"},
+              {8, "12"},
+              {26, "60"},
+              {27, "1"},
+              {36, "100"},
+              {40, "1"},
+              {41, "50"}},
              {{0, std::to_string(TWIN_BLADES)}, {5, "50"}, {7, "1"}, {26, "2160"}, {27, "1"}, {40, "6"}, {41, "300"}}});
         writeTable("ItemRuler.tab", 10, {1}, {{{0, "1"}, {3, "1"}}});
         // id, level, the experience that completes the level below, -, -, what a piece of the level gives beyond it
@@ -143,6 +152,46 @@ TEST_F(EquipmentRequests, StrengtheningChargesTheTablesRisingCostAndRefusesWhatI
     strengthen.m_guid = X_GUID(12345);
     veteran->send(strengthen);
     EXPECT_EQ(refusalOf(*veteran), 2231) << "no such piece";
+}
+
+TEST_F(EquipmentRequests, AWornPieceThatChangesOrComesOffMovesItsWearersAttack)
+{
+    auto veteran = loggedIn("veteran");
+    const auto bag = equipmentOf(*veteran);
+    CGAskHeroListPacket ask;
+    ask.m_containerType = 0;
+    veteran->send(ask);
+    const auto roster = veteran->take<GCNewHeroListPacket>();
+    ASSERT_TRUE(roster && !roster->m_heroes.empty());
+    const HeroAttrData hero = roster->m_heroes[0].m_hero;
+    const X_GUID sword = hero.m_equipment[0].m_equip;
+    ASSERT_TRUE(sword.IsValid());
+    EXPECT_EQ(hero.m_magicAttack, hero.m_physicAttack) << "both attacks are the hero's one attack";
+
+    // A star adds the strengthen step's hundredth: 1 point of attack.
+    CGEquipStrenPacket strengthen;
+    strengthen.m_guid = sword;
+    strengthen.m_addStren = 1;
+    veteran->send(strengthen);
+    ASSERT_TRUE(veteran->take<GCItemInfoPacket>());
+    goldOf(*veteran);
+    const auto stronger = veteran->take<GCHeroDetailAttrPacket>();
+    ASSERT_TRUE(stronger);
+    EXPECT_EQ(stronger->m_guid, hero.m_guid);
+    EXPECT_EQ(stronger->m_physicAttack, hero.m_physicAttack + 1);
+    EXPECT_EQ(stronger->m_magicAttack, hero.m_physicAttack + 1);
+
+    CGUseItemPacket bare;
+    bare.m_containerType = 1;
+    bare.m_targetGuid = hero.m_guid;
+    veteran->send(bare);
+    for (const HeroEquipSlot& slot : hero.m_equipment)
+        if (slot.m_equip.IsValid())
+            ASSERT_TRUE(veteran->take<GCItemInfoPacket>());
+    const auto bareHero = veteran->take<GCHeroDetailAttrPacket>();
+    ASSERT_TRUE(bareHero);
+    EXPECT_EQ(bareHero->m_physicAttack, hero.m_physicAttack - 12) << "the sword's 12 and its star are gone";
+    EXPECT_EQ(bareHero->m_magicDefence, bareHero->m_physicDefence);
 }
 
 TEST_F(EquipmentRequests, SellingDeletesThePiecesAndPaysTheirTotalButNeverAWornOne)

@@ -71,5 +71,21 @@ TEST_F(HeroGrowthRequests, AnEvolutionThatSpendsAWholeStackDeletesItBeforeTheLis
     EXPECT_EQ(list->m_items[0].m_item.m_tableId, TONIC);
 }
 
+TEST_F(HeroGrowthRequests, KeepingARollEqualToTheKeptValuesIsAnsweredAndRefusesNothing)
+{
+    auto player = loggedIn("trainer");
+    CGAskHeroListPacket ask;
+    ask.m_containerType = 0;
+    player->send(ask);
+    const auto roster = player->take<GCNewHeroListPacket>();
+    ASSERT_TRUE(roster && !roster->m_heroes.empty());
+    CGTrainHeroPacket keep;
+    keep.m_heroPos = roster->m_heroes[0].m_pos;
+    keep.m_heroGuid = roster->m_heroes[0].m_hero.m_guid;
+    keep.m_trainType = 4;
+    player->send(keep);
+    EXPECT_TRUE(player->take<GCTimePacket>()) << "the answer to a keep that changes nothing";
+}
+
 } // namespace
 } // namespace zelt::devserver

@@ -86,25 +86,6 @@ TEST_F(HeroTrainingRulesTest, FeedingWalksTheLevelsAsThePreviewDoesAndUsesTheUni
     EXPECT_EQ(held(minor), 2);
 }
 
-TEST_F(HeroTrainingRulesTest, FeedingThatRaisesTheLevelSetsTheAttributesOfTheNewLevel)
-{
-    // Bram's row, of grade factor 5: attack 74 growing 5 hundredths a level, health 640 growing 42, and so on.
-    const X_GUID bram = add(BRAM, 30, 1);
-    const X_GUID grand = stack(GRAND_TONIC, 5);
-    const X_GUID minor = stack(MINOR_TONIC, 1);
-    const ItemAmount some[] = {use(minor, 1)};
-    ASSERT_EQ(rules.feed(role, bram, some), 0);
-    EXPECT_EQ(hero(bram).m_physicAttack, 0) << "a level not reached changes nothing";
-    const ItemAmount five[] = {use(grand, 5)};
-    ASSERT_EQ(rules.feed(role, bram, five), 0);
-    ASSERT_EQ(hero(bram).m_level, 32);
-    EXPECT_EQ(hero(bram).m_physicAttack, 76);
-    EXPECT_EQ(hero(bram).m_physicDefence, 38);
-    EXPECT_EQ(hero(bram).m_maxHp, 658);
-    EXPECT_EQ(hero(bram).m_hp, 658);
-    EXPECT_EQ(hero(bram).m_maxMp, 101);
-}
-
 TEST_F(HeroTrainingRulesTest, FeedingStopsAtTheCapWithAFullBarAndRefusesBeyondIt)
 {
     const X_GUID bram = add(BRAM, 36, 1);
@@ -162,7 +143,6 @@ TEST_F(HeroTrainingRulesTest, TrainingRefusesInTheOrderOfItsCosts)
         {"too few gems in hand", bram, 0, 5, 100000, 9, ResultText::NOT_ENOUGH_GEMS},
         {"too little gold: level 30 pays 300 000", bram, 1, 50, 299999, 100, ResultText::NOT_ENOUGH_GOLD},
         {"level 1 has nothing to train", fresh, 0, 5, 100000, 100, ResultText::TOO_LOW_TO_TRAIN},
-        {"nothing rolled to keep", bram, 4, 0, 0, 0, ResultText::NOTHING_TO_KEEP},
     };
     for (const Case& c : cases) {
         Role before = role;
@@ -207,6 +187,9 @@ TEST_F(HeroTrainingRulesTest, TrainingRollsFromTheKeptValuesWithinThePotentialAn
     ASSERT_EQ(rules.train(role, bram, HeroTrainingRules::KEEP, lowest), 0);
     EXPECT_EQ(hero(bram).m_defenceBeforeTraining, 37);
     EXPECT_EQ(hero(bram).m_hpBeforeTraining, 97);
+    Role kept = role;
+    EXPECT_EQ(rules.train(role, bram, HeroTrainingRules::KEEP, lowest), 0) << "a roll equal to the kept one is kept";
+    EXPECT_EQ(role.image(), kept.image()) << "and changes nothing";
 }
 
 } // namespace

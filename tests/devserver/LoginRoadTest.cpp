@@ -20,6 +20,15 @@ namespace {
 using LoginRoad = GameWorldFixture;
 
 /// The eleven requests the client sends once it has entered, in its order, and the packet that answers each.
+/// The next `P`, past any `Skipped` that comes first.
+template <class Skipped, class P>
+std::optional<P> takePast(GameClient& client)
+{
+    while (client.nextId() == Skipped::ID)
+        client.take<Skipped>();
+    return client.take<P>();
+}
+
 void askEverything(GameClient& client, X_GUID role)
 {
     CGAskHumanDetailAttrPacket human;
@@ -92,9 +101,11 @@ TEST_F(LoginRoad, ANewUserCreatesARoleEntersAndFindsItIntactAfterARestart)
         ASSERT_TRUE(mail);
         EXPECT_EQ(mail->m_mailBox.m_guid, made);
         EXPECT_TRUE(client.take<GCRetQuJingDataPacket>());
-        EXPECT_TRUE(client.take<GCArenaAskEnterRetPacket>());
-        EXPECT_TRUE(client.take<GCHuoDongListPacket>());
-        const auto tree = client.take<GCWoodRetEnterPacket>();
+        // Joining the ladder mails the day's reward, pushed as a new box from the bus, so that box may come
+        // anywhere among the answers after the arena's.
+        EXPECT_TRUE((takePast<GCMailOpenPacket, GCArenaAskEnterRetPacket>(client)));
+        EXPECT_TRUE((takePast<GCMailOpenPacket, GCHuoDongListPacket>(client)));
+        const auto tree = takePast<GCMailOpenPacket, GCWoodRetEnterPacket>(client);
         ASSERT_TRUE(tree);
         EXPECT_EQ(tree->m_myWood.m_defenders[0], hero.m_guid);
     }

@@ -231,6 +231,23 @@ std::vector<std::string> DesktopStage::visibleTexts()
     return texts;
 }
 
+std::vector<std::string> DesktopStage::textsOf(const std::string& name)
+{
+    std::vector<std::string> texts;
+    const ScenePtr& scene = m_director.runningScene();
+    if (!scene)
+        return texts;
+    forEachShown(*scene, [&](const Node& node) {
+        if (node.name() != name)
+            return;
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            texts.push_back(label->string());
+        else if (const auto* bitmap = dynamic_cast<const BitmapLabel*>(&node))
+            texts.push_back(bitmap->string());
+    });
+    return texts;
+}
+
 int DesktopStage::timesShown(const std::string& screen)
 {
     if (const UISystem* screens = UISystem::GetSingleton())

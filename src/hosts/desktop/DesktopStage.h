@@ -24,6 +24,7 @@ public:
     bool screenshot(const std::string& file) override;
     std::vector<std::string> shownScreens() override;
     std::vector<std::string> visibleTexts() override;
+    std::vector<std::string> textsOf(const std::string& name) override;
     int timesShown(const std::string& screen) override;
 
     /// While the game waits on a server (a request in flight holds the busy overlay, a connection is being made, or

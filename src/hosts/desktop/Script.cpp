@@ -107,6 +107,8 @@ std::optional<Command> command(std::string_view line, std::string& reason)
         if (seconds && *seconds >= 0)
             return WaitNode{std::string(parts[1]), *seconds};
         reason = "wait-node takes a name and seconds";
+    } else if (name == "wait-node-text" && parts.size() > 2) {
+        return WaitNodeText{std::string(parts[1]), rest(rest(line, name), parts[1]), DEFAULT_WAIT_SECONDS};
     } else if (name == "tap-node" && parts.size() == 2) {
         return TapNode{std::string(parts[1])};
     } else if (name == "type" && parts.size() > 1) {

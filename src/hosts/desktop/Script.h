@@ -18,6 +18,7 @@ namespace zelt::script {
 //   wait-text TEXT                until a visible text holds TEXT
 //   wait-text-for SECONDS TEXT    the same with a limit of its own (what another client does may take longer)
 //   wait-text-gone TEXT           until no visible text holds TEXT, such as a tip that has had its time
+//   wait-node-text NAME TEXT      until a shown text named NAME reads exactly TEXT: one number among others
 //   wait-node NAME [SECONDS]      until a touch would reach the shown node NAME, as tap-node waits for it, but
 //                                 without touching: for a node that comes in place of another of the same look,
 //                                 or before a screenshot, for the window that holds NAME to have come to rest
@@ -61,6 +62,11 @@ struct WaitNode {
     std::string name;
     double seconds;
 };
+struct WaitNodeText {
+    std::string name;
+    std::string text;
+    double seconds;
+};
 struct Tap {
     double x, y;
 };
@@ -87,8 +93,8 @@ struct Screenshot {
 };
 struct Dump {};
 
-using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, WaitTextGone, WaitNode, Tap, Drag, TapNode,
-                             Type, Key, Event, ActivityPage, Screenshot, Dump>;
+using Command = std::variant<Wait, WaitScreen, WaitScreenAnew, WaitText, WaitTextGone, WaitNode, WaitNodeText, Tap,
+                             Drag, TapNode, Type, Key, Event, ActivityPage, Screenshot, Dump>;
 
 /// One line of the file, as written and as understood.
 struct Line {

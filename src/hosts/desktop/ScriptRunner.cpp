@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 namespace zelt::script {
 namespace {
@@ -117,6 +118,15 @@ bool Runner::act(const Line& line, double elapsed, double limitElapsed)
                     return true;
                 if (limitElapsed >= wait.seconds)
                     fail(line, fmt::format("a visible text still held '{}' after {} s", wait.text, wait.seconds));
+                return false;
+            },
+            [&](const WaitNodeText& wait) {
+                const std::vector<std::string> texts = m_stage.textsOf(wait.name);
+                if (std::ranges::find(texts, wait.text) != texts.end())
+                    return true;
+                if (limitElapsed >= wait.seconds)
+                    fail(line, fmt::format("no shown text named {} read '{}' within {} s (it read '{}')", wait.name,
+                                           wait.text, wait.seconds, fmt::join(texts, "', '")));
                 return false;
             },
             [&](const WaitNode& wait) { return stillAt(line, wait.name, wait.seconds, limitElapsed).has_value(); },

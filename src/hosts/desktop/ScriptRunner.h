@@ -43,6 +43,8 @@ public:
     /// The shown screen objects, such as "MainPageUI".
     virtual std::vector<std::string> shownScreens() = 0;
     virtual std::vector<std::string> visibleTexts() = 0;
+    /// The texts of the shown labels of that name.
+    virtual std::vector<std::string> textsOf(const std::string& name) = 0;
     /// How many times the screen object of that class has been shown since the game started.
     virtual int timesShown(const std::string& screen) = 0;
 };

@@ -427,11 +427,9 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
     if (const ObjectSkill* first = hero.GetSkill(0)) {
         if (const LabelPtr name = mSkillText1.lock())
             name->setString(first->GetName());
-        if (const SkillTable* row = first->GetTableData())
+        if (first->GetTableData())
             if (const LabelPtr mana = MpXiaoHaoOne.lock())
-                mana->setString(formatText(
-                    kit::text(Text::SkillManaCost),
-                    clampedCast<int>(row->mpCost() + (int64_t{hero.GetLevel()} - 1) * row->mpGrowth() / 10)));
+                mana->setString(formatText(kit::text(Text::SkillManaCost), first->GetManaCost(hero.GetLevel())));
         if (const LabelPtr text = skillExplain_1.lock())
             text->setString(first->GetDesc());
     }

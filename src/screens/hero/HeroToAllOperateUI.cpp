@@ -23,7 +23,7 @@ namespace zelt {
 namespace {
 
 constexpr int EMPTY_LIST_TEXT = 820;
-constexpr int LINE_UP_FULL_TEXT = 864;
+constexpr int LINE_UP_FULL_TEXT = 2731;
 constexpr int DECOMPOSE_EQUIPPED_TEXT = 1108;
 /// Where the hero detail screen was opened from: the roster.
 constexpr mHeroInfoUIType FROM_ROSTER{1};

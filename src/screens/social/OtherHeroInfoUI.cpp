@@ -132,8 +132,8 @@ void OherHeroInfoUIView::buildStrip()
         if (const auto view = self.lock())
             view->pick(position);
     });
-    // Only the first page is ever in view: the strip takes no drags.
-    m_strip->pager()->setTouchEnabled(false);
+    // A roster longer than five turns the strip's pages by a drag, as every strip does, so that each hero can be
+    // picked.
     m_strip->setPosition({0.09f * window.width, 0.805f * window.height});
     m_stripNode->addChild(m_strip);
 }
@@ -290,11 +290,9 @@ void OherHeroInfoUIView::showSkills(const ObjectHero& hero)
             name.resize(SKILL_NAME_BYTES);
         setText(index == 0 ? mSkillText1 : mSkillText2, name);
         setText(index == 0 ? skillExplain_1 : skillExplain_2, skill->GetDesc());
-        if (index == 0)
-            if (const SkillTable* row = skill->GetTableData())
-                setText(MpXiaoHaoOne,
-                        formatText("%d", clampedCast<int>(row->mpCost() +
-                                                          (int64_t{skill->GetLevel()} - 1) * row->mpGrowth() / 10)));
+        // The cost grows with the hero's level, as on the player's own hero.
+        if (index == 0 && skill->GetTableData())
+            setText(MpXiaoHaoOne, formatText("%d", skill->GetManaCost(hero.GetLevel())));
     }
 }
 

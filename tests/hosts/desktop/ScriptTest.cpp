@@ -51,10 +51,26 @@ TEST(Script, ReadsEveryKindOfLine)
 
 TEST(Script, RefusesAWrongLineAndNamesIt)
 {
-    for (const char* line :
-         {"tap 0.5", "tap 1.5 0.5", "wait -1", "wait soon", "jump 1", "key escape", "event x", "drag 0 0 1", "dump now",
-          "wait-screen", "wait-screen-anew A soon", "wait-text-for soon hello", "wait-text-for 5", "activity-page 4",
-          "activity-page 1.5", "activity-page", "wait-node", "wait-node a b", "wait-text-gone"}) {
+    for (const char* line : {"tap 0.5",
+                             "tap 1.5 0.5",
+                             "wait -1",
+                             "wait soon",
+                             "jump 1",
+                             "key escape",
+                             "event x",
+                             "drag 0 0 1",
+                             "dump now",
+                             "wait-screen",
+                             "wait-screen-anew A soon",
+                             "wait-text-for soon hello",
+                             "wait-text-for 5",
+                             "activity-page 4",
+                             "activity-page 1.5",
+                             "activity-page",
+                             "wait-node",
+                             "wait-node a b",
+                             "wait-text-gone",
+                             "wait-node-text a"}) {
         const auto parsed = parse(std::string("wait 1\n") + line + "\n");
         EXPECT_TRUE(parsed.lines.empty()) << line;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error;
@@ -89,6 +105,12 @@ struct RecordingStage : Stage {
     bool screenshot(const std::string& file) override { return file != "/unwritable.png"; }
     std::vector<std::string> shownScreens() override { return screens; }
     std::vector<std::string> visibleTexts() override { return texts; }
+    std::map<std::string, std::string> named;
+    std::vector<std::string> textsOf(const std::string& name) override
+    {
+        const auto found = named.find(name);
+        return found == named.end() ? std::vector<std::string>{} : std::vector{found->second};
+    }
 
     static std::string fmt(const char* what, double x, double y)
     {
@@ -191,6 +213,25 @@ TEST(ScriptRunner, WaitsForATextToGo)
     Runner stays(parse("wait-text-gone Gold\n").lines, stage, [&real] { return real += 1.0 / 60; });
     EXPECT_EQ(play(stays, DEFAULT_WAIT_SECONDS + 1), Runner::State::Failed);
     EXPECT_NE(stays.failure().find("a visible text still held 'Gold'"), std::string::npos) << stays.failure();
+}
+
+TEST(ScriptRunner, WaitsForANamedTextToReadExactlyAndSaysWhatItRead)
+{
+    RecordingStage stage;
+    stage.texts = {"609", "6"};
+    stage.named = {{"hero-hp", "609"}};
+    Runner runner(parse("wait-node-text hero-hp 60\nevent 1\n").lines, stage, [] { return 0.0; });
+    for (double now = 0; now < 1; now += 1.0 / 60)
+        EXPECT_EQ(runner.step(now), Runner::State::Running) << "609 holds 60 but does not read it";
+    stage.named["hero-hp"] = "60";
+    EXPECT_EQ(runner.step(1), Runner::State::Passed);
+    EXPECT_EQ(stage.actions, std::vector<std::string>{"event 1"});
+
+    double real = 0;
+    Runner never(parse("wait-node-text hero-hp 61\n").lines, stage, [&real] { return real += 1.0 / 60; });
+    EXPECT_EQ(play(never, DEFAULT_WAIT_SECONDS + 1), Runner::State::Failed);
+    EXPECT_NE(never.failure().find("hero-hp read '61'"), std::string::npos) << never.failure();
+    EXPECT_NE(never.failure().find("it read '60'"), std::string::npos) << never.failure();
 }
 
 TEST(ScriptRunner, WaitsTheirTimeBeforeTheNextLine)

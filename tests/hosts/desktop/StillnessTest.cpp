@@ -83,6 +83,7 @@ struct Window : Stage {
     bool screenshot(const std::string&) override { return true; }
     std::vector<std::string> shownScreens() override { return {}; }
     std::vector<std::string> visibleTexts() override { return {}; }
+    std::vector<std::string> textsOf(const std::string&) override { return {}; }
     int timesShown(const std::string&) override { return 0; }
 };
 

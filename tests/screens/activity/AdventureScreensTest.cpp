@@ -169,6 +169,7 @@ TEST_F(AdventureScreensTest, EachAdventureScreensHeaderShowsTheNewFiguresAsSoonA
                    {GAME_EVENT_WARTREE_SHOW, "WarTreeUI"},
                    {GAME_EVENT_CONVOY_SHOW, "ConvoyUI"}};
     uint32_t gems = 4321;
+    player().SetLevel(12); // the header shows figures only once the player's data has come
     for (const auto& screen : screens) {
         game.hideAll();
         auto& view = open<BaseView>(screen.show, screen.className);
