@@ -74,6 +74,7 @@ bool DevServer::bind(std::string& error)
     }
     m_world = std::make_unique<GameWorld>(m_options.contentDir, dir + ROLE_STORE, m_options.seed,
                                           std::chrono::seconds(m_options.clockAheadSeconds));
+    m_world->swallowOnce = m_options.swallowOnce;
     if (!m_world->roles.isOpen()) {
         error = "cannot keep roles in " + m_options.dataDir;
         return false;

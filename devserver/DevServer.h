@@ -24,6 +24,9 @@ struct DevServerOptions {
     uint32_t seed = 0;
     /// How far the server's clock runs ahead of the system's, so that a test can start a new day.
     int64_t clockAheadSeconds = 0;
+    /// A packet id whose first request the game server takes and never answers, for testing a client left
+    /// waiting with its connection up; 0 answers every request.
+    int swallowOnce = 0;
 };
 
 /// The development server: the game port and, over HTTP, the update files and the account service.

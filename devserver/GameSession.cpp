@@ -77,7 +77,10 @@ bool GameSession::answerWaiting()
             return false;
         }
         bool inOrder = true;
-        if (const GameRequests::Answer* answer = m_requests.find(next.packet->GetPacketID())) {
+        int swallowed = next.packet->GetPacketID();
+        if (swallowed != 0 && m_world.swallowOnce.compare_exchange_strong(swallowed, 0)) {
+            log::debug("game client of {} sent packet {}: swallowed, as the server was told", m_userId, swallowed);
+        } else if (const GameRequests::Answer* answer = m_requests.find(next.packet->GetPacketID())) {
             inOrder = (*answer)(*this, *next.packet);
         } else {
             // Silence would hold the client's busy overlay, so whatever has no answer of its own gets the time.

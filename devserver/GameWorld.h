@@ -7,6 +7,7 @@
 #include "devserver/SessionBus.h"
 #include "devserver/SocialWorld.h"
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -50,6 +51,8 @@ struct GameWorld {
     /// Held while a request changes a role. One user may be logged in on two connections: each answer starts from
     /// the stored role, so that neither writes back a copy that the other has made stale.
     std::mutex changing;
+    /// The packet id of the one request that goes unanswered, taken by the first session that receives it.
+    std::atomic<int> swallowOnce = 0;
 
 private:
     std::mutex m_randomLock;

@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     app.add_option("--clock-ahead", options.clockAheadSeconds,
                    "Seconds by which the game's clock runs ahead of the system's, to test a new day")
         ->capture_default_str();
+    app.add_option("--swallow-once", options.swallowOnce,
+                   "A packet id whose first request is taken and never answered, to test a client left waiting");
     app.add_flag("--make-key", makeKey, "Print a new account signing key, for DIR/account.key and the client");
     app.add_flag("--verbose", verbose, "Log what the server does, such as why it closed a connection");
     CLI11_PARSE(app, argc, argv);

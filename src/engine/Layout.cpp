@@ -47,16 +47,29 @@ std::vector<pugi::xml_node> elements(pugi::xml_node parent)
     return found;
 }
 
+/// Nodes nested deeper than this, includes counted, make a layout damaged: the published ones go a few levels deep,
+/// and the reading, drawing and freeing of a tree each go down it one call a level.
+constexpr int deepestNesting = 64;
+
 /// One layout file, kept while the layout that includes it is read.
 struct Document {
     std::string name;
     std::string text;
     pugi::xml_document xml;
+    /// Where each line break of the text is, so that every node can say its line without counting them again.
+    std::vector<std::ptrdiff_t> breaks;
+
+    void findBreaks()
+    {
+        for (std::ptrdiff_t at = 0; at < std::ssize(text); ++at) {
+            if (text[static_cast<size_t>(at)] == '\n')
+                breaks.push_back(at);
+        }
+    }
 
     int line(std::ptrdiff_t offset) const
     {
-        const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-        return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+        return 1 + static_cast<int>(std::lower_bound(breaks.begin(), breaks.end(), offset) - breaks.begin());
     }
 };
 
@@ -110,6 +123,7 @@ private:
         Document& document = m_documents.emplace_back();
         document.name = file;
         document.text = std::move(*contents);
+        document.findBreaks();
         const pugi::xml_parse_result parsed =
             document.xml.load_buffer(document.text.data(), document.text.size(), pugi::parse_default);
         if (!parsed) {
@@ -179,8 +193,25 @@ private:
         if (m_failed)
             return {};
         const std::ptrdiff_t offset = xml.offset_debug();
-        if (xml.name() == includeElement)
-            return include(document, xml, parentSize, scope, std::move(overrides));
+        if (m_depth == deepestNesting) {
+            // No screen is made so: the layout asked for is not what was published, whichever file it includes
+            // holds the node past the bound.
+            reportDamaged("layout", m_files.fullPath(m_including.front()),
+                          fmt::format("{}:{}: nodes nested more than {} deep", document.name, document.line(offset),
+                                      deepestNesting));
+            m_failed = true;
+            return {};
+        }
+        ++m_depth;
+        Built built = xml.name() == includeElement ? include(document, xml, parentSize, scope, std::move(overrides))
+                                                   : node(document, xml, parentSize, scope, std::move(overrides));
+        --m_depth;
+        return built;
+    }
+
+    Built node(const Document& document, pugi::xml_node xml, Size parentSize, LayoutScope& scope, Overrides overrides)
+    {
+        const std::ptrdiff_t offset = xml.offset_debug();
         const LayoutKind* kind = LayoutKinds::shared().find(xml.name());
         if (!kind) {
             fail(document, offset, fmt::format("<{}> is no kind of node", xml.name()));
@@ -287,6 +318,7 @@ private:
     std::deque<Document> m_documents;
     std::vector<std::string> m_including;
     std::vector<std::pair<NodePtr, const LayoutLoader*>> m_loaded;
+    int m_depth = 0;
     bool m_failed = false;
 };
 

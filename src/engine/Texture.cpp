@@ -23,7 +23,7 @@ bool wholePng(std::string_view bytes)
 {
     constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
     if (!bytes.starts_with(signature))
-        return true; // not a PNG: the decoder judges it
+        return true; // not a PNG: its own decoder judges it
     auto word = [&](size_t at) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -40,6 +40,42 @@ bool wholePng(std::string_view bytes)
         at += 12 + length;
     }
     return false;
+}
+
+uint32_t bigEndian(std::string_view bytes, size_t at, int count)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+
+/// A JPEG's size, from the first frame header among its segments.
+std::optional<std::pair<uint32_t, uint32_t>> jpegSize(std::string_view bytes)
+{
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF)
+            return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length of their own
+            at += 2;
+            continue;
+        }
+        const uint32_t length = bigEndian(bytes, at + 2, 2);
+        // Every start of frame but the huffman table (C4), the arithmetic conditioning (CC) and the JPEG
+        // extension (C8) markers: precision, then height, then width.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && length >= 7 && at + 9 <= bytes.size())
+            return std::pair{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        if (marker == 0xDA || length < 2) // the scan came before any frame header
+            return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
 }
 
 /// One pixel layout for every decoded picture: straight-alpha RGBA bytes.
@@ -99,12 +135,40 @@ Texture::~Texture()
         SDL_FreeSurface(m_surface);
 }
 
+std::optional<std::pair<uint32_t, uint32_t>> Texture::declaredSize(std::string_view bytes)
+{
+    // A PNG's header chunk comes first: its length (13), "IHDR", the width and the height.
+    constexpr std::string_view png{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    if (bytes.starts_with(png) && bytes.size() >= 24)
+        return std::pair{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (bytes.starts_with("\xFF\xD8"))
+        return jpegSize(bytes);
+    return std::nullopt;
+}
+
 std::shared_ptr<Texture> Texture::fromBytes(std::string_view bytes, std::string name)
 {
     if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()) || !wholePng(bytes))
         return nullptr;
+    // Only the kinds whose size is known before decoding: the decoders of others (drawings to rasterise among
+    // them) could take any size the file asks for. The game's own pictures are all PNGs.
+    const auto size = declaredSize(bytes);
+    if (!size || size->first > largestSide || size->second > largestSide)
+        return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return fromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, std::move(name));
+    // Each by its own decoder: the library's own choice goes by what the bytes hold, and a JPEG's bytes might also
+    // hold what makes it take them for a drawing.
+    SDL_Surface* surface = nullptr;
+    if (stream) {
+        surface = bytes.starts_with('\x89') ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+        SDL_RWclose(stream);
+    }
+    // The decoder reads its own header; what it makes is held to the bound all the same.
+    if (surface && (uint32_t(surface->w) > largestSide || uint32_t(surface->h) > largestSide)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return fromSurface(surface, std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name)

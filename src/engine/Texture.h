@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,7 +23,13 @@ class Renderer;
 /// turned, in place, into the premultiplied pixels the blend loops draw from.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// A picture from encoded bytes, judged by content (PNG, JPEG and the like); null when they do not decode.
+    /// The longest side a picture from bytes may have: twice the game's largest sheet. A file that says it is
+    /// larger is taken as damaged before a pixel of it is decoded, since decoding it could fill the memory.
+    static constexpr uint32_t largestSide = 4096;
+    /// The width and height that a PNG's or a JPEG's header says it has; none for other bytes.
+    static std::optional<std::pair<uint32_t, uint32_t>> declaredSize(std::string_view bytes);
+    /// A picture from the bytes of a PNG or a JPEG file, judged by content; null for other bytes, for bytes that do
+    /// not decode, and for a picture that says or turns out to be larger than `largestSide` a side.
     static std::shared_ptr<Texture> fromBytes(std::string_view bytes, std::string name);
     /// Takes over `surface` (any format); null for a null surface.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);

@@ -6,9 +6,11 @@
 #include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace zelt {
@@ -55,7 +57,12 @@ TexturePtr TextureCache::texture(std::string_view file, bool packedUntilDrawn)
     }
     TexturePtr decoded = Texture::fromBytes(*bytes, std::string(file));
     if (!decoded) {
-        reportDamaged("picture", Files::shared().fullPath(file), "it does not decode as a picture");
+        const auto size = Texture::declaredSize(*bytes);
+        reportDamaged("picture", Files::shared().fullPath(file),
+                      size && std::max(size->first, size->second) > Texture::largestSide
+                          ? fmt::format("it says it is {}x{} pixels, more than {} a side", size->first, size->second,
+                                        Texture::largestSide)
+                          : std::string("it does not decode as a picture"));
         return nullptr;
     }
     if (packedUntilDrawn) {

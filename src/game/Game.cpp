@@ -174,7 +174,7 @@ public:
         if (auto* main = MainGame::GetSingleton())
             main->ConnectServerDone(connected);
     }
-    void OnConnectionLost() override { Game::logOffCallBack(); }
+    void OnConnectionLost(bool requestUnanswered) override { Game::connectionLost(requestUnanswered); }
 };
 
 GameConnectionListener sm_connectionListener;
@@ -296,6 +296,18 @@ void Game::logOffCallBack()
 {
     EnterBackground();
     EnterForeground();
+}
+
+void Game::connectionLost(bool requestUnanswered)
+{
+    logOffCallBack();
+    // Over whatever the start shows next (the update check, the login), until the player confirms.
+    auto dialog = ModalDialogView::createDialog(
+        UtilTools::GET_TEXT_FROM_LANG(requestUnanswered ? Text::ConnectionLostDuringRequest : Text::ConnectionLost),
+        nullptr, DIALOG_CONFIRM);
+    dialog->setName("connection-lost");
+    if (sm_SceneManger)
+        sm_SceneManger->AddChildToScene(dialog, true, true);
 }
 
 void Game::ReInitialWithNewRes()

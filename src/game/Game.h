@@ -83,6 +83,9 @@ public:
     static void EnterForeground();
     /// Logs off and starts again from the logo: the network-error dialog's button, and a lost connection.
     static void logOffCallBack();
+    /// The working connection broke: logs off, and tells the player, saying so when a request was left
+    /// unanswered. The model is made anew from the next login.
+    static void connectionLost(bool requestUnanswered);
     /// Reloads the tables after a resource update, and chooses the server again from the new server table.
     static void ReInitialWithNewRes();
 

@@ -19,6 +19,8 @@
 #include "ui/UI.h"
 #include "ui/UISystem.h"
 
+#include <algorithm>
+
 namespace zelt {
 
 void MainGame::Initial()
@@ -117,7 +119,8 @@ void MainGame::AskRolelist()
     ask.m_gameVersion.set(SettingData::PACKAGE_VERSION);
     const std::string userId = login->getUserId();
     ask.m_userId.set(userId);
-    log::debug("role list of user {}", userId);
+    // Not the id itself: it is all the game server asks of a player.
+    log::debug("role list of the platform's user, an id of {} characters", userId.size());
     network->SendPacket(ask);
 }
 
@@ -164,6 +167,15 @@ void MainGame::playIntroMusic()
 {
     if (SceneManger* scenes = SceneManger::GetSingleton())
         scenes->playGameIntroduce();
+}
+
+bool MainGame::isScreenShown(std::string_view className) const
+{
+    const UISystem* screens = UISystem::GetSingleton();
+    if (!screens)
+        return false;
+    return std::ranges::any_of(screens->showList(),
+                               [&](const UI* ui) { return ui->IsShow() && ui->GetClassName() == className; });
 }
 
 void MainGame::playMarquee()

@@ -40,6 +40,7 @@ public:
     void enterRunState(RunState state) override { SetGameMainProState(static_cast<GAME_RUN_STATE>(state)); }
     void playIntroMusic() override;
     void playMarquee() override;
+    bool isScreenShown(std::string_view className) const override;
 
     /// What the network-error dialog's button does: log off, so that the next attempt starts from the logo.
     class NetworkErrorDelegate : public ModalDialogDelegate {

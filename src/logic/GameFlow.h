@@ -2,6 +2,8 @@
 
 #include "base/Singleton.h"
 
+#include <string_view>
+
 namespace zelt {
 
 /// What the handlers may ask of the game above them, answered at once: the run state, the intro music and the
@@ -20,6 +22,9 @@ public:
     virtual void playIntroMusic() = 0;
     /// Scrolls the oldest queued announcement unless one is scrolling.
     virtual void playMarquee() = 0;
+    /// Whether the screen of that class ("HeroInfoUI") is shown: a reply for a screen the player has closed
+    /// updates the model and opens nothing.
+    virtual bool isScreenShown(std::string_view className) const = 0;
 };
 
 } // namespace zelt

@@ -170,9 +170,14 @@ int PacketHandler<GCHeroDetailAttrPacket>::Execute(GCHeroDetailAttrPacket* packe
         hero->setShowUpdata();
         for (size_t slot = 0; slot < p.m_equipment.size(); ++slot)
             hero->SetEquip(static_cast<int>(slot), p.m_equipment[slot].GetValue(), true);
-        push(GAME_EVENT_EQUIP_INFO_CLOSE);
-        push(GAME_EVENT_HEROINFO_CLOSE);
-        push(GAME_EVENT_HEROINFO_SHOW);
+        // The hero's detail comes back with the new pieces, but only to a player still on the screens where pieces
+        // are changed (the detail, a piece's information, the picker): an answer held back until the player went
+        // elsewhere opens nothing.
+        if (logic::screenShown({"HeroInfoUI", "EquipmenToInfoUI", "EquipmentAdronUI"})) {
+            push(GAME_EVENT_EQUIP_INFO_CLOSE);
+            push(GAME_EVENT_HEROINFO_CLOSE);
+            push(GAME_EVENT_HEROINFO_SHOW);
+        }
     }
     if (has(BIT_COLOR))
         hero->SetColor(static_cast<EM_HERO_COLOR_TYPE>(p.m_color));

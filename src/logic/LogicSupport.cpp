@@ -1,10 +1,14 @@
 #include "logic/LogicSupport.h"
 
+#include "logic/GameFlow.h"
+
 #include "model/DataPool.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "services/EventSystem.h"
 #include "services/UtilTools.h"
+
+#include <algorithm>
 
 namespace zelt::logic {
 
@@ -48,6 +52,12 @@ void push(GAME_EVENT_ID event, std::vector<std::string> arguments)
 {
     if (EventSystem* events = EventSystem::GetSingleton())
         events->PushEvent(event, arguments);
+}
+
+bool screenShown(std::initializer_list<std::string_view> classNames)
+{
+    const GameFlow* flow = GameFlow::GetSingleton();
+    return flow && std::ranges::any_of(classNames, [flow](std::string_view name) { return flow->isScreenShown(name); });
 }
 
 void tip(int textId)

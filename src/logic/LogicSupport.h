@@ -2,7 +2,9 @@
 
 #include "services/GameEventId.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelt {
@@ -26,6 +28,8 @@ void push(GAME_EVENT_ID event);
 void push(GAME_EVENT_ID event, std::vector<std::string> arguments);
 /// The language text of `textId` as a tip; an empty text shows nothing.
 void tip(int textId);
+/// Whether one of the screens of these classes is shown; false without the game above.
+bool screenShown(std::initializer_list<std::string_view> classNames);
 
 } // namespace logic
 } // namespace zelt

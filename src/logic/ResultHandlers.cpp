@@ -60,6 +60,12 @@ void recruitResult(const GCGameResultPacket& packet)
     DataPool* pool = logic::pool();
     if (!pool)
         return;
+    // The new heroes come in their own list; the reveal is only for a player still where the recruit was made,
+    // and no later one takes this recruit's kind.
+    if (!logic::screenShown({"HeroCardZhaoUI", "SecretStoreUI", "BagOwnUI", "GainHeroUI"})) {
+        pool->SetZmindex(RECRUIT_GENERAL);
+        return;
+    }
     // The ten-recruit's kind outlives a ten-recruit the server refused: a later result that brings one hero (a
     // soul-stone trade, an item) is no ten-recruit and plays the single reveal.
     const bool ten = std::ranges::count_if(packet.m_heroIds, [](int32_t id) { return id > 0; }) > 1;

@@ -100,12 +100,13 @@ X_GUID Message::getRevengeGUID() const
 void Message::Read(bool send)
 {
     const bool wasOpened = isOpened();
-    if (!send) {
+    if (send) {
+        // Only asked for: the mail turns opened when the server's mail box says so. A read the server never
+        // answers leaves the mail unread with its gifts, and so never offers to delete them.
+        if (Requests* requests = Requests::GetSingleton(); requests && !wasOpened)
+            requests->ReadMailByIndex(getIndex());
+    } else {
         m_status = STATUS_OPENED;
-    } else if (!wasOpened) {
-        Requests* requests = Requests::GetSingleton();
-        if (requests && requests->ReadMailByIndex(getIndex()))
-            m_status = STATUS_OPENED;
     }
     if (!wasOpened && isOpened())
         --m_owner->m_unread;

@@ -13,7 +13,9 @@ public:
     virtual void OnConnectServerDone(bool connected) = 0;
 
     /// The working connection broke, and has been dropped with everything it still held: time to log off.
-    virtual void OnConnectionLost() = 0;
+    /// `requestUnanswered` when a request had been sent and nothing came back after it, so that it may or may not
+    /// have been carried out.
+    virtual void OnConnectionLost(bool requestUnanswered) = 0;
 };
 
 } // namespace zelt

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace zelt {
 
@@ -49,6 +50,7 @@ bool NetworkSystem::Initial()
     m_port = 0;
     m_state = NET_IDLE;
     m_logOffPending = false;
+    m_requestUnanswered = false;
     m_initialised = true;
     return true;
 }
@@ -59,6 +61,7 @@ void NetworkSystem::Release()
     abandonAttempt();
     m_initialised = false;
     m_logOffPending = false;
+    m_requestUnanswered = false;
     m_state = NET_IDLE;
     if (m_clientSocket)
         m_clientSocket->Close();
@@ -226,6 +229,8 @@ bool NetworkSystem::processInput(short events)
     }
     const int received = m_socketStream->Reveive();
     pushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    if (received > 0)
+        m_requestUnanswered = false;
     if (received >= 0)
         return true;
     log::debug("receiving ended the connection: {} ({})", received, GetSocketErrorDescription());
@@ -277,8 +282,10 @@ bool NetworkSystem::SendPacket(Packet& packet)
         log::debug("packet {} could not be written", packet.GetPacketID());
         return false;
     }
-    if (packet.GetPacketID() != HEARTBEAT_ID)
+    if (packet.GetPacketID() != HEARTBEAT_ID) {
+        m_requestUnanswered = true;
         pushEvent(GAME_EVENT_DYNAMIC_LOAD_SHOW);
+    }
     return true;
 }
 
@@ -296,8 +303,9 @@ void NetworkSystem::logOff()
         m_clientSocket->Close();
     if (m_socketStream)
         m_socketStream->CleanUp();
+    const bool unanswered = std::exchange(m_requestUnanswered, false);
     if (m_listener)
-        m_listener->OnConnectionLost();
+        m_listener->OnConnectionLost(unanswered);
 }
 
 void NetworkSystem::pushEvent(GAME_EVENT_ID event)

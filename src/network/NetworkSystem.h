@@ -70,6 +70,8 @@ public:
 
     void SetNetworkState(NET_WORK_STATE state) { m_state = state; }
     NET_WORK_STATE GetNetworkState() const { return m_state; }
+    /// A request went out on this connection and no byte has come back since.
+    bool RequestUnanswered() const { return m_requestUnanswered; }
     /// A socket exists and holds a descriptor.
     bool IsValid() const;
     /// Idle, with the socket closed.
@@ -113,6 +115,8 @@ private:
     /// Counts releases and initialisations, so that decoding stops when a handler did either.
     uint64_t m_generation = 0;
     bool m_logOffPending = false;
+    /// A request went out and no byte has come back since.
+    bool m_requestUnanswered = false;
     ConnectionListener* m_listener = nullptr;
     Connector m_connector;
 };

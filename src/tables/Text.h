@@ -43,6 +43,10 @@ enum class Text : int {
     ServerOpen = 614,
     /// The game server could not be reached, or the connection to it broke.
     ConnectionLost = 615,
+    /// The connection broke while a request waited for its answer.
+    ConnectionLostDuringRequest = 616,
+    /// A request waited for its answer as long as the busy overlay stands.
+    RequestUnanswered = 613,
     /// The first of the four lines of each page of the story.
     StoryPageOne = 620,
     StoryPageTwo = 624,

@@ -6,6 +6,8 @@
 #include "ui/Kit.h"
 #include "ui/ModalDialogView.h"
 #include "ui/SceneManger.h"
+#include "ui/TipUi.h"
+#include "ui/UISystem.h"
 
 #include <utility>
 
@@ -58,9 +60,16 @@ void DynamicLoading::initDynamicLoading()
 
 void DynamicLoading::linkServer(float)
 {
-    if (m_count > 0)
-        if (EventSystem* events = EventSystem::GetSingleton())
-            events->PushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    if (m_count <= 0)
+        return;
+    // The player learns why the overlay went, and that what was asked may not have happened. Not by the tip
+    // event: a screen waiting on the answer takes that for a refusal, and the answer may still come.
+    if (const UISystem* screens = UISystem::GetSingleton())
+        for (const auto& screen : screens->screens())
+            if (auto* tips = dynamic_cast<TipUi*>(screen.get()))
+                tips->showText(kit::text(static_cast<int>(Text::RequestUnanswered)));
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
 }
 
 void DynamicLoading::closeDynamicLoading()

@@ -156,6 +156,12 @@ void TipUi::OnCreate()
     setWindow(std::move(view));
 }
 
+void TipUi::showText(const std::string& text)
+{
+    m_params = {text};
+    UpData();
+}
+
 void TipUi::UpData()
 {
     if (m_params.empty())

@@ -53,6 +53,8 @@ public:
     void OnGameEvent(const tGameEventData* event) override;
     void OnCreate() override;
     void UpData() override;
+    /// Shows `text` as a tip without raising the tip event, which screens waiting on an answer take for a refusal.
+    void showText(const std::string& text);
 
 private:
     std::vector<std::string> m_params;

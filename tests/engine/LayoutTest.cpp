@@ -282,6 +282,49 @@ TEST_F(LayoutTest, ALayoutThatIsNotXmlIsNamedDamagedOnceWhereverItIsRead)
     EXPECT_EQ(damaged[0].file, "Cut.layout");
 }
 
+/// A layout of nodes nested `depth` deep, with `inner` inside the innermost.
+std::string nested(int depth, std::string_view inner = {})
+{
+    std::string text = "<layout>\n";
+    for (int level = 0; level < depth; ++level)
+        text += "<Node>\n";
+    text += inner;
+    for (int level = 0; level < depth; ++level)
+        text += "</Node>\n";
+    return text + "</layout>\n";
+}
+
+TEST_F(LayoutTest, NodesNestedPastTheBoundMakeTheLayoutDamagedIncludesCounted)
+{
+    // 64 deep reads, and so does 63 with an include of one more; 10,000 deep would run the reader out of stack.
+    m_folder.write("Deepest.layout", nested(64));
+    m_folder.write("One.layout", nested(1));
+    m_folder.write("Through.layout", nested(62, "<include file=\"One.layout\"/>\n"));
+    m_folder.write("Deeper.layout", nested(10000));
+    m_folder.write("Past.layout", nested(63, "<include file=\"One.layout\"/>\n"));
+    NodePtr deepest = Layout::read("Deepest.layout", m_library, m_files);
+    ASSERT_NE(deepest, nullptr);
+    int depth = 0;
+    for (const Node* node = deepest.get(); node; node = node->children().empty() ? nullptr : node->children()[0].get())
+        ++depth;
+    EXPECT_EQ(depth, 64);
+    EXPECT_NE(Layout::read("Through.layout", m_library, m_files), nullptr);
+    EXPECT_EQ(Layout::read("Deeper.layout", m_library, m_files), nullptr);
+    EXPECT_EQ(Layout::read("Past.layout", m_library, m_files), nullptr);
+    EXPECT_EQ(m_missing, 0);
+    std::vector<std::string> warnings;
+    std::copy_if(m_lines.begin(), m_lines.end(), std::back_inserter(warnings),
+                 [](const std::string& line) { return line.find("damaged") != std::string::npos; });
+    ASSERT_EQ(warnings.size(), 2U);
+    EXPECT_NE(warnings[0].find("Deeper.layout cannot be read: Deeper.layout:66: nodes nested more than 64 deep"),
+              std::string::npos)
+        << warnings[0];
+    // The layout asked for is the damaged one, though the node past the bound is in the file it includes.
+    EXPECT_NE(warnings[1].find("Past.layout cannot be read: One.layout:2: nodes nested more than 64 deep"),
+              std::string::npos)
+        << warnings[1];
+}
+
 TEST_F(LayoutTest, ARootOfAnotherClassThanAskedGivesNull)
 {
     EXPECT_EQ(Layout::read<PageView>("Bar.layout", m_library, m_files), nullptr);

@@ -20,12 +20,20 @@ for this runner and never reach the client:
                                 of "{N bytes}" is N letters that do not compress
     #! user ID                  every run of the client logs in as the store platform's user ID
     #! connection drop          (played in order) the game server's connections break; new ones go through
+    #! server swallows ID       the game server takes the first request of packet id ID and never answers it
+    #! outage                   (played in order) the game server's connections break, and both the game port and
+                                the update host refuse connections ...
+    #! outage over              ... until the client reaches this line
     #! own-server-row ID NAME STATE   the data folder's overrides/ holds a server table of its own: this journey's,
                                 with this row added
     #! rebuild                  before the run it stands in, the content is published anew (its manifest rewritten)
     #! damaged-file NAME HOW    before the run it stands in, the data folder's overrides/ holds the built NAME cut to
-                                half its length (HOW = cut) or bytes that are no text (HOW = garbage)
+                                half its length (HOW = cut), bytes that are no text (HOW = garbage), a whole PNG of
+                                60000 by 60000 pixels at one bit (HOW = huge), or a layout of nodes nested 10,000
+                                deep (HOW = nested)
     #! warns TEXT               the run it stands in prints exactly one warning line that holds TEXT
+    #! private-user-id          the run it stands in logs its diagnostics, and after it the data folder's user-id
+                                file can be read by its owner alone, and no line the run printed holds the id
     #! data-file PATH           after the run it stands in, the client's data folder holds PATH ...
     #! no-data-file PATH        ... or does not
     #! second-client USER       the lines up to "#! end second-client" are played, at the same time as the run they
@@ -47,11 +55,13 @@ import select
 import shutil
 import socket
 import string
+import struct
 import subprocess
 import sys
 import threading
 import time
 import zipfile
+import zlib
 
 # Starts of the server that may fail on a port held by something else before the journey gives up: a minute of
 # tries when each fails at once.
@@ -101,6 +111,32 @@ def free_port():
         return port
 
 
+def huge_picture(_built):
+    """A PNG that reads whole, of 60000 by 60000 grey pixels at one bit: some 440 KB that would decode to gigabytes."""
+    side = 60000
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer = zlib.compressobj(9)
+    row = bytes(1 + side // 8)
+    data = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def nested_layout(_built):
+    depth = 10000
+    return ("<layout>\n" + "<Node>\n" * depth + "</Node>\n" * depth + "</layout>\n").encode()
+
+
+# What "#! damaged-file NAME HOW" puts in place of the built file, by HOW.
+DAMAGES = {
+    "cut": lambda built: built[:len(built) // 2],
+    "garbage": lambda _built: bytes(random.randrange(128, 256) for _ in range(64)),
+    "huge": huge_picture,
+    "nested": nested_layout,
+}
+
+
 class Gate:
     """A port that refuses every connection until it is opened; then it passes each one to the target port."""
 
@@ -123,19 +159,33 @@ class Gate:
             except OSError:
                 pass
 
-    def open(self):
-        if self.listener:
-            return
-        self.listener = socket.socket()
-        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listener.bind((LOOPBACK, self.port))
-        self.listener.listen(16)
-        threading.Thread(target=self._accept, daemon=True).start()
+    def close(self):
+        """Refuses connections and breaks those passed so far, until opened again."""
+        with self.lock:
+            listener, self.listener = self.listener, None
+        if listener:
+            # Shut first: a close alone leaves the socket listening under the thread that waits in accept.
+            try:
+                listener.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            listener.close()
+        self.drop()
 
-    def _accept(self):
+    def open(self):
+        with self.lock:
+            if self.listener:
+                return
+            self.listener = socket.socket()
+            self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            self.listener.bind((LOOPBACK, self.port))
+            self.listener.listen(16)
+            threading.Thread(target=self._accept, args=(self.listener,), daemon=True).start()
+
+    def _accept(self, listener):
         while True:
             try:
-                client, _ = self.listener.accept()
+                client, _ = listener.accept()
             except OSError:
                 return
             threading.Thread(target=self._pass, args=(client,), daemon=True).start()
@@ -189,6 +239,8 @@ class Journey:
         self.signals = {}
         self.user = None
         self.game_gate = None
+        self.outage = False
+        self.swallow = None
         # The second client's lines by the run they play beside, and its user; None outside such a block.
         self.second = {}
         self.second_lines = None
@@ -201,6 +253,7 @@ class Journey:
         self.data_checks = {}
         self.damaged = {}
         self.warnings = {}
+        self.private_ids = set()
         # The processor seconds of each run of the (first) client, in order.
         self.client_seconds = []
 
@@ -273,14 +326,26 @@ class Journey:
             signal = f"signal-{len(self.signals) + 1}.png"
             self.signals[signal] = "connection drop"
             self.runs[-1].append(f"screenshot {signal}")
+        elif len(words) == 3 and words[:2] == ["server", "swallows"] and re.fullmatch(r"\d+", words[2]):
+            self.swallow = words[2]
+        elif words in (["outage"], ["outage", "over"]):
+            if words == ["outage", "over"] and not self.outage:
+                fail(f"{where}: 'outage over' without 'outage' before it")
+            self.game_gate = True
+            self.outage = True
+            signal = f"signal-{len(self.signals) + 1}.png"
+            self.signals[signal] = " ".join(words)
+            self.runs[-1].append(f"screenshot {signal}")
         elif len(words) >= 2 and words[0] == "update-file":
             self.update_files.append((len(self.runs), words[1], " ".join(words[2:])))
         elif len(words) >= 4 and words[0] == "update-package":
             self.update_files.append((len(self.runs), words[1], (words[2], " ".join(words[3:]))))
         elif len(words) == 4 and words[0] == "own-server-row":
             self.own_rows.append(words[1:])
-        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in ("cut", "garbage"):
+        elif len(words) == 3 and words[0] == "damaged-file" and words[2] in DAMAGES:
             self.damaged.setdefault(len(self.runs), []).append((words[1], words[2]))
+        elif words == ["private-user-id"]:
+            self.private_ids.add(len(self.runs))
         elif len(words) >= 2 and words[0] == "warns":
             self.warnings.setdefault(len(self.runs), []).append(" ".join(words[1:]))
         elif words == ["rebuild"]:
@@ -314,6 +379,7 @@ class Journey:
             self.server = subprocess.Popen(
                 [self.arguments.server, "--port", str(self.game_port), "--http-port", str(self.http_port),
                  "--data-dir", data, "--clock-ahead", str(self.clock_ahead[run])]
+                + (["--swallow-once", self.swallow] if self.swallow and first else [])
                 + (["--verbose"] if os.environ.get("ZELT_JOURNEY_VERBOSE") else []),
                 stdout=subprocess.PIPE, stderr=log, text=True,
                 preexec_fn=(lambda: os.nice(nice)) if nice else None)
@@ -337,10 +403,11 @@ class Journey:
         threading.Thread(target=self._drain, args=(self.server,), daemon=True).start()
         if not first:
             return
-        if self.update_gate:
+        if self.update_gate or self.outage:
             slow = self.update_gate == SLOW_UPDATES
+            down = self.update_gate is True
             self.update_gate = Gate(self.http_port, SLOW_UPDATES if slow else None)
-            if slow:
+            if not down:
                 self.update_gate.open()
         if self.game_gate:
             self.game_gate = Gate(self.game_port)
@@ -462,15 +529,29 @@ class Journey:
         for name, how in self.damaged.get(run, []):
             with open(os.path.join(self.arguments.content, name), "rb") as file:
                 built = file.read()
-            damaged = built[:len(built) // 2] if how == "cut" else bytes(random.randrange(128, 256) for _ in range(64))
             with open(os.path.join(own, name), "wb") as file:
-                file.write(damaged)
+                file.write(DAMAGES[how](built))
 
     def check_warnings(self, run, output):
         for text in self.warnings.get(run, []):
             lines = [line for line in output.splitlines() if "warning" in line and text in line]
             if len(lines) != 1:
                 fail(f"run {run} printed {len(lines)} warning lines holding {text!r}, not one")
+
+    def check_private_id(self, run, output):
+        path = os.path.join(self.client_data, "user-id")
+        if not os.path.exists(path):
+            fail(f"after run {run} the data folder holds no user-id")
+        mode = os.stat(path).st_mode & 0o777
+        if mode != 0o600:
+            fail(f"after run {run} the user-id file has mode {mode:o}, not 600")
+        with open(path, encoding="utf-8") as file:
+            user_id = file.read().strip()
+        if not output.strip():
+            fail(f"run {run} logged nothing")
+        leaked = [line for line in output.splitlines() if user_id in line]
+        if leaked:
+            fail(f"run {run} printed the user id: {leaked[0]}")
 
     def check_data(self, run):
         for wanted, path in self.data_checks.get(run, []):
@@ -504,6 +585,12 @@ class Journey:
                         self.update_gate.open()
                     elif what == "connection drop":
                         self.game_gate.drop()
+                    elif what == "outage":
+                        self.game_gate.close()
+                        self.update_gate.close()
+                    elif what == "outage over":
+                        self.game_gate.open()
+                        self.update_gate.open()
             time.sleep(0.01)
 
     def play(self):
@@ -533,7 +620,7 @@ class Journey:
                 command += ["--size", self.size]
             if self.user:
                 command += ["--user", self.user]
-            if os.environ.get("ZELT_JOURNEY_VERBOSE"):
+            if os.environ.get("ZELT_JOURNEY_VERBOSE") or index in self.private_ids:
                 command.append("--verbose")
             second = self.start_second(index)
             try:
@@ -556,6 +643,8 @@ class Journey:
                 fail(f"run {index} of the client ended with status {run.returncode}")
             self.check_data(index)
             self.check_warnings(index, run.stdout + run.stderr)
+            if index in self.private_ids:
+                self.check_private_id(index, run.stdout + run.stderr)
             self.finish_second(index, second)
 
     def run_client(self, command):

@@ -317,6 +317,7 @@ TEST_F(HandlersTest, ResultCodesShowTheirTextOrDriveAScreen)
 TEST_F(HandlersTest, ARecruitResultPlaysTheTenRevealOnlyWithTenHeroes)
 {
     logIn();
+    rig.flow.shown = {"HeroCardZhaoUI"};
     GCGameResultPacket ten;
     ten.m_resultId = 85;
     ten.m_heroIds.fill(5);
@@ -384,6 +385,60 @@ TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
     ASSERT_NE(rig.pool.GetSelectPlayer(), nullptr);
     EXPECT_EQ(rig.pool.GetSelectPlayer()->GetGuid(), FIRST_OTHER + 1);
     EXPECT_EQ(objects().getSelf()->getHero(2, EM_HERO_CONTAINER_ROSTER), hero) << "the own roster stays";
+}
+
+TEST_F(HandlersTest, NewPiecesReopenTheHeroDetailOnlyWhileAScreenWherePiecesChangeIsShown)
+{
+    logIn();
+    auto own = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {2});
+    ASSERT_EQ(run(own), 1);
+    constexpr uint64_t AXE = 0x900000007;
+    const std::vector<GAME_EVENT_ID> reopened{GAME_EVENT_EQUIP_INFO_CLOSE, GAME_EVENT_HEROINFO_CLOSE,
+                                              GAME_EVENT_HEROINFO_SHOW};
+    struct Case {
+        const char* shown;
+        bool reopens;
+    };
+    for (const Case c : {Case{"", false}, Case{"MainPageUI", false}, Case{"HeroInfoUI", true},
+                         Case{"EquipmenToInfoUI", true}, Case{"EquipmentAdronUI", true}}) {
+        SCOPED_TRACE(c.shown);
+        rig.flow.shown = {c.shown};
+        rig.log.ids();
+        GCHeroDetailAttrPacket wear;
+        wear.m_guid = X_GUID(SELF + 0x1002);
+        wear.m_mask.setBit(20);
+        wear.m_equipment[0] = X_GUID(AXE);
+        ASSERT_EQ(run(wear), 1);
+        const auto seen = rig.log.ids();
+        EXPECT_EQ(std::ranges::search(seen, reopened).empty(), !c.reopens);
+        EXPECT_EQ(has(seen, GAME_EVENT_HEROINFO_SHOW), c.reopens);
+    }
+}
+
+TEST_F(HandlersTest, ARecruitIsRevealedOnlyWhileTheScreenItWasMadeFromIsShown)
+{
+    logIn();
+    auto own = heroList(SELF, EM_HERO_CONTAINER_ROSTER, {2});
+    ASSERT_EQ(run(own), 1);
+    struct Case {
+        const char* shown;
+        bool reveals;
+    };
+    for (const auto [shown, reveals] :
+         {Case{"", false}, Case{"MainPageUI", false}, Case{"HeroCardZhaoUI", true}, Case{"SecretStoreUI", true}}) {
+        SCOPED_TRACE(shown);
+        rig.flow.shown = {shown};
+        rig.pool.SetZhaomu(false);
+        rig.pool.SetZmindex(2);
+        rig.log.ids();
+        GCGameResultPacket recruited;
+        recruited.m_resultId = 85;
+        recruited.m_param = 5;
+        ASSERT_EQ(run(recruited), 1);
+        EXPECT_EQ(has(rig.log.ids(), GAME_EVENT_HEROINFO_SHOW), reveals);
+        EXPECT_EQ(rig.pool.GetZhaomu(), reveals);
+        EXPECT_EQ(rig.pool.GetZmindex(), 0) << "a ten-recruit's kind is spent either way";
+    }
 }
 
 TEST_F(HandlersTest, ADecompositionRewardsCommonItemsAndTheNextRosterStartsEmpty)

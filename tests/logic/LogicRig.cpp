@@ -120,7 +120,7 @@ void LogicRig::OnConnectServerDone(bool connected)
     network.SendPacket(request);
 }
 
-void LogicRig::OnConnectionLost()
+void LogicRig::OnConnectionLost(bool)
 {
     ++logOffs;
     logOff();

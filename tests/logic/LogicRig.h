@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ struct FakeFlow : GameFlow {
     void enterRunState(RunState state) override { states.push_back(state); }
     void playIntroMusic() override { ++introMusic; }
     void playMarquee() override { ++marquees; }
+    bool isScreenShown(std::string_view className) const override { return shown.contains(std::string(className)); }
 
     std::vector<RunState> states;
+    /// The screens the game shows, by class.
+    std::set<std::string> shown;
     int introMusic = 0;
     int marquees = 0;
 };
@@ -68,7 +72,7 @@ public:
     void logOff();
 
     void OnConnectServerDone(bool connected) override;
-    void OnConnectionLost() override;
+    void OnConnectionLost(bool requestUnanswered) override;
 
     TempFolder folder;
     Files files;

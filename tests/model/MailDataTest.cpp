@@ -73,26 +73,29 @@ TEST_F(MailDataTest, KeepsItsOwnCopyOfTheBox)
     EXPECT_EQ(mails.getMail(0)->m_title.view(), "Hello");
 }
 
-TEST_F(MailDataTest, OpeningAsksTheServerOnceAndCountsOnlyWhatItOpened)
+TEST_F(MailDataTest, OpeningAsksTheServerAndTheMailIsReadOnlyOnceItsBoxSaysSo)
 {
     const MailBoxData received = box({mail(8, 0, 1), mail(9, 1, 1)});
     mails.setServerData(&received);
     Message* unread = mails.getMail()[0];
     Message* opened = mails.getMail()[1];
 
-    requests.readSucceeds = false;
-    unread->Read(true);
-    EXPECT_FALSE(unread->isOpened());
-    EXPECT_EQ(mails.getUnreadNum(), 1);
-
-    requests.readSucceeds = true;
-    unread->Read(true);
+    // Sent or not, and however often, an unanswered read leaves the mail and its gifts unread.
+    for (const bool succeeds : {false, true, true}) {
+        requests.readSucceeds = succeeds;
+        unread->Read(true);
+        EXPECT_FALSE(unread->isOpened());
+        EXPECT_EQ(mails.getUnreadNum(), 1);
+        EXPECT_TRUE(mails.getNotifyMail());
+    }
     opened->Read(true);
-    unread->Read(true);
-    EXPECT_TRUE(unread->isOpened());
+    EXPECT_EQ(requests.sent, (std::vector<std::string>{"read 8", "read 8", "read 8"}));
+
+    const MailBoxData answered = box({mail(8, 1, 1), mail(9, 1, 1)});
+    mails.setServerData(&answered);
+    EXPECT_TRUE(mails.getMail()[0]->isOpened());
     EXPECT_EQ(mails.getUnreadNum(), 0);
     EXPECT_FALSE(mails.getNotifyMail());
-    EXPECT_EQ(requests.sent, (std::vector<std::string>{"read 8", "read 8"}));
 }
 
 TEST_F(MailDataTest, OpeningAllSendsNothing)

@@ -34,9 +34,10 @@ struct Game : ConnectionListener {
         network.DisconnectServer();
     }
 
-    void OnConnectionLost() override
+    void OnConnectionLost(bool requestUnanswered) override
     {
         ++logOffs;
+        unanswered.push_back(requestUnanswered);
         network.Release();
         network.Initial();
     }
@@ -44,6 +45,8 @@ struct Game : ConnectionListener {
     NetworkSystem& network;
     std::vector<bool> results;
     int logOffs = 0;
+    /// What each log-off said of the last request.
+    std::vector<bool> unanswered;
 };
 
 /// Holds a connect thread back until the test lets it go.
@@ -348,6 +351,40 @@ TEST_F(Network, ALostConnectionLogsOffOnceFromTheTick)
         EXPECT_EQ(game.logOffs, 1);
         EXPECT_TRUE(received.empty());
         EXPECT_EQ(network.GetNetworkState(), NetworkSystem::NET_IDLE);
+    }
+}
+
+TEST_F(Network, ALostConnectionSaysWhetherARequestWasLeftUnanswered)
+{
+    struct Case {
+        const char* name;
+        bool request;
+        bool answered;
+        bool unanswered;
+    };
+    const Case cases[] = {
+        {"request, then the cut", true, false, true},
+        {"request answered, then the cut", true, true, false},
+        {"heartbeat only, then the cut", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.results.clear();
+        game.unanswered.clear();
+        game.logOffs = 0;
+        connect();
+        Bulk bulk;
+        Heartbeat heartbeat;
+        EXPECT_TRUE(c.request ? network.SendPacket(bulk) : network.SendPacket(heartbeat));
+        tick();
+        if (c.answered) {
+            serve(missionList(1));
+            tickUntil([&] { return !network.RequestUnanswered(); });
+        }
+        test::takeFrom(peer, static_cast<size_t>(peer.Available()));
+        peer.SocketClose();
+        tickUntil([&] { return game.logOffs > 0; });
+        EXPECT_EQ(game.unanswered, std::vector<bool>{c.unanswered});
     }
 }
 

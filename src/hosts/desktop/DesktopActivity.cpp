@@ -2,7 +2,9 @@
 
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -25,6 +27,24 @@ std::string readFile(const fs::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+/// Writes a file that only its owner may read, from its first byte on.
+bool writePrivateFile(const fs::path& path, const std::string& text)
+{
+    const fs::path temporary = path.string() + ".new";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (written && closed)
+        fs::rename(temporary, path, error);
+    else
+        ::unlink(temporary.c_str());
+    return written && closed && !error;
 }
 
 bool writeFile(const fs::path& path, const std::string& text)
@@ -127,27 +147,34 @@ bool DesktopActivity::setupAPK(const std::string& path)
     return true;
 }
 
-bool DesktopActivity::buyGold(int amount, const std::string& product, const std::string& userId, int zone, int billNo,
-                              int chargeId)
+bool DesktopActivity::buyGold(int amount, const std::string& product, const std::string& /*userId*/, int zone,
+                              int billNo, int chargeId)
 {
-    log::debug("purchase of {} ({}) for {} on server {}, bill {}, offer {}: desktop purchases are only logged", amount,
-               product, userId, zone, billNo, chargeId);
+    // The user id stays out of the log: it is the player's credential.
+    log::debug("purchase of {} ({}) on server {}, bill {}, offer {}: desktop purchases are only logged", amount,
+               product, zone, billNo, chargeId);
     return true;
 }
 
 std::string DesktopActivity::userId(const fs::path& dataDir, const std::string& wanted)
 {
+    // The user id is all the game server asks of a player: the folder made for it, and the file, are the
+    // player's alone. A folder the player made keeps what the player gave it.
     const fs::path file = dataDir / "user-id";
     std::error_code error;
-    fs::create_directories(dataDir, error);
+    if (fs::create_directories(dataDir, error))
+        fs::permissions(dataDir, fs::perms::owner_all, fs::perm_options::replace, error);
     if (!wanted.empty())
         return wanted;
     std::string kept = readFile(file);
-    if (!kept.empty())
+    if (!kept.empty()) {
+        // As an earlier version may have left it.
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
         return kept;
+    }
     std::random_device device;
     kept = fmt::format("player-{:08x}{:08x}", device(), device());
-    writeFile(file, kept);
+    writePrivateFile(file, kept);
     return kept;
 }
 

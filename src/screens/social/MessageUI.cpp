@@ -411,10 +411,9 @@ void MessageUIView::onButtonAll(Node*)
         return;
     const auto& rows = currentList();
     const bool unread = std::ranges::any_of(rows, [](const Message* mail) { return !mail->isOpened(); });
-    // Marked read here only once the server was asked: a request that could not go leaves the attachments.
-    if (unread && SendLogicPacket::OpenMailAll(categoryOf(m_tabs.current())))
-        for (Message* mail : rows)
-            mail->Read(false);
+    // The mails turn read when the server's mail box says so: a request it never answers leaves the attachments.
+    if (unread)
+        SendLogicPacket::OpenMailAll(categoryOf(m_tabs.current()));
     onDataUpdate(true);
 }
 

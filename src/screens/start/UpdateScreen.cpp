@@ -9,10 +9,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zelt {
 namespace {
 
 constexpr const char* POLL = "updateRES";
+constexpr const char* RETRY = "retryUpdate";
 constexpr float POLL_INTERVAL = 1.0f;
 constexpr float MESSAGE_Y = 0.19f;
 constexpr float BAR_Y = 0.13f;
@@ -143,10 +146,31 @@ void UpdataView::handleError(int code)
     }
 }
 
+float UpdataView::networkRetryWait(int failures)
+{
+    // A second, then twice as long each time, up to half a minute.
+    float wait = 1;
+    for (int failure = 1; failure < failures && wait < LONGEST_RETRY_WAIT; ++failure)
+        wait *= 2;
+    return std::min(wait, LONGEST_RETRY_WAIT);
+}
+
 void UpdataView::failed(int& count, int textId, int tag)
 {
     ++count;
     stopPolling();
+    if (count <= SILENT_RETRIES && tag == NETWORK_DIALOG) {
+        // A server that is away for a moment is given time to come back: no poll runs until the retry.
+        std::weak_ptr<Node> self = shared_from_this();
+        scheduleOnce(
+            RETRY,
+            [self](float) {
+                if (const NodePtr view = self.lock())
+                    static_cast<UpdataView*>(view.get())->retry(NETWORK_DIALOG);
+            },
+            networkRetryWait(count));
+        return;
+    }
     if (count <= SILENT_RETRIES) {
         retry(tag);
         return;
@@ -177,6 +201,7 @@ void UpdataView::dialogDidClick(int, ModalDialogView* dialog)
         return;
     if (dialog->tag() == NETWORK_DIALOG) {
         m_networkErrors = 0;
+        unschedule(RETRY);
         retry(NETWORK_DIALOG);
     } else if (dialog->tag() == UNPACK_DIALOG) {
         m_unpackErrors = 0;

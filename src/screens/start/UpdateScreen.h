@@ -9,7 +9,7 @@ namespace zelt {
 
 /// The screen that stands while the client copies its first-run files, or downloads and unpacks an update. It
 /// starts the work the logo's decision found, shows the checker's progress every second, retries failures nine
-/// times by itself, then asks the player.
+/// times by itself (a network failure after a wait that grows), then asks the player.
 class UpdataView : public BaseView, public ModalDialogDelegate {
 public:
     /// Failures of one kind retried silently before the player is asked.
@@ -17,6 +17,11 @@ public:
     /// The tags of the two error dialogs.
     static constexpr int NETWORK_DIALOG = 1;
     static constexpr int UNPACK_DIALOG = 2;
+    /// The longest wait, in seconds, before a network failure is retried.
+    static constexpr float LONGEST_RETRY_WAIT = 30;
+
+    /// Seconds before the silent retry of the `failures`-th network failure in a row: 1, 2, 4, 8, 16, then 30.
+    static float networkRetryWait(int failures);
 
     static std::shared_ptr<UpdataView> create();
     bool init();

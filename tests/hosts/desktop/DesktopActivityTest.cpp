@@ -101,5 +101,22 @@ TEST_F(DesktopFixture, TheUserIdIsMadeOnceAndAGivenOneLastsOneRun)
     EXPECT_NE(DesktopActivity::userId(other.path(), ""), made);
 }
 
+TEST_F(DesktopFixture, TheUserIdAndAFolderMadeForItAreTheOwnersAlone)
+{
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const std::string made = DesktopActivity::userId(data, "");
+    EXPECT_EQ(mode(data), fs::perms::owner_all);
+    EXPECT_EQ(mode(data / "user-id"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A file an earlier version left readable is closed when it is read; a folder the player made keeps its mode.
+    testing::TempFolder own;
+    fs::permissions(own.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    std::ofstream(own.path() / "user-id") << "player-old";
+    fs::permissions(own.path() / "user-id", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_EQ(DesktopActivity::userId(own.path(), ""), "player-old");
+    EXPECT_EQ(mode(own.path() / "user-id"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(own.path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 } // namespace
 } // namespace zelt

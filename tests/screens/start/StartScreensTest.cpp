@@ -117,7 +117,7 @@ TEST_F(UpdateScreenTest, NineFailuresAreRetriedSilentlyAndTheTenthAsksOnceUntilC
     for (int failure = 1; failure <= UpdataView::SILENT_RETRIES; ++failure) {
         update.handleError(ResourceCheck::NETWORK_ERROR);
         EXPECT_FALSE(update.openDialog()) << failure;
-        EXPECT_TRUE(update.isScheduled("updateRES")) << failure;
+        EXPECT_TRUE(update.isScheduled("retryUpdate")) << failure;
     }
     update.handleError(ResourceCheck::NETWORK_ERROR);
     ModalDialogView* dialog = update.openDialog();
@@ -137,9 +137,33 @@ TEST_F(UpdateScreenTest, NineFailuresAreRetriedSilentlyAndTheTenthAsksOnceUntilC
     EXPECT_FALSE(update.openDialog());
     EXPECT_EQ(update.networkErrors(), 0);
     EXPECT_TRUE(update.isScheduled("updateRES"));
+    EXPECT_FALSE(update.isScheduled("retryUpdate"));
     for (int failure = 1; failure <= UpdataView::SILENT_RETRIES; ++failure)
         update.handleError(ResourceCheck::NETWORK_ERROR);
     EXPECT_FALSE(update.openDialog());
+}
+
+TEST_F(UpdateScreenTest, ANetworkRetryWaitsASecondThenLongerEachTimeWithNoPollMeanwhile)
+{
+    UpdataView& update = view();
+    const float waits[UpdataView::SILENT_RETRIES] = {1, 2, 4, 8, 16, 30, 30, 30, 30};
+    for (int failure = 1; failure <= UpdataView::SILENT_RETRIES; ++failure) {
+        SCOPED_TRACE(failure);
+        const float wait = waits[failure - 1];
+        EXPECT_EQ(UpdataView::networkRetryWait(failure), wait);
+        update.handleError(ResourceCheck::NETWORK_ERROR);
+        EXPECT_FALSE(update.isScheduled("updateRES"));
+        seconds(wait - 0.25f);
+        EXPECT_FALSE(update.isScheduled("updateRES"));
+        EXPECT_TRUE(update.isScheduled("retryUpdate"));
+        seconds(0.5f);
+        EXPECT_TRUE(update.isScheduled("updateRES"));
+        EXPECT_FALSE(update.isScheduled("retryUpdate"));
+    }
+    // An unpack failure is retried at once.
+    update.handleError(ResourceCheck::UNPACK_FAILED);
+    EXPECT_TRUE(update.isScheduled("updateRES"));
+    EXPECT_FALSE(update.isScheduled("retryUpdate"));
 }
 
 TEST_F(UpdateScreenTest, EachKindOfFailureCountsAloneAndAFileThatCannotBeCreatedCountsAsAnUnpackFailure)
