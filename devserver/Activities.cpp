@@ -59,13 +59,36 @@ void tellEventJewels(GameSession& session, const Role& role)
     session.send(attributes);
 }
 
-void tellAchievementList(GameSession& session, const Role& role, int32_t stamp)
+/// Each award's state, as the list tells them.
+std::vector<AchieveData> awardStates(GameSession& session, const Role& role, int32_t stamp)
+{
+    std::vector<AchieveData> states;
+    for (const AchieveTable row : session.world().tables.rows<AchieveTable>())
+        states.push_back(stateOf(row, role, session.world().tables, stamp));
+    return states;
+}
+
+std::vector<std::pair<int32_t, int32_t>> statusesOf(const std::vector<AchieveData>& states)
+{
+    std::vector<std::pair<int32_t, int32_t>> statuses;
+    for (const AchieveData& state : states)
+        statuses.emplace_back(state.m_id, state.m_status);
+    return statuses;
+}
+
+void sendAchievementList(GameSession& session, const std::vector<AchieveData>& states)
 {
     GCRetAchievementPacket list;
-    for (const AchieveTable row : session.world().tables.rows<AchieveTable>())
-        if (!list.m_achievements.add(stateOf(row, role, session.world().tables, stamp)))
+    for (const AchieveData& state : states)
+        if (!list.m_achievements.add(state))
             break;
     session.send(list);
+    session.toldAwards() = statusesOf(states);
+}
+
+void tellAchievementList(GameSession& session, const Role& role, int32_t stamp)
+{
+    sendAchievementList(session, awardStates(session, role, stamp));
 }
 
 /// What an award gives, as the stage update carries it.
@@ -228,6 +251,16 @@ void eatCheese(GameSession& session, Role& role, CGEatCheesePacket& request)
 }
 
 } // namespace
+
+void tellChangedAwards(GameSession& session)
+{
+    const Role* role = session.playing();
+    if (!role || !session.toldAwards())
+        return;
+    std::vector<AchieveData> states = awardStates(session, *role, todayOf(session).stamp);
+    if (statusesOf(states) != *session.toldAwards())
+        sendAchievementList(session, states);
+}
 
 void noteLevelReached(GameSession& session, const Role& role)
 {

@@ -162,11 +162,8 @@ void claimEscort(GameSession& session, Role& role, CGReceiveEscortRewardPacket&)
 }
 
 /// The rivals on the road, strongest last; each is always on an escort of its level's worth.
-void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
+void tellPlunders(GameSession& session, const Role& role)
 {
-    startPeriod(role.m_adventure, nowOf(session));
-    if (!session.save())
-        return;
     GCRequestEscortListPacket list;
     list.m_plunderCount = role.m_adventure.m_plundersLeft;
     for (const Rival& rival : rivalsOf(session.world(), role.m_guid)) {
@@ -187,6 +184,14 @@ void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
         list.m_members.add(member);
     }
     session.send(list);
+}
+
+void listPlunders(GameSession& session, Role& role, CGRequestEscortListPacket&)
+{
+    startPeriod(role.m_adventure, nowOf(session));
+    if (!session.save())
+        return;
+    tellPlunders(session, role);
 }
 
 void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
@@ -214,6 +219,8 @@ void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
     session.send(*record);
     using namespace AttributeBit;
     tellAttributes(session, {GOLD, PLUNDER_COUNT});
+    // The plunder page counts the plunders left by its list, which the page shows again after the fight.
+    tellPlunders(session, role);
 }
 
 } // namespace

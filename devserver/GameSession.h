@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zelt::devserver {
 
@@ -63,6 +65,8 @@ public:
     int16_t& toldLevel() { return m_toldLevel; }
     /// The number of the last announcement the client was sent.
     uint64_t& seenAnnouncement() { return m_seenAnnouncement; }
+    /// The award states the client was last sent, by achievement id; nothing before it first asked for them.
+    std::optional<std::vector<std::pair<int32_t, int32_t>>>& toldAwards() { return m_toldAwards; }
 
 private:
     void sendResult(int32_t textId, int32_t param);
@@ -81,8 +85,13 @@ private:
     std::optional<Role> m_kept; // as last read from or written to the store
     int16_t m_toldLevel = 0;
     uint64_t m_seenAnnouncement = 0;
+    std::optional<std::vector<std::pair<int32_t, int32_t>>> m_toldAwards;
     std::shared_ptr<SessionBus::Inbox> m_inbox;
 };
+
+/// Sends the award list again when a request changed what may be claimed (a spend, a level, a new day), so that an
+/// award shows as claimable as soon as it is; nothing when the states stand as the client was last told.
+void tellChangedAwards(GameSession& session);
 
 template <class Request>
 void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> answer)
@@ -93,6 +102,7 @@ void GameRequests::onPlaying(std::function<void(GameSession&, Role&, Request&)> 
         const std::lock_guard lock(session.world().changing);
         session.reload();
         answer(session, *session.role(), request);
+        tellChangedAwards(session);
         return true;
     });
 }

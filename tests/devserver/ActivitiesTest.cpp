@@ -10,6 +10,7 @@
 #include "protocol/packets/Item.h"
 #include "protocol/packets/Vip.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 
@@ -23,9 +24,12 @@ constexpr int32_t WOOD_GOOD = 12051005; // sold by the wood shop alone
 constexpr int32_t GIFT_BAG = 3001;      // needs VIP 1
 constexpr int32_t GIFT_BAG_PRICE = 50;
 constexpr int32_t CHEESE_POINTS = 30;
+constexpr int32_t SPENDING_AWARD = 8001;
+constexpr int32_t SPENDING_TARGET = 10; // more than one key's price, less than two
 constexpr int SECONDS_A_DAY = 86400;
 
-/// The world of the fixture, with the activities' tables: two days of sign-in, a gift bag, a daily award, two feasts
+/// The world of the fixture, with the activities' tables: two days of sign-in, a gift bag, a daily award, an award for
+/// jewels spent, two feasts
 /// (the first open at the hour the test runs, the second on no day), the item shop, one wood-shop good and the key
 /// chests' contents.
 class Activities : public GameWorldFixture {
@@ -36,18 +40,22 @@ protected:
         // The veteran's bag holds the first eight common items, the keys not among them.
         // id, name, icon, group, -, -, type, target, other target, gold, item ids, item counts, counter, text,
         // start, end, jewels, -, price, full price
-        writeTable(
-            "Achieve.tab", 23, {1, 2, 10, 11, 13, 20, 21, 22},
-            {{{0, "1"}, {7, "1"}, {9, "100"}, {10, "12000001"}, {11, "2"}, {12, "1"}},
-             {{0, "2"}, {7, "2"}, {9, "200"}, {10, "-1"}, {11, "-1"}, {12, "1"}},
-             {{0, std::to_string(GIFT_BAG)},
-              {6, "1"},
-              {10, "12000001"},
-              {11, "3"},
-              {12, "10"},
-              {18, std::to_string(GIFT_BAG_PRICE)}},
-             {{0, "6001"}, {6, "1"}, {9, "10"}, {10, "-1"}, {11, "-1"}, {12, "9"}},
-             {{0, "7001"}, {7, "1"}, {12, "1"}, {10, "-1"}, {11, "-1"}, {14, "2020010100"}, {15, "2021010100"}}});
+        writeTable("Achieve.tab", 23, {1, 2, 10, 11, 13, 20, 21, 22},
+                   {{{0, "1"}, {7, "1"}, {9, "100"}, {10, "12000001"}, {11, "2"}, {12, "1"}},
+                    {{0, "2"}, {7, "2"}, {9, "200"}, {10, "-1"}, {11, "-1"}, {12, "1"}},
+                    {{0, std::to_string(GIFT_BAG)},
+                     {6, "1"},
+                     {10, "12000001"},
+                     {11, "3"},
+                     {12, "10"},
+                     {18, std::to_string(GIFT_BAG_PRICE)}},
+                    {{0, "6001"}, {6, "1"}, {9, "10"}, {10, "-1"}, {11, "-1"}, {12, "9"}},
+                    {{0, "7001"}, {7, "1"}, {12, "1"}, {10, "-1"}, {11, "-1"}, {14, "2020010100"}, {15, "2021010100"}},
+                    {{0, std::to_string(SPENDING_AWARD)},
+                     {7, std::to_string(SPENDING_TARGET)},
+                     {12, "5"},
+                     {10, "-1"},
+                     {11, "-1"}}});
         // The first feast opens at the start of this hour of the game's day, which runs eight hours ahead of UTC.
         const std::time_t now = std::time(nullptr);
         std::tm utc{};
@@ -262,6 +270,47 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
     buy.m_shopId = 2;
     newcomer->send(buy);
     EXPECT_EQ(refusal(*newcomer), ResultText::NOT_SOLD_HERE);
+}
+
+TEST_F(Activities, AnAwardThatASpendReachesIsToldClaimableAtOnceAndOnlyWhenItsStateChanges)
+{
+    auto client = loggedIn("veteran");
+    EXPECT_EQ(achievements(*client)[SPENDING_AWARD].m_status, activity_rules::NOT_REACHED);
+    CGBuyShopItemPacket buy;
+    buy.m_shopId = 1;
+    buy.m_itemId = SILVER_KEY;
+    buy.m_itemCount = 1;
+    client->send(buy);
+    ASSERT_TRUE(client->take<GCNewItemListPacket>());
+    const auto first = client->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_costStone, KEY_PRICE);
+    EXPECT_GE(stoneOf(*client), 0) << "short of the target, no list follows the buy";
+
+    client->send(buy);
+    ASSERT_TRUE(client->take<GCNewItemListPacket>());
+    EXPECT_EQ(client->take<GCRetHumanDetailAttrPacket>()->m_costStone, 2 * KEY_PRICE);
+    const auto reached = client->take<GCRetAchievementPacket>();
+    ASSERT_TRUE(reached) << "the list follows the buy that reaches the target";
+    const auto award = std::ranges::find(reached->m_achievements, SPENDING_AWARD, &AchieveData::m_id);
+    ASSERT_NE(award, reached->m_achievements.end());
+    EXPECT_EQ(award->m_status, activity_rules::CLAIMABLE);
+
+    CGGetAchievementAwardPacket claim;
+    claim.m_achieveId = SPENDING_AWARD;
+    claim.m_dataType = 3;
+    client->send(claim);
+    const auto claimed = client->take<GCRetAchievementPacket>();
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(std::ranges::find(claimed->m_achievements, SPENDING_AWARD, &AchieveData::m_id)->m_status,
+              activity_rules::CLAIMED);
+    EXPECT_TRUE(client->take<GCRetHumanDetailAttrPacket>());
+    EXPECT_TRUE(client->take<GCRetHumanDetailAttrPacket>());
+    EXPECT_TRUE(client->take<GCUpdateCopyScenePacket>());
+    client->send(buy);
+    ASSERT_TRUE(client->take<GCNewItemListPacket>());
+    EXPECT_TRUE(client->take<GCRetHumanDetailAttrPacket>());
+    EXPECT_GE(stoneOf(*client), 0) << "a claimed award stays claimed, and no list follows";
 }
 
 TEST_F(Activities, OneBuyRequestReachesTheStoreOrTheWoodShopByItsShop)

@@ -152,6 +152,10 @@ TEST_F(Adventures, APlunderWinsWhatItsRowInTheListSaysAndNoMore)
     const auto attributes = veteran->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->m_gold, gold + (fight->m_fight.m_result == 1 ? target.m_plunderMoney : 0));
+    EXPECT_EQ(attributes->m_plunderCount, list->m_plunderCount - 1);
+    const auto after = veteran->take<GCRequestEscortListPacket>();
+    ASSERT_TRUE(after) << "the plunder page, shown again after the fight, counts by a new list";
+    EXPECT_EQ(after->m_plunderCount, list->m_plunderCount - 1);
 }
 
 TEST_F(Adventures, TheTreeGrowsForWoodAndTheWoodShopSellsForWoodAtItsPrice)

@@ -541,8 +541,11 @@ void CollectionToActivitiesUIView::GetRewardsBtn(TableViewCell& cell, const Achi
     SpritePtr image = activity::pictureAt(caption, at, 0.9f * s);
     if (!image)
         image = activity::pictureAt("QV_achieve_past.png", at, 0.8f * s);
-    if (image)
-        cell.addChild(image, 6);
+    if (!image)
+        return;
+    if (row.getStatus() == Achieve::STATUS_CLAIMED)
+        image->setName("claimed-" + std::to_string(row.getId()));
+    cell.addChild(image, 6);
 }
 
 void CollectionToActivitiesUIView::addActivity(TableViewCell& cell, const Achieve& row, Vec2 c, bool withProgress)
