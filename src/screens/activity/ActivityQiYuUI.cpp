@@ -203,7 +203,9 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
     const bool open = static_cast<int>(index) < LAST_BADGE_ROW + 1 && playerLevel() >= level;
     const float above = b.y + 0.5f * button.item->contentSize().height * m_scale + 0.012f * h;
     row::text(cell, kit::text(UnlockLevelCaption), {b.x - 30, above}, 0.5f, kit::IVORY, LEVEL_FONT);
-    row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT);
+    if (const auto number =
+            row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT))
+        number->setName("adventure-level-" + std::to_string(value));
 
     const int i = static_cast<int>(index);
     if (i >= FIRST_BADGE_ROW && i <= LAST_BADGE_ROW) {

@@ -23,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace zelt {
 namespace {
@@ -227,6 +230,49 @@ TEST_F(HeroScreensTest, LevelUpPreviewsStopsAtTheCapAndHoldsThePicksWhileTheRequ
     EXPECT_FALSE(view->pending());
     EXPECT_TRUE(view->picks().empty());
     EXPECT_EQ(view->previewLevel(), 36);
+}
+
+TEST_F(HeroScreensTest, TheLevelUpHeroLineKeepsItsWordsApart)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.raise(GAME_EVENT_HEROUPGRADE_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroUpgradeUIView>("HeroUpgradeUI");
+    ASSERT_NE(view, nullptr);
+
+    // The line under the name: level, level cap, the power caption and the power, each clear of the next.
+    const auto box = [](const Node& node) {
+        const Vec2 a = node.convertToWorldSpace({0, 0});
+        const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    std::vector<Rect> line;
+    float lineY = -1;
+    const auto find = [&](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get());
+                label && label->isVisible() && !label->string().empty()) {
+                if (label->string().starts_with("Level cap"))
+                    lineY = box(*label).center().y;
+            }
+            self(self, *child);
+        }
+    };
+    find(find, *view);
+    ASSERT_GE(lineY, 0) << "the level cap is shown";
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get());
+                label && label->isVisible() && !label->string().empty() && std::abs(box(*label).center().y - lineY) < 4)
+                line.push_back(box(*label));
+            self(self, *child);
+        }
+    };
+    gather(gather, *view);
+    ASSERT_EQ(line.size(), 4u);
+    std::ranges::sort(line, {}, &Rect::minX);
+    for (size_t k = 1; k < line.size(); ++k)
+        EXPECT_GE(line[k].minX() - line[k - 1].maxX(), 12.0f) << "between words " << k << " and " << k + 1;
 }
 
 TEST_F(HeroScreensTest, ARefusedTrainingClosesItsResultAndClearsTheFlag)
