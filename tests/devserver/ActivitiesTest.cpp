@@ -28,6 +28,16 @@ constexpr int32_t SPENDING_AWARD = 8001;
 constexpr int32_t SPENDING_TARGET = 10; // more than one key's price, less than two
 constexpr int SECONDS_A_DAY = 86400;
 
+/// A buy of `count` silver keys at the item shop.
+CGBuyShopItemPacket silverKeys(int32_t count)
+{
+    CGBuyShopItemPacket buy;
+    buy.m_shopId = 1;
+    buy.m_itemId = SILVER_KEY;
+    buy.m_itemCount = count;
+    return buy;
+}
+
 /// The world of the fixture, with the activities' tables: two days of sign-in, a gift bag, a daily award, an award for
 /// jewels spent, two feasts
 /// (the first open at the hour the test runs, the second on no day), the item shop, one wood-shop good and the key
@@ -232,10 +242,7 @@ TEST_F(Activities, KeysAreBoughtAndChestsOpenWithKeysOrForJewelsTenUnitsAtMost)
 {
     auto client = loggedIn("veteran");
     const int32_t stone = stoneOf(*client);
-    CGBuyShopItemPacket buy;
-    buy.m_shopId = 1;
-    buy.m_itemId = SILVER_KEY;
-    buy.m_itemCount = 5;
+    CGBuyShopItemPacket buy = silverKeys(5);
     client->send(buy);
     ASSERT_TRUE(client->take<GCNewItemListPacket>());
     const auto bought = client->take<GCRetHumanDetailAttrPacket>();
@@ -276,10 +283,7 @@ TEST_F(Activities, AnAwardThatASpendReachesIsToldClaimableAtOnceAndOnlyWhenItsSt
 {
     auto client = loggedIn("veteran");
     EXPECT_EQ(achievements(*client)[SPENDING_AWARD].m_status, activity_rules::NOT_REACHED);
-    CGBuyShopItemPacket buy;
-    buy.m_shopId = 1;
-    buy.m_itemId = SILVER_KEY;
-    buy.m_itemCount = 1;
+    CGBuyShopItemPacket buy = silverKeys(1);
     client->send(buy);
     ASSERT_TRUE(client->take<GCNewItemListPacket>());
     const auto first = client->take<GCRetHumanDetailAttrPacket>();

@@ -9,6 +9,7 @@
 #include "protocol/packets/Login.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zelt::devserver {
 namespace {
@@ -45,6 +46,18 @@ protected:
         startServer();
     }
 };
+
+/// The first hero of the client's roster, asked for as the game does; nothing when the roster is empty.
+std::optional<HeroAttrData> firstHero(GameClient& client)
+{
+    CGAskHeroListPacket ask;
+    ask.m_containerType = 0;
+    client.send(ask);
+    const auto roster = client.take<GCNewHeroListPacket>();
+    if (!roster || roster->m_heroes.empty())
+        return std::nullopt;
+    return roster->m_heroes[0].m_hero;
+}
 
 std::vector<PlacedItem> equipmentOf(GameClient& client)
 {
@@ -158,12 +171,9 @@ TEST_F(EquipmentRequests, AWornPieceThatChangesOrComesOffMovesItsWearersAttack)
 {
     auto veteran = loggedIn("veteran");
     const auto bag = equipmentOf(*veteran);
-    CGAskHeroListPacket ask;
-    ask.m_containerType = 0;
-    veteran->send(ask);
-    const auto roster = veteran->take<GCNewHeroListPacket>();
-    ASSERT_TRUE(roster && !roster->m_heroes.empty());
-    const HeroAttrData hero = roster->m_heroes[0].m_hero;
+    const auto first = firstHero(*veteran);
+    ASSERT_TRUE(first);
+    const HeroAttrData hero = *first;
     const X_GUID sword = hero.m_equipment[0].m_equip;
     ASSERT_TRUE(sword.IsValid());
     EXPECT_EQ(hero.m_magicAttack, hero.m_physicAttack) << "both attacks are the hero's one attack";
@@ -258,12 +268,9 @@ TEST_F(EquipmentRequests, TakingOffSendsTheWornFlagThenTheHerosEquipment)
 {
     auto veteran = loggedIn("veteran");
     const auto bag = equipmentOf(*veteran);
-    CGAskHeroListPacket ask;
-    ask.m_containerType = 0;
-    veteran->send(ask);
-    const auto roster = veteran->take<GCNewHeroListPacket>();
-    ASSERT_TRUE(roster && !roster->m_heroes.empty());
-    const HeroAttrData& hero = roster->m_heroes[0].m_hero;
+    const auto first = firstHero(*veteran);
+    ASSERT_TRUE(first);
+    const HeroAttrData& hero = *first;
     const X_GUID sword = hero.m_equipment[0].m_equip;
     ASSERT_TRUE(sword.IsValid());
 
