@@ -63,10 +63,12 @@ TEST_F(RobberyPlaybackTest, EveryRobberyEndsShowingItsResult)
                 ++results[record.m_result];
                 BattleFieldUIView* view = startBattle(record);
                 ASSERT_TRUE(view);
-                // Scheduler steps without drawing, as fast as the battle can be played.
+                // Scheduler steps without drawing; every other fight at the fastest speed, three times the time a
+                // frame.
+                const float step = fight % 2 == 0 ? 0.05f : 0.15f;
                 int frames = 0;
                 for (; !view->isFinished() && frames < 200000; ++frames)
-                    Scheduler::shared().update(0.05f);
+                    Scheduler::shared().update(step);
                 ASSERT_TRUE(view->isFinished()) << "a battle that never ends";
                 EXPECT_TRUE(testing::showsResult(*view, record))
                     << robber.m_name.view() << " robbing " << victim.m_name.view();
