@@ -26,6 +26,7 @@ void fileMail(GameRequests& requests);
 void fileQuests(GameRequests& requests);
 
 class GameSession;
+class GameTables;
 struct GameWorld;
 struct Role;
 /// Makes the arena ladder and its rivals' roles, once.
@@ -43,6 +44,8 @@ void fileStore(GameRequests& requests);
 void fileHeroTraining(GameRequests& requests);
 void fileEscorts(GameRequests& requests);
 void fileWarTrees(GameRequests& requests);
+/// The wood a robbery takes from the war tree of `target`.
+int32_t woodRobbedFrom(const GameTables& tables, const Role& target);
 void fileBandits(GameRequests& requests);
 void fileEquipment(GameRequests& requests);
 /// The one answer to using items: feeding, soul-stone trades, wearing and the bag's usable items.

@@ -1,12 +1,15 @@
 #include "devserver/GameFeatures.h"
 #include "devserver/GameSession.h"
+#include "devserver/NewRole.h"
 #include "devserver/ResultText.h"
+#include "devserver/Rivals.h"
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
 #include "devserver/RoleItems.h"
 #include "devserver/SocialMail.h"
 #include "devserver/StageRules.h"
 
+#include "base/Format.h"
 #include "tables/rows/CommonItem.h"
 #include "tables/rows/GiftPack.h"
 
@@ -18,6 +21,8 @@ namespace {
 
 /// A system mail of kind 1 carries gold and gems; other kinds carry up to two items.
 constexpr int32_t KIND_MONEY = 1;
+/// An attack report's first value: above 0 while the player may still take revenge.
+constexpr int32_t REVENGE_ALLOWED = 1;
 constexpr int32_t UNREAD = 0;
 constexpr int32_t OPENED = 1;
 constexpr int32_t WELCOME_ITEMS = 5;
@@ -42,6 +47,8 @@ void setFirst(Mail& mail, int32_t value, int32_t count)
 
 MailCategory categoryOf(const Mail& mail)
 {
+    if (mail.m_type == Mail::CombatReport)
+        return MailCategory::Reports;
     const bool battle = mail.m_type == Mail::System &&
                         (mail.m_extraKind == MAIL_ARENA_REWARD || mail.m_extraKind == MAIL_BATTLE_REPORT);
     return battle ? MailCategory::Battle : MailCategory::General;
@@ -70,6 +77,12 @@ Attachment attachmentOf(const Mail& mail)
         given.items.emplace_back(mail.m_extra[0], mail.m_extra[1]);
     return given;
 }
+
+/// A robbery that a ready-made role's box starts with.
+struct ReadyReport {
+    std::optional<Role> robber;
+    int32_t wood = 0;
+};
 
 /// Gives the role what the mails hold; false, giving nothing, when the bag cannot take it all.
 bool give(GameWorld& world, Role& role, std::vector<Mail*> mails, std::set<Role::Container>& changed)
@@ -110,8 +123,9 @@ void readMails(GameSession& session, Role& role, Mailbox& box, std::vector<Mail*
 }
 
 /// The mail the server sends of its own accord: a welcome with a gift, once, and the arena's reward of the day to a
-/// player on the ladder (also mailed when the player joins it).
-void sendServerMail(GameWorld& world, const std::string& userId, Mailbox& box)
+/// player on the ladder (also mailed when the player joins it). The veteran finds with the welcome the report of a
+/// robbery by `robber`, so that revenge can be tried at once.
+void sendServerMail(GameWorld& world, const std::string& userId, Mailbox& box, const ReadyReport& robbed)
 {
     if (!box.welcomed) {
         box.welcomed = true;
@@ -126,6 +140,8 @@ void sendServerMail(GameWorld& world, const std::string& userId, Mailbox& box)
             }
         }
         fileMail(world, userId, welcome);
+        if (robbed.robber)
+            fileMail(world, userId, robberyReport(*robbed.robber, robbed.wood));
     }
     mailArenaReward(world, userId, false);
 }
@@ -135,13 +151,27 @@ Mailbox& boxOf(GameSession& session)
     return session.world().social.mailboxes[session.userId()];
 }
 
-void openBox(GameSession& session, Role&, CGMailAskOpenPacket&)
+/// The robbery the veteran's box starts with: the weakest of the arena's seeded rivals took two hours of the
+/// veteran's wood.
+ReadyReport readyReportOf(GameWorld& world, const std::string& userId, const Role& role)
+{
+    if (userId != VETERAN_USER)
+        return {};
+    for (Rival& rival : rivalsOf(world, role.m_guid))
+        if (isArenaRival(rival.userId))
+            return {std::move(rival.role), woodRobbedFrom(world.tables, role)};
+    return {};
+}
+
+void openBox(GameSession& session, Role& role, CGMailAskOpenPacket&)
 {
     GameWorld& world = session.world();
+    // Looked up before the lock: the ladder takes it too.
+    const ReadyReport robbed = readyReportOf(world, session.userId(), role);
     const std::lock_guard lock(world.social.lock);
     Mailbox& box = boxOf(session);
     // New mail reaches this session through its inbox; what is asked for here is the whole box.
-    sendServerMail(world, session.userId(), box);
+    sendServerMail(world, session.userId(), box, robbed);
     tellMailbox(session, box);
 }
 
@@ -221,6 +251,31 @@ Mail systemMail(int32_t subType, std::string_view title, std::string_view text)
     mail.m_title.set(title);
     mail.m_content.set(text);
     return mail;
+}
+
+Mail robberyReport(const Role& robber, int32_t wood)
+{
+    Mail mail;
+    mail.m_type = Mail::CombatReport;
+    mail.m_status = UNREAD;
+    mail.m_sender = robber.m_guid;
+    mail.m_senderName = robber.m_name;
+    mail.m_extraKind = REVENGE_ALLOWED;
+    mail.m_attackerHigh = robber.m_guid.high();
+    mail.m_attackerLow = robber.m_guid.low();
+    mail.m_title.set("Your war tree was robbed");
+    mail.m_content.set(formatText("%s robbed your war tree of %d wood. Take revenge: rob %s's tree in return.",
+                                  robber.m_name.view(), wood, robber.m_name.view()));
+    return mail;
+}
+
+Mail* revengeableReport(GameWorld& world, const std::string& userId, int32_t index)
+{
+    Mailbox& box = world.social.mailboxes[userId];
+    const auto found = std::ranges::find_if(box.mails, [&](const Mail& mail) {
+        return mail.m_index == index && mail.m_type == Mail::CombatReport && mail.m_extraKind > 0;
+    });
+    return found == box.mails.end() ? nullptr : &*found;
 }
 
 Mailbox& fileMail(GameWorld& world, const std::string& userId, Mail mail)

@@ -10,6 +10,7 @@ namespace zelt::devserver {
 namespace ResultText {
 inline constexpr int32_t NOT_ENOUGH_STONE = 2;
 inline constexpr int32_t NOT_ENOUGH_WOOD = 13;
+inline constexpr int32_t NO_REVENGE = 123;
 inline constexpr int32_t TREE_CANNOT_GROW = 129;
 inline constexpr int32_t ROB_RESTING = 134;
 inline constexpr int32_t TREE_TOO_LOW_TO_ROB = 527;

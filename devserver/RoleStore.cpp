@@ -48,6 +48,19 @@ std::optional<Role> RoleStore::find(const std::string& userId)
     return role;
 }
 
+std::optional<std::string> RoleStore::userOf(X_GUID guid)
+{
+    const std::lock_guard lock(m_mutex);
+    const Statement statement = prepare(m_database, "SELECT user_id, role FROM roles");
+    while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement.get(), 1));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(statement.get(), 1));
+        if (const auto role = Role::fromImage({bytes, size}); role && role->m_guid == guid)
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    }
+    return std::nullopt;
+}
+
 bool RoleStore::save(const std::string& userId, Role& role)
 {
     if (m_settle)

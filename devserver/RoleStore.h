@@ -26,6 +26,8 @@ public:
 
     bool isOpen() const { return m_database != nullptr; }
     std::optional<Role> find(const std::string& userId);
+    /// The user whose role has this identifier.
+    std::optional<std::string> userOf(X_GUID guid);
     /// Settles the role and writes it through to the file; false when it could not be written.
     bool save(const std::string& userId, Role& role);
     /// Whether another user's role already has this name.

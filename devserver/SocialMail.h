@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/GameWorld.h"
+#include "devserver/Role.h"
 
 #include <string>
 
@@ -8,8 +9,8 @@ namespace zelt::devserver {
 
 class GameSession;
 
-/// The mail categories the client asks to read or delete at once.
-enum class MailCategory : int32_t { General = 0, Battle = 1 };
+/// The mail categories the client asks to read or delete at once: attack reports are a category of their own.
+enum class MailCategory : int32_t { General = 0, Battle = 1, Reports = 2 };
 /// The sub-types of system mail: 1 and 2 belong to the battle category, any other to the general one.
 inline constexpr int32_t MAIL_ARENA_REWARD = 1;
 inline constexpr int32_t MAIL_BATTLE_REPORT = 2;
@@ -25,6 +26,12 @@ void deliverMail(GameWorld& world, const std::string& userId, Mail mail);
 void mailArenaReward(GameWorld& world, const std::string& userId, bool push);
 /// A system mail of the server with its words.
 Mail systemMail(int32_t subType, std::string_view title, std::string_view text);
+/// The attack report a player gets when `robber` robbed that player's war tree of `wood`: it allows revenge, and
+/// its attachment block names the robber (the revenge flag, then the identifier's high and low words).
+Mail robberyReport(const Role& robber, int32_t wood);
+/// The attack report of the user's box at `index` that still allows revenge; null when there is none. The caller
+/// holds `world.social.lock`.
+Mail* revengeableReport(GameWorld& world, const std::string& userId, int32_t index);
 /// Sends the user's box to `session`. The caller holds `world.social.lock`.
 void tellMailbox(GameSession& session, const Mailbox& box);
 

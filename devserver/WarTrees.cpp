@@ -6,6 +6,7 @@
 #include "devserver/RoleAttributes.h"
 #include "devserver/RoleData.h"
 #include "devserver/RoleItems.h"
+#include "devserver/SocialMail.h"
 
 #include "protocol/packets/Human.h"
 #include "protocol/packets/WarTree.h"
@@ -21,7 +22,7 @@ using namespace adventure_rules;
 
 /// The columns of a tree level, from the table's first value column.
 enum WoodValue : int { PER_HOUR = 0, LEVEL_NEEDED = 1, GROW_COST = 2, GROW_SECONDS = 3 };
-enum Operation : int32_t { ENTER = 0, GROW = 1, LIST = 2, REFRESH = 3, ROB = 4 };
+enum Operation : int32_t { ENTER = 0, GROW = 1, LIST = 2, REFRESH = 3, ROB = 4, REVENGE = 5 };
 constexpr int32_t WOOD_SHOP = 2;
 /// A robbery takes this many hours of the tree's yield.
 constexpr int32_t HOURS_ROBBED = 2;
@@ -131,27 +132,32 @@ void grow(GameSession& session, Role& role, int64_t now)
     tellTree(session, role, now);
 }
 
-void rob(GameSession& session, Role& role, int32_t index, int64_t now)
+/// Why the player may not rob now: a tree too small, or the rest after the last robbery; 0 when it may.
+int32_t robRefusal(const AdventureState& state, int64_t now)
+{
+    if (state.m_treeLevel < ROB_TREE_LEVEL)
+        return ResultText::TREE_TOO_LOW_TO_ROB;
+    if (state.m_robCooldownEnd > now)
+        return ResultText::ROB_RESTING;
+    return 0;
+}
+
+/// Robs the tree of `target`: the fight, and after a win the wood taken, the robbed tree safe for a while and its
+/// owner mailed a report that allows revenge. False when it was refused or not stored, having told the client so.
+bool robRival(GameSession& session, Role& role, Rival& target, int64_t now)
 {
     GameWorld& world = session.world();
     AdventureState& state = role.m_adventure;
-    if (state.m_treeLevel < ROB_TREE_LEVEL)
-        return session.refuse(ResultText::TREE_TOO_LOW_TO_ROB);
-    if (state.m_robCooldownEnd > now)
-        return session.refuse(ResultText::ROB_RESTING);
-    std::vector<Rival> rivals = robbable(world, role);
-    if (index < 0 || static_cast<size_t>(index) >= rivals.size())
-        return session.refuse(ResultText::NO_SUCH_RIVAL);
-    Rival& target = rivals[static_cast<size_t>(index)];
     startPeriod(target.role.m_adventure, now);
-    if (target.role.m_adventure.m_timesRobbed >= ROBBED_AT_MOST_A_DAY || target.role.m_adventure.m_safeEnd > now)
-        return session.refuse(ResultText::NO_SUCH_RIVAL);
     auto record = fightRoles(world, role, target.role);
-    if (!record)
-        return session.refuse(ResultText::LINE_UP_INVALID);
+    if (!record) {
+        session.refuse(ResultText::LINE_UP_INVALID);
+        return false;
+    }
+    const bool robbed = record->m_fight.m_result == 1;
     int32_t won = 0;
     state.m_robCooldownEnd = now + ROB_COOLDOWN_SECONDS;
-    if (record->m_fight.m_result == 1) {
+    if (robbed) {
         won = woodWon(world.tables, target.role);
         state.m_wood += won;
         AdventureState& theirs = target.role.m_adventure;
@@ -161,13 +167,62 @@ void rob(GameSession& session, Role& role, int32_t index, int64_t now)
         world.roles.save(target.userId, target.role);
     }
     if (!session.save())
-        return;
+        return false;
+    // The arena's seeded rivals read no mail.
+    if (robbed && !isArenaRival(target.userId)) {
+        const std::lock_guard lock(world.social.lock);
+        deliverMail(world, target.userId, robberyReport(role, won));
+    }
     session.send(*record);
     GCWoodRobPrizePacket prize;
     prize.m_woodNum = won;
     session.send(prize);
     tellTree(session, role, now);
     tellWood(session);
+    return true;
+}
+
+void rob(GameSession& session, Role& role, int32_t index, int64_t now)
+{
+    GameWorld& world = session.world();
+    if (const int32_t refusal = robRefusal(role.m_adventure, now))
+        return session.refuse(refusal);
+    std::vector<Rival> rivals = robbable(world, role);
+    if (index < 0 || static_cast<size_t>(index) >= rivals.size())
+        return session.refuse(ResultText::NO_SUCH_RIVAL);
+    Rival& target = rivals[static_cast<size_t>(index)];
+    startPeriod(target.role.m_adventure, now);
+    if (target.role.m_adventure.m_timesRobbed >= ROBBED_AT_MOST_A_DAY || target.role.m_adventure.m_safeEnd > now)
+        return session.refuse(ResultText::NO_SUCH_RIVAL);
+    robRival(session, role, target, now);
+}
+
+/// Robs the robber of an attack report in return, once a report: the robbery's own rules and answers, whatever
+/// the robber's place or protection, and then the report allows no more revenge.
+void revenge(GameSession& session, Role& role, int32_t mailIndex, int64_t now)
+{
+    GameWorld& world = session.world();
+    X_GUID robber;
+    {
+        const std::lock_guard lock(world.social.lock);
+        const Mail* report = revengeableReport(world, session.userId(), mailIndex);
+        if (!report)
+            return session.refuse(ResultText::NO_REVENGE);
+        robber = X_GUID(report->m_attackerHigh, report->m_attackerLow);
+    }
+    if (const int32_t refusal = robRefusal(role.m_adventure, now))
+        return session.refuse(refusal);
+    const std::optional<std::string> robberUser = robber == role.m_guid ? std::nullopt : world.roles.userOf(robber);
+    std::optional<Role> robberRole = robberUser ? world.roles.find(*robberUser) : std::nullopt;
+    if (!robberRole)
+        return session.refuse(ResultText::NO_REVENGE);
+    Rival target{*robberUser, std::move(*robberRole)};
+    if (!robRival(session, role, target, now))
+        return;
+    const std::lock_guard lock(world.social.lock);
+    if (Mail* report = revengeableReport(world, session.userId(), mailIndex))
+        report->m_extraKind = 0;
+    tellMailbox(session, world.social.mailboxes[session.userId()]);
 }
 
 void askTree(GameSession& session, Role& role, CGWoodAskPacket& request)
@@ -177,6 +232,7 @@ void askTree(GameSession& session, Role& role, CGWoodAskPacket& request)
     switch (request.m_optType) {
     case GROW: return grow(session, role, now);
     case ROB: return rob(session, role, request.m_robNum, now);
+    case REVENGE: return revenge(session, role, request.m_mailIndex, now);
     case REFRESH: ++role.m_adventure.m_robListShift; [[fallthrough]];
     case LIST:
         if (!session.save())
@@ -219,10 +275,16 @@ void buyWithWood(GameSession& session, Role& role, CGBuyShopItemPacket& request)
 
 } // namespace
 
+int32_t woodRobbedFrom(const GameTables& tables, const Role& target)
+{
+    return woodWon(tables, target);
+}
+
 void fileWarTrees(GameRequests& requests)
 {
     requests.onPlayingWhen<CGWoodAskPacket>(
-        [](const CGWoodAskPacket& request) { return request.m_optType >= ENTER && request.m_optType <= ROB; }, askTree);
+        [](const CGWoodAskPacket& request) { return request.m_optType >= ENTER && request.m_optType <= REVENGE; },
+        askTree);
     requests.onPlayingWhen<CGBuyShopItemPacket>(
         [](const CGBuyShopItemPacket& request) { return request.m_shopId == WOOD_SHOP; }, buyWithWood);
 }

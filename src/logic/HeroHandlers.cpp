@@ -94,6 +94,8 @@ int PacketHandler<GCNewHeroListPacket>::Execute(GCNewHeroListPacket* packet, Pla
         logic::push(GAME_EVENT_MAINPAGE_UPDATA);
         logic::push(GAME_EVENT_HERO_OPERATE_UPDATA);
         logic::push(GAME_EVENT_HERORTOJINJIE_UPDATA);
+        if (isSelf)
+            logic::push(GAME_EVENT_HEROBOOK_UPDATA);
     }
     if (!isSelf) {
         if (DataPool* pool = logic::pool())

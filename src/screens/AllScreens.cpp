@@ -10,6 +10,7 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/hero/GainHeroUI.h"
+#include "screens/hero/HeroBookUI.h"
 #include "screens/hero/HeroCardZhaoUI.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroToAllOperateUI.h"
@@ -65,6 +66,7 @@ ScreenList allScreens()
         heroInheritListScreen(),
         heroSourcesScreen(),
         heroRecruitScreen(),
+        heroBookScreen(),
         chatMessageScreen(),
         messageScreen(),
         activityCentreScreen(),

@@ -115,6 +115,8 @@ enum class Text : int {
     TrainingNewValues = 2805,
     /// The mana a skill costs.
     SkillManaCost = 2806,
+    /// The hero book's count: the heroes held, of all the book lists.
+    HeroBookHeld = 3100,
 };
 
 } // namespace zelt

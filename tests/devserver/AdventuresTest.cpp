@@ -3,11 +3,13 @@
 #include "devserver/ActivityRules.h"
 #include "devserver/ResultText.h"
 
+#include "protocol/packets/Arena.h"
 #include "protocol/packets/Campaign.h"
 #include "protocol/packets/Escort.h"
 #include "protocol/packets/Human.h"
 #include "protocol/packets/Item.h"
 #include "protocol/packets/Login.h"
+#include "protocol/packets/Mail.h"
 #include "protocol/packets/WarTree.h"
 
 namespace zelt::devserver {
@@ -22,6 +24,9 @@ constexpr int32_t GROW_SECONDS = 600;
 /// The veteran's tree and wood.
 constexpr int32_t VETERAN_TREE = 3;
 constexpr int32_t VETERAN_WOOD = 8000;
+/// A robbery takes two hours of the robbed tree's yield: 50 wood an hour for each level of the tree.
+constexpr int32_t ROBBED_FROM_LEVEL_ONE = 100;
+constexpr int32_t ROBBED_FROM_VETERAN = 300;
 
 /// The world of the fixture with the escorts' levels, the tree's levels and the wood shop.
 class Adventures : public GameWorldFixture {
@@ -29,6 +34,20 @@ protected:
     Adventures()
     {
         stopServer();
+        // The fixture's heroes with an attack that grows with their level, so that a robbery by a strong line-up
+        // of a weak one is won.
+        std::vector<FixtureRow> heroes;
+        for (const int id : {5, 44, 16, 7})
+            heroes.push_back({{0, std::to_string(id)},
+                              {2, "Hero " + std::to_string(id)},
+                              {4, "2"},
+                              {14, "10"},
+                              {16, "30"},
+                              {18, "100"},
+                              {19, "60"},
+                              {23, "300"},
+                              {38, std::to_string(id * 100 + 1)}});
+        writeTable("HeroAttr.tab", 46, {2, 45}, heroes);
         // id, name, gold, item, -, seconds
         std::vector<FixtureRow> levels;
         for (int level = 1; level <= 3; ++level)
@@ -69,6 +88,46 @@ protected:
         client.send(ask);
         const auto data = client.take<GCSendEscortDataPacket>();
         return data ? *data : GCSendEscortDataPacket{};
+    }
+
+    static std::optional<GCMailOpenPacket> mailboxOf(GameClient& client)
+    {
+        CGMailAskOpenPacket open;
+        client.send(open);
+        return client.take<GCMailOpenPacket>();
+    }
+
+    /// The box's attack report; a failed test when it holds none.
+    static Mail reportOf(const GCMailOpenPacket& box)
+    {
+        for (const Mail& mail : box.m_mailBox.m_mails)
+            if (mail.m_type == Mail::CombatReport)
+                return mail;
+        ADD_FAILURE() << "no attack report";
+        return {};
+    }
+
+    static void askRevenge(GameClient& client, int32_t mailIndex)
+    {
+        CGWoodAskPacket revenge;
+        revenge.m_optType = CGWoodAskPacket::Revenge;
+        revenge.m_mailIndex = mailIndex;
+        client.send(revenge);
+    }
+
+    /// Takes what a robbery answers with: the fight, the prize, the tree and the wood; the wood won.
+    static int32_t takeRobbery(GameClient& client, bool* won = nullptr)
+    {
+        const auto fight = client.take<GCFightInfoPacket>();
+        const auto prize = client.take<GCWoodRobPrizePacket>();
+        const auto tree = client.take<GCWoodRetEnterPacket>();
+        EXPECT_TRUE(client.take<GCRetHumanDetailAttrPacket>());
+        if (!fight || !prize || !tree)
+            return -1;
+        EXPECT_GT(tree->m_robCd, 0) << "a robbery rests the robber's tree";
+        if (won)
+            *won = fight->m_fight.m_result == 1;
+        return prize->m_woodNum;
     }
 
     static int32_t goldOf(GameClient& client)
@@ -194,6 +253,91 @@ TEST_F(Adventures, TheTreeGrowsForWoodAndTheWoodShopSellsForWoodAtItsPrice)
     EXPECT_EQ(growing->m_myWood.m_remainingSeconds, GROW_SECONDS);
     client->send(grow);
     EXPECT_EQ(refusal(*client), ResultText::TREE_CANNOT_GROW);
+}
+
+TEST_F(Adventures, ARobberyWonMailsTheRobbedPlayerAReportNamingTheRobberAndTheWoodLost)
+{
+    {
+        // A player on the arena's ladder stands at its foot, first of the trees to rob.
+        auto robbed = loggedIn("newcomer");
+        CGArenaAskEnterPacket arena;
+        robbed->send(arena);
+        ASSERT_TRUE(robbed->take<GCArenaAskEnterRetPacket>());
+    }
+    GameClient veteran(port());
+    const X_GUID robber = askRoleList(veteran, "veteran");
+    enter(veteran, robber);
+    CGWoodAskPacket rob;
+    rob.m_optType = CGWoodAskPacket::Rob;
+    rob.m_robNum = 0;
+    veteran.send(rob);
+    bool won = false;
+    EXPECT_EQ(takeRobbery(veteran, &won), ROBBED_FROM_LEVEL_ONE);
+    ASSERT_TRUE(won) << "the veteran's line-up beats a new player's one hero";
+
+    auto robbed = loggedIn("newcomer");
+    const auto box = mailboxOf(*robbed);
+    ASSERT_TRUE(box);
+    const Mail report = reportOf(*box);
+    EXPECT_EQ(report.m_status, 0);
+    EXPECT_GT(report.m_extraKind, 0) << "the report allows revenge";
+    EXPECT_EQ(X_GUID(report.m_attackerHigh, report.m_attackerLow), robber);
+    EXPECT_EQ(report.m_senderName.view(), "Veteran");
+    EXPECT_NE(report.m_content.view().find("Veteran robbed your war tree of " + std::to_string(ROBBED_FROM_LEVEL_ONE) +
+                                           " wood."),
+              std::string_view::npos)
+        << report.m_content.view();
+
+    // Revenge is a robbery: a tree too small to rob cannot take it, and the report still allows it.
+    askRevenge(*robbed, report.m_index);
+    EXPECT_EQ(refusal(*robbed), ResultText::TREE_TOO_LOW_TO_ROB);
+    EXPECT_GT(reportOf(*mailboxOf(*robbed)).m_extraKind, 0);
+}
+
+TEST_F(Adventures, RevengeRobsTheReportsRobberOnceAndRestsTheTreeAsARobberyDoes)
+{
+    auto veteran = loggedIn("veteran");
+    auto box = mailboxOf(*veteran);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->m_mailBox.m_mails.size(), 2u) << "the welcome, and the report of a robbery";
+    const Mail welcome = box->m_mailBox.m_mails[0];
+    const Mail report = reportOf(*box);
+    EXPECT_GT(report.m_extraKind, 0);
+    EXPECT_NE(report.m_content.view().find("robbed your war tree of " + std::to_string(ROBBED_FROM_VETERAN) + " wood"),
+              std::string_view::npos)
+        << report.m_content.view();
+    for (const int32_t notAReport : {welcome.m_index, report.m_index + 100}) {
+        askRevenge(*veteran, notAReport);
+        EXPECT_EQ(refusal(*veteran), ResultText::NO_REVENGE) << notAReport;
+    }
+
+    // A robbery first: the tree rests, and revenge waits as another robbery would.
+    CGWoodAskPacket rob;
+    rob.m_optType = CGWoodAskPacket::Rob;
+    rob.m_robNum = 0;
+    veteran->send(rob);
+    takeRobbery(*veteran);
+    askRevenge(*veteran, report.m_index);
+    EXPECT_EQ(refusal(*veteran), ResultText::ROB_RESTING);
+    EXPECT_GT(reportOf(*mailboxOf(*veteran)).m_extraKind, 0) << "a refused revenge leaves the report as it was";
+
+    // Past the rest (the server's mail starts again with it), revenge robs the robber once, though its tree was
+    // just robbed and is under protection.
+    veteran.reset();
+    stopServer();
+    startServer(700);
+    veteran = loggedIn("veteran");
+    const Mail again = reportOf(*mailboxOf(*veteran));
+    ASSERT_GT(again.m_extraKind, 0);
+    askRevenge(*veteran, again.m_index);
+    bool won = false;
+    EXPECT_EQ(takeRobbery(*veteran, &won), ROBBED_FROM_LEVEL_ONE) << "the robber's tree is of level 1";
+    EXPECT_TRUE(won);
+    box = veteran->take<GCMailOpenPacket>();
+    ASSERT_TRUE(box) << "the box, with the revenge taken";
+    EXPECT_EQ(reportOf(*box).m_extraKind, 0);
+    askRevenge(*veteran, again.m_index);
+    EXPECT_EQ(refusal(*veteran), ResultText::NO_REVENGE);
 }
 
 } // namespace

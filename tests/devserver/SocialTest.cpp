@@ -187,8 +187,10 @@ TEST_F(Social, TheWelcomeMailGivesItsItemsOnceAndMailIsDeletedOneOrAllByCategory
     client->send(open);
     auto box = client->take<GCMailOpenPacket>();
     ASSERT_TRUE(box);
-    ASSERT_EQ(box->m_mailBox.m_mails.size(), 1u);
+    ASSERT_EQ(box->m_mailBox.m_mails.size(), 2u) << "the welcome and the veteran's report of a robbery";
     const Mail welcome = box->m_mailBox.m_mails[0];
+    const Mail report = box->m_mailBox.m_mails[1];
+    EXPECT_EQ(report.m_type, Mail::CombatReport);
     EXPECT_EQ(welcome.m_status, 0);
     EXPECT_EQ(welcome.m_attackerHigh, 12000001u);
 
@@ -207,19 +209,27 @@ TEST_F(Social, TheWelcomeMailGivesItsItemsOnceAndMailIsDeletedOneOrAllByCategory
     ASSERT_TRUE(enterArena(*client));
     box = client->take<GCMailOpenPacket>();
     ASSERT_TRUE(box);
-    ASSERT_EQ(box->m_mailBox.m_mails.size(), 2u);
-    EXPECT_EQ(box->m_mailBox.m_mails[1].m_extraKind, 1) << "a battle-category system mail";
+    ASSERT_EQ(box->m_mailBox.m_mails.size(), 3u);
+    EXPECT_EQ(box->m_mailBox.m_mails[2].m_extraKind, 1) << "a battle-category system mail";
 
     CGMailDelAllPacket battle;
     battle.m_value = 1;
     client->send(battle);
     box = client->take<GCMailOpenPacket>();
     ASSERT_TRUE(box);
-    ASSERT_EQ(box->m_mailBox.m_mails.size(), 1u);
+    ASSERT_EQ(box->m_mailBox.m_mails.size(), 2u);
     EXPECT_EQ(box->m_mailBox.m_mails[0].m_index, welcome.m_index);
     CGMailDelPacket one;
     one.m_value = welcome.m_index;
     client->send(one);
+    box = client->take<GCMailOpenPacket>();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->m_mailBox.m_mails.size(), 1u);
+    EXPECT_EQ(box->m_mailBox.m_mails[0].m_index, report.m_index);
+    // Attack reports are a category of their own.
+    CGMailDelAllPacket reports;
+    reports.m_value = 2;
+    client->send(reports);
     box = client->take<GCMailOpenPacket>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->m_mailBox.m_mails.empty());

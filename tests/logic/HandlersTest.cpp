@@ -363,7 +363,7 @@ TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->GetGuid(), SELF + 0x1002);
     EXPECT_EQ(rig.log.ids(), (std::vector<GAME_EVENT_ID>{GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_HERO_OPERATE_UPDATA,
-                                                         GAME_EVENT_HERORTOJINJIE_UPDATA}));
+                                                         GAME_EVENT_HERORTOJINJIE_UPDATA, GAME_EVENT_HEROBOOK_UPDATA}));
 
     auto second = heroList(SELF, EM_HERO_CONTAINER_SECOND, {0});
     run(second);
@@ -377,7 +377,9 @@ TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
     ASSERT_NE(viewed, nullptr);
     EXPECT_EQ(viewed->GetGuid(), FIRST_OTHER);
     EXPECT_EQ(viewed->getHeroNum(EM_HERO_CONTAINER_ROSTER), 2);
-    EXPECT_TRUE(has(rig.log.ids(), GAME_EVENT_OTHERHEROINFO_SHOW));
+    const auto viewedEvents = rig.log.ids();
+    EXPECT_TRUE(has(viewedEvents, GAME_EVENT_OTHERHEROINFO_SHOW));
+    EXPECT_FALSE(has(viewedEvents, GAME_EVENT_HEROBOOK_UPDATA)) << "another player's heroes are not the book's";
 
     auto next = heroList(FIRST_OTHER + 1, EM_HERO_CONTAINER_ROSTER, {0});
     run(next);

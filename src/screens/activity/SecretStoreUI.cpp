@@ -237,6 +237,7 @@ void SecretStoreUIView::bind(LayoutBinder& layout)
     layout.onTap("onAuButton", &SecretStoreUIView::onButtonBoxTag);
     layout.onTap("openOne", &SecretStoreUIView::onButtonGoldActivie);
     layout.onTap("openTen", &SecretStoreUIView::onButtonGoldActivie);
+    layout.onTap("onButtonHeroBook", &SecretStoreUIView::onButtonHeroBook);
     layout.onTap("onButtonCharge", &SecretStoreUIView::onButtonCharge);
 }
 

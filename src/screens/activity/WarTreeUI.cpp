@@ -173,6 +173,7 @@ void WarTreeUIView::bind(LayoutBinder& layout)
     layout.onTap("onButtonBack", &WarTreeUIView::onButtonBack);
     layout.onTap("normalRec", &WarTreeUIView::onButtonUpTree);
     layout.onTap("perfectRec", &WarTreeUIView::onButtonGoToLD);
+    layout.onTap("onButtonHeroBook", &WarTreeUIView::onButtonHeroBook);
     layout.onTap("onButtonCharge", &WarTreeUIView::onButtonCharge);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
+#include "model/HandOver.h"
 #include "model/MailData.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/social/SocialTexts.h"
@@ -28,6 +29,8 @@ constexpr const char* SEPARATOR = "QV_mail_space_line.png";
 constexpr const char* CHEST = "AA_item_haohuawz.png";
 constexpr const char* GOLD = "QV_GOLD_ICON.png";
 constexpr const char* GEMS = "QV_charge_gem_60.png";
+constexpr const char* REVENGE_NORMAL = "QV_mail_revenge_n.png";
+constexpr const char* REVENGE_PRESSED = "QV_mail_revenge_s.png";
 constexpr Color3B TITLE_COLOUR = kit::AMBER;
 constexpr Color3B TEXT_COLOUR = kit::LIME;
 /// The words on a gold button.
@@ -75,9 +78,10 @@ std::string preview(const std::string& text)
     return utf32ToUtf8(wide) + "...";
 }
 
+/// The mail category that open all and delete all name: the tab's own (0 general, 1 battle, 2 reports).
 int categoryOf(int tab)
 {
-    return tab == 0 ? 0 : 1;
+    return std::clamp(tab, 0, 2);
 }
 
 } // namespace
@@ -110,6 +114,7 @@ void MessageUIView::bind(LayoutBinder& layout)
 {
     layout.member("nMessageAll", nMessageAll);
     layout.member("nMessageBat", nMessageBat);
+    layout.member("nMessageRep", nMessageRep);
     layout.member("mNodeMsgCntNode", mNodeMsgCntNode);
     layout.member("mMsgSender", mMsgSender);
     layout.member("mMsgTitle", mMsgTitle);
@@ -119,6 +124,7 @@ void MessageUIView::bind(LayoutBinder& layout)
     layout.member("mAction1", mAction1);
     layout.onTap("allOpen", &MessageUIView::allOpen);
     layout.onTap("allDelete", &MessageUIView::allDelete);
+    layout.onTap("reportTab", &MessageUIView::reportTab);
     layout.onTap("onButtonAll", &MessageUIView::onButtonAll);
     layout.onTap("onButtonFight", &MessageUIView::onButtonFight);
     layout.onTap("onButtonMsgClose", &MessageUIView::onButtonMsgClose);
@@ -129,6 +135,7 @@ void MessageUIView::onLayoutLoaded()
 {
     m_tabs.add(nMessageAll, false);
     m_tabs.add(nMessageBat, false);
+    m_tabs.add(nMessageRep, false);
     m_tabs.onChanged = [this](int) {
         if (mNodeMsgCntNode)
             mNodeMsgCntNode->setVisible(false);
@@ -141,7 +148,7 @@ void MessageUIView::onLayoutLoaded()
 
 const std::vector<Message*>& MessageUIView::currentList() const
 {
-    return m_lists[m_tabs.current() == 1 ? 1 : 0];
+    return m_lists[static_cast<size_t>(std::clamp(m_tabs.current(), 0, 2))];
 }
 
 void MessageUIView::onDataUpdate(bool full)
@@ -259,6 +266,22 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
         row::text(layer, text(opened ? SocialText::DeleteMail : SocialText::OpenMail), buttonAt, 0.5f, CAPTION_COLOUR,
                   24 * W / 768, kit::BOLD_FONT, row::CAPTION_Z);
     }
+    if (mail.getType() == Mail::CombatReport) {
+        // Below the open or delete button: a robbery of the robber's tree.
+        auto revenge =
+            MenuItemImage::create(REVENGE_NORMAL, REVENGE_PRESSED, {}, m_scroll->guarded([self](MenuItem& sender) {
+                if (const auto view = self.lock())
+                    view->onButtonMsgRevenge(&sender);
+            }));
+        if (revenge) {
+            revenge->setAnchorPoint({0.5f, 0.5f});
+            revenge->setPosition(base + Vec2{0.7f * W, -0.05f * H});
+            revenge->setScale(0.8f * m_scale);
+            revenge->setTag(userData);
+            revenge->setName("mail-revenge-" + std::to_string(row));
+            menu.addItem(revenge, 1);
+        }
+    }
     auto item = MenuItem::create(m_scroll->guarded([self](MenuItem& sender) {
         if (const auto view = self.lock())
             view->openMail(sender.tag());
@@ -348,7 +371,8 @@ void MessageUIView::fillDetail(const Message& mail)
             frame->setScale(SLOT_SCALE * m_scale);
             panel.addChild(frame, 1, SLOT_TAGS[slot * 2]);
         }
-    if (mail.isOpened())
+    // An attack report's block names the robber, and it gives nothing.
+    if (mail.isOpened() || mail.getType() == Mail::CombatReport)
         return;
     const Attachments given = attachmentsOf(mail);
     if (given.kind == KIND_CHEST) {
@@ -405,6 +429,12 @@ void MessageUIView::allDelete(Node*)
         m_tabs.tap(1);
 }
 
+void MessageUIView::reportTab(Node*)
+{
+    if (m_listMode)
+        m_tabs.tap(2);
+}
+
 void MessageUIView::onButtonAll(Node*)
 {
     if (!m_listMode)
@@ -436,6 +466,26 @@ void MessageUIView::onButtonMsgClose(Node*)
     for (auto& [row, highlight] : m_highlights)
         if (const auto shown = highlight.lock())
             shown->setVisible(false);
+    kit::clickSound();
+}
+
+void MessageUIView::onButtonMsgRevenge(Node* sender)
+{
+    if (!m_listMode || !sender)
+        return;
+    const auto& reports = list(MailList::Revenge);
+    const int row = sender->tag() - USER_DATA_BASE;
+    if (row < 0 || row >= static_cast<int>(reports.size()))
+        return;
+    const Message& report = *reports[size_t(row)];
+    if (!report.CanRevenge()) {
+        kit::showTip(static_cast<int>(SocialText::CannotRevenge));
+        return;
+    }
+    // A revenge is a robbery of the robber's tree: its fight returns to the war tree as a robbery's does.
+    if (DataPool* pool = DataPool::GetSingleton())
+        pool->m_battleFrom = BATTLE_FROM_WOOD_ROB;
+    SendLogicPacket::AskMessageRevengeWood(report.getIndex());
     kit::clickSound();
 }
 

@@ -18,15 +18,16 @@ namespace zelt {
 class Message;
 
 /// Which tab a mail belongs to: the general tab holds other players' mail and system mail of any sub-type but 1
-/// and 2, the battle tab system mail of sub-types 1 and 2; attack reports go to the revenge list, which no tab shows.
+/// and 2, the battle tab system mail of sub-types 1 and 2, and the reports tab the attack reports, the revenge list.
 enum class MailList { General, Battle, Revenge, None };
 MailList mailListOf(int type, int subType);
 
 /// An amount as the mail's attachments show it: 999, 1.50K, 2W, 2.50Y (the units are language texts).
 std::string mailAmount(int amount);
 
-/// The mailbox: a general and a battle tab of mails, newest unread first; a tapped mail opens in a panel with its
-/// attachments, which it gives when it is read; open all, delete one and delete all.
+/// The mailbox: a general, a battle and a reports tab of mails, newest unread first; a tapped mail opens in a panel
+/// with its attachments, which it gives when it is read; open all, delete one and delete all. An attack report's row
+/// offers revenge: a robbery of the robber's war tree, once a report.
 class MessageUIView : public ScreenView {
 public:
     static constexpr int USER_DATA_BASE = 200;
@@ -40,6 +41,7 @@ public:
     void onDataUpdate(bool full) override;
     void allOpen(Node* sender);
     void allDelete(Node* sender);
+    void reportTab(Node* sender);
     void onButtonAll(Node* sender);
     void onButtonFight(Node* sender);
     void onButtonMsgClose(Node* sender);
@@ -63,6 +65,7 @@ private:
 
     std::shared_ptr<MenuItem> nMessageAll;
     std::shared_ptr<MenuItem> nMessageBat;
+    std::shared_ptr<MenuItem> nMessageRep;
     std::shared_ptr<Node> mNodeMsgCntNode;
     std::shared_ptr<Label> mMsgSender;
     std::shared_ptr<Label> mMsgTitle;

@@ -3,6 +3,8 @@
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "model/DataPool.h"
+#include "model/HandOver.h"
 #include "model/MailData.h"
 #include "protocol/packets/Mail.h"
 #include "screens/home/MainNavgView.h"
@@ -159,6 +161,52 @@ TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen
     EXPECT_TRUE(view->list(MailList::Battle).empty());
     EXPECT_EQ(mailAmount(1500), "1.50" + kit::text(1102));
     EXPECT_EQ(mailAmount(999), "999");
+}
+
+TEST_F(SocialScreensTest, AttackReportsHaveATabWhoseRowsOfferRevengeOnlyWhileTheReportAllowsIt)
+{
+    for (const char* name : {"QV_GOLD_ICON.png", "QV_mail_revenge_n.png", "QV_mail_revenge_s.png"})
+        addPicture(name, {60, 60});
+    MailBoxData box;
+    for (const int revenge : {1, 0}) {
+        Mail report;
+        report.m_index = 10 + revenge;
+        report.m_type = Mail::CombatReport;
+        report.m_status = 0;
+        report.m_extraKind = revenge;
+        report.m_attackerHigh = 2; // the robber's identifier, no gold
+        report.m_attackerLow = 5;
+        report.m_title.set("Robbed " + std::to_string(revenge));
+        box.m_mails.add(report);
+    }
+    pool->getMailData()->setServerData(&box);
+    raise(GAME_EVENT_MESSAGE_SHOW);
+    auto* view = shown<MessageUIView>(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->namedNode("mail-revenge-0"), nullptr) << "the general tab holds no report";
+    view->reportTab(nullptr);
+    EXPECT_EQ(view->selectedTab(), 2);
+    const auto& reports = view->list(MailList::Revenge);
+    ASSERT_EQ(reports.size(), 2u);
+
+    // Each row's revenge carries its place in the list; only a report that allows it starts a robbery, which
+    // returns to the war tree.
+    for (int row = 0; row < 2; ++row) {
+        pool->m_battleFrom = BATTLE_FROM_CAMPAIGN;
+        auto* revenge = dynamic_cast<MenuItem*>(view->namedNode("mail-revenge-" + std::to_string(row)).get());
+        ASSERT_NE(revenge, nullptr);
+        EXPECT_EQ(revenge->tag(), MessageUIView::USER_DATA_BASE + row);
+        revenge->activate();
+        EXPECT_EQ(pool->m_battleFrom, reports[size_t(row)]->CanRevenge() ? BATTLE_FROM_WOOD_ROB : BATTLE_FROM_CAMPAIGN)
+            << row;
+    }
+
+    // An open report shows what it says and no gift: its block names the robber.
+    auto* open = dynamic_cast<MenuItem*>(view->namedNode("mail-open-0").get());
+    ASSERT_NE(open, nullptr);
+    open->activate();
+    EXPECT_FALSE(view->listMode());
+    EXPECT_EQ(view->detailPanel()->childByTag(MessageUIView::SLOT_TAGS[1]), nullptr);
 }
 
 TEST_F(SocialScreensTest, AMailOfTheLongestTextsAndNoDateStaysWithinItsRowAndPanel)
