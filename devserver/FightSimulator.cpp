@@ -70,7 +70,7 @@ public:
         return std::span(side).first(std::min<size_t>(side.size(), LINE_UP));
     }
 
-    cFightInfo run(const FightSetup& setup)
+    cFightInfo run(const FightSetup& setup, size_t recordLimit)
     {
         cFightInfo record;
         for (const Fighter& f : lineUpOf(setup.attackers))
@@ -81,15 +81,31 @@ public:
         record.m_maxFightDistance = FightSimulator::MAX_FIGHT_DISTANCE;
         size_t bytes = recordBytes(record);
 
-        const int rounds = std::clamp(setup.maxRounds, 1, FightSimulator::MAX_ROUNDS);
+        // Room is kept for the closing round, so that every battle can end with one; it carries no impacts, so its
+        // size is the same whenever it is made.
+        cFightRoundInfo closing = closingRound();
+        const size_t closingSize = roundBytes(closing);
+        const size_t budget = recordLimit > closingSize ? recordLimit - closingSize : 0;
+        const int rounds = std::clamp(setup.maxRounds, 1, FightSimulator::MAX_ROUNDS - 1);
+        bool fellInLastRound = false;
         for (int r = 0; r < rounds && !decided(); ++r) {
+            const std::vector<Combatant> before = m_fighters;
             cFightRoundInfo round = playRound();
             const size_t roundSize = roundBytes(round);
-            if (bytes + roundSize > FightSimulator::MAX_RECORD_BYTES)
+            if (bytes + roundSize > budget) {
+                // The battle ends as it stands in the record, before the round that does not fit.
+                m_fighters = before;
                 break;
+            }
             bytes += roundSize;
             record.m_rounds.add(std::move(round));
+            fellInLastRound = fallen(true) + fallen(false) > fallenOf(before);
         }
+        // The client shows a fall when a number takes the last hit points, or at a round's start from its states;
+        // some blows show no number (an effect over a whole side, a lasting impact without a hit effect), so a
+        // battle whose last round felled anyone closes with a round of the states it ends in.
+        if (fellInLastRound)
+            record.m_rounds.add(closingRound());
         record.m_result = sideStanding(true) && !sideStanding(false) ? 1 : 0;
         return record;
     }
@@ -102,6 +118,25 @@ public:
     }
 
 private:
+    static int fallenOf(const std::vector<Combatant>& fighters)
+    {
+        return static_cast<int>(
+            std::count_if(fighters.begin(), fighters.end(), [](const Combatant& c) { return !c.standing(); }));
+    }
+
+    /// The states the battle ends in, with no turn: nobody moves on the turn bar and no lasting impact strikes.
+    cFightRoundInfo closingRound() const
+    {
+        cFightRoundInfo round;
+        for (const Combatant& c : m_fighters) {
+            cFObjectInfo info = state(c);
+            info.m_attackSpeed = 0;
+            info.m_impacts.clear();
+            (c.attacker ? round.m_attackers : round.m_defenders).add(info);
+        }
+        return round;
+    }
+
     void enlist(const Fighter& f, bool attacker)
     {
         const int maxHp = std::max(f.hp, 1);
@@ -360,7 +395,7 @@ cFightInfo FightSimulator::fight(const FightSetup& setup) const
 cFightInfo FightSimulator::fight(const FightSetup& setup, int& attackersFallen) const
 {
     Battle battle(m_tables, setup);
-    cFightInfo record = battle.run(setup);
+    cFightInfo record = battle.run(setup, m_recordLimit);
     attackersFallen = battle.fallen(true);
     return record;
 }

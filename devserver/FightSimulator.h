@@ -2,6 +2,7 @@
 
 #include "protocol/FightInfo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -104,7 +105,10 @@ public:
     static constexpr int HIT_MANA = 25;
     static constexpr int STRUCK_MANA = 10;
 
-    explicit FightSimulator(const FightTables& tables) : m_tables(tables) {}
+    /// `recordLimit`: the bytes a record may take on the wire, at most `MAX_RECORD_BYTES`.
+    explicit FightSimulator(const FightTables& tables, size_t recordLimit = MAX_RECORD_BYTES)
+        : m_tables(tables), m_recordLimit(std::min(recordLimit, MAX_RECORD_BYTES))
+    {}
 
     cFightInfo fight(const FightSetup& setup) const;
     /// Also tells how many of the attackers fell.
@@ -112,6 +116,7 @@ public:
 
 private:
     const FightTables& m_tables;
+    size_t m_recordLimit;
 };
 
 /// The bytes a record takes on the wire.

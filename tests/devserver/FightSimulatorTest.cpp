@@ -209,6 +209,61 @@ TEST(FightSimulator, ARecordAlwaysFitsTheClientsInputBuffer)
                     EXPECT_LE(impact.m_extraHits, FightSimulator::MAX_EXTRA_HITS);
 }
 
+/// A battle that fells anyone in its last round closes with a round of no turns: the states it ends in, which the
+/// client reads at that round's start and shows every fall by, even one no number showed.
+TEST(FightSimulator, ABattleThatFellsAnyoneInItsLastRoundClosesWithItsEndStates)
+{
+    const FightTables rules = tables();
+    FightSetup setup;
+    setup.attackers = {fighter(1, 0, 5000, 400, {STORM})};
+    setup.attackers[0].mp = 100;
+    setup.attackers[0].speed = 100;
+    setup.defenders = {fighter(2, 0, 50, 1), fighter(3, 4, 50, 1)};
+    const cFightInfo won = FightSimulator(rules).fight(setup);
+    ASSERT_EQ(won.m_result, 1);
+    ASSERT_EQ(won.m_rounds.size(), 2u);
+    const cFightRoundInfo& closing = won.m_rounds[1];
+    EXPECT_TRUE(closing.m_attacks.empty());
+    for (const cFObjectInfo& state : closing.m_defenders) {
+        EXPECT_EQ(state.m_hp, 0);
+        EXPECT_TRUE(state.m_impacts.empty());
+    }
+    ASSERT_EQ(closing.m_attackers.size(), 1u);
+    EXPECT_GT(closing.m_attackers[0].m_hp, 0);
+    EXPECT_EQ(closing.m_attackers[0].m_attackSpeed, 0) << "no marker moves in a round of no turns";
+    expectHitPointsAddUp(won);
+
+    // Burning to death at a round's start, the lasting impact's last strike.
+    setup.attackers[0].skills = {SEAR};
+    setup.defenders = {fighter(2, 0, 30, 1)};
+    const cFightInfo burnt = FightSimulator(rules).fight(setup);
+    ASSERT_EQ(burnt.m_result, 1);
+    ASSERT_GE(burnt.m_rounds.size(), 2u);
+    EXPECT_EQ(burnt.m_rounds[burnt.m_rounds.size() - 1].m_defenders[0].m_hp, 0);
+    expectHitPointsAddUp(burnt);
+}
+
+/// A record cut by its size ends where the record ends: the round that did not fit decides nothing.
+TEST(FightSimulator, ARoundThatDoesNotFitTheRecordDecidesNothing)
+{
+    const FightTables rules = tables();
+    FightSetup setup;
+    setup.attackers = {fighter(1, 0, 5000, 400)};
+    setup.attackers[0].speed = 100;
+    setup.defenders = {fighter(2, 0, 50, 1)};
+    setup.defenders[0].dodge = 0;
+    const cFightInfo whole = FightSimulator(rules).fight(setup);
+    ASSERT_EQ(whole.m_result, 1);
+    ASSERT_EQ(whole.m_rounds.size(), 2u);
+
+    // One byte short of the whole record: the round that fells the defender does not fit beside the closing one.
+    cFightInfo copy = whole;
+    const cFightInfo cut = FightSimulator(rules, recordBytes(copy) - 1).fight(setup);
+    EXPECT_TRUE(cut.m_rounds.empty());
+    EXPECT_EQ(cut.m_result, 0);
+    expectHitPointsAddUp(cut);
+}
+
 TEST(FightSimulator, AFightersHurtingImpactsComeFirst)
 {
     FightTables rules;

@@ -14,6 +14,7 @@
 #include "ui/GameData.h"
 #include "ui/UiStage.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -163,6 +164,28 @@ struct RecordBuilder {
         return info;
     }
 };
+
+/// The fighters of a side the field shows standing: on the field, not hidden and with no corpse.
+inline int shownStanding(const std::vector<Fighter>& side)
+{
+    return static_cast<int>(std::count_if(side.begin(), side.end(), [](const Fighter& f) {
+        const Node* node = f.fighterNode();
+        return node && node->isVisible() && !f.hasCorpse();
+    }));
+}
+
+/// Whether the field at the end of a battle shows its result: a win leaves no defender standing, and a loss leaves
+/// attackers standing only beside standing defenders (a battle still undecided at its last round).
+inline ::testing::AssertionResult showsResult(const BattleFieldUIView& view, const cFightInfo& record)
+{
+    const int attackers = shownStanding(view.attackers());
+    const int defenders = shownStanding(view.defenders());
+    if (record.m_result == 1 && defenders > 0)
+        return ::testing::AssertionFailure() << "a win whose last frame shows " << defenders << " defenders standing";
+    if (record.m_result != 1 && attackers > 0 && defenders == 0)
+        return ::testing::AssertionFailure() << "a loss whose last frame shows only attackers standing";
+    return ::testing::AssertionSuccess();
+}
 
 /// A headless battle scene with the data pool, sound, tables written by each test and pictures of every name
 /// the battle asks for.

@@ -189,6 +189,8 @@ protected:
             wasStarted = view->isRoundStarted();
         }
         EXPECT_TRUE(view->isFinished()) << "seed " << seed << " did not end";
+        if (checkValues)
+            EXPECT_TRUE(testing::showsResult(*view, played)) << "seed " << seed;
         raise(GAME_EVENT_BATTLEFIELD_CLOSE);
     }
 
