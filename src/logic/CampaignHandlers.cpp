@@ -69,6 +69,11 @@ int PacketHandler<GCFightInfoPacket>::Execute(GCFightInfoPacket* packet, Player*
 {
     if (!packet)
         return 0;
+    // The record plays only for a player still where the fight was asked for: one that comes after the player
+    // went elsewhere opens nothing, and leaves a fight being played as it is.
+    if (!logic::screenShown(
+            {"LevelListUI", "HeroToEvolveUI", "ActivityQiYuZeiUI", "RankListUI", "WarTreeUI", "ConvoyUI", "MessageUI"}))
+        return 1;
     DataPool* pool = logic::pool();
     if (BattleData* battle = pool ? pool->GetBattleData() : nullptr)
         battle->PrepareData(std::move(packet->m_fight));

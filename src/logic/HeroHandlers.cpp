@@ -100,7 +100,10 @@ int PacketHandler<GCNewHeroListPacket>::Execute(GCNewHeroListPacket* packet, Pla
     if (!isSelf) {
         if (DataPool* pool = logic::pool())
             pool->setSelectPlayer(owner);
-        logic::push(GAME_EVENT_OTHERHEROINFO_SHOW);
+        // Another player's heroes are asked for from the arena's ladder; an answer that comes after the player
+        // left it opens nothing.
+        if (logic::screenShown({"RankListUI"}))
+            logic::push(GAME_EVENT_OTHERHEROINFO_SHOW);
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "LogicRig.h"
 
+#include "model/BattleData.h"
 #include "model/ChatData.h"
 #include "model/CopySceneManager.h"
 #include "model/EscortDataClient.h"
@@ -346,12 +347,29 @@ TEST_F(HandlersTest, ARecruitResultPlaysTheTenRevealOnlyWithTenHeroes)
     }
 }
 
-TEST_F(HandlersTest, AFightRecordSwitchesToTheBattleBeforeItsScreenOpens)
+TEST_F(HandlersTest, AFightRecordSwitchesToTheBattleOnlyWhileAScreenThatAsksForFightsIsShown)
 {
-    GCFightInfoPacket packet;
-    run(packet);
-    EXPECT_EQ(rig.flow.states, std::vector<GameFlow::RunState>{GameFlow::BATTLE});
-    EXPECT_EQ(rig.log.ids(), std::vector<GAME_EVENT_ID>{GAME_EVENT_BATTLEFIELD_SHOW});
+    struct Case {
+        const char* shown;
+        bool plays;
+    };
+    // The records that come late, first: none of them is held.
+    for (const auto [shown, plays] :
+         {Case{"", false}, Case{"MainPageUI", false}, Case{"BattleFieldUI", false}, Case{"LevelListUI", true},
+          Case{"HeroToEvolveUI", true}, Case{"ActivityQiYuZeiUI", true}, Case{"RankListUI", true},
+          Case{"WarTreeUI", true}, Case{"ConvoyUI", true}, Case{"MessageUI", true}}) {
+        SCOPED_TRACE(shown);
+        rig.flow.shown = {shown};
+        rig.flow.states.clear();
+        rig.log.ids();
+        GCFightInfoPacket packet;
+        ASSERT_EQ(run(packet), 1);
+        EXPECT_EQ(rig.flow.states,
+                  plays ? std::vector<GameFlow::RunState>{GameFlow::BATTLE} : std::vector<GameFlow::RunState>{});
+        EXPECT_EQ(rig.log.ids(),
+                  plays ? std::vector<GAME_EVENT_ID>{GAME_EVENT_BATTLEFIELD_SHOW} : std::vector<GAME_EVENT_ID>{});
+        EXPECT_EQ(rig.pool.GetBattleData()->record() != nullptr, plays);
+    }
 }
 
 TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
@@ -370,16 +388,22 @@ TEST_F(HandlersTest, AHeroListFillsItsOwnerOrReplacesTheOnePlayerViewed)
     EXPECT_NE(objects().getSelf()->getHero(0, EM_HERO_CONTAINER_SECOND), nullptr);
     EXPECT_TRUE(rig.log.ids().empty()) << "the second container refreshes nothing";
 
+    // Another player's heroes open their view only while the ladder they were asked from is shown; the viewed
+    // player is kept either way.
     constexpr uint64_t FIRST_OTHER = 0x700000001;
-    auto first = heroList(FIRST_OTHER, EM_HERO_CONTAINER_ROSTER, {0, 1});
-    run(first);
-    const auto* viewed = rig.pool.GetSelectPlayer();
-    ASSERT_NE(viewed, nullptr);
-    EXPECT_EQ(viewed->GetGuid(), FIRST_OTHER);
-    EXPECT_EQ(viewed->getHeroNum(EM_HERO_CONTAINER_ROSTER), 2);
-    const auto viewedEvents = rig.log.ids();
-    EXPECT_TRUE(has(viewedEvents, GAME_EVENT_OTHERHEROINFO_SHOW));
-    EXPECT_FALSE(has(viewedEvents, GAME_EVENT_HEROBOOK_UPDATA)) << "another player's heroes are not the book's";
+    for (const char* shown : {"MainPageUI", "RankListUI"}) {
+        SCOPED_TRACE(shown);
+        rig.flow.shown = {shown};
+        auto first = heroList(FIRST_OTHER, EM_HERO_CONTAINER_ROSTER, {0, 1});
+        run(first);
+        const auto* viewed = rig.pool.GetSelectPlayer();
+        ASSERT_NE(viewed, nullptr);
+        EXPECT_EQ(viewed->GetGuid(), FIRST_OTHER);
+        EXPECT_EQ(viewed->getHeroNum(EM_HERO_CONTAINER_ROSTER), 2);
+        const auto viewedEvents = rig.log.ids();
+        EXPECT_EQ(has(viewedEvents, GAME_EVENT_OTHERHEROINFO_SHOW), std::string_view(shown) == "RankListUI");
+        EXPECT_FALSE(has(viewedEvents, GAME_EVENT_HEROBOOK_UPDATA)) << "another player's heroes are not the book's";
+    }
 
     auto next = heroList(FIRST_OTHER + 1, EM_HERO_CONTAINER_ROSTER, {0});
     run(next);

@@ -364,6 +364,10 @@ void ConvoyUIView::showAllItem()
         addLabel(count, formatText("%d/%d", record->getEscortNum(), ESCORTS_PER_REFILL),
                  {0.005f * window.width - 7, 0.01f * window.height + 2}, TEXT_SIZE, COUNT_GREEN, kit::BODY_FONT);
     showNode(m_pConvoyNum, record->getEscortNum() != 0);
+    // The escorts left take the place of the last convoy's word ("arrived", "plundered"), which the timer would
+    // otherwise leave over them until its next second.
+    if (record->getEscortNum() != 0 && m_infoContainer)
+        m_infoContainer->removeAllChildren();
 }
 
 void ConvoyUIView::onTimerUpdate()

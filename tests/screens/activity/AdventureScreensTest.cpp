@@ -1,6 +1,8 @@
 #include "../HeadlessGame.h"
 
+#include "base/Format.h"
 #include "engine/BitmapLabel.h"
+#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -11,11 +13,14 @@
 #include "model/WoodsData.h"
 #include "screens/activity/ActivityQiYuUI.h"
 #include "screens/activity/ActivityQiYuZeiUI.h"
+#include "screens/activity/AdventureTexts.h"
 #include "screens/activity/ConvoyUI.h"
 #include "screens/activity/WarTreeUI.h"
+#include "ui/Kit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace zelt::testing {
@@ -76,7 +81,7 @@ protected:
 TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
 {
     auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
-    // The unlock table opens the bandits and the arena at 10 and the war tree at 18.
+    // The unlock table opens the bandits at 10, the arena at 16 and the war tree at 22.
     struct Case {
         int level, row;
         const char* tip;
@@ -88,10 +93,10 @@ TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
         {10, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {10, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {99, 3, "Coming soon.", -1},
-        {9, 4, "The arena opens at a higher level.", -1},
-        {10, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
-        {17, 5, "The war tree opens at a higher level.", -1},
-        {18, 5, nullptr, GAME_EVENT_WARTREE_SHOW},
+        {15, 4, "The arena opens at a higher level.", -1},
+        {16, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
+        {21, 5, "The war tree opens at a higher level.", -1},
+        {22, 5, nullptr, GAME_EVENT_WARTREE_SHOW},
         {99, 6, nullptr, -1},
     };
     for (const Case& c : cases) {
@@ -231,6 +236,39 @@ TEST_F(AdventureScreensTest, SetOutStaysGreyUntilTheEscortsDataHasCome)
     record.setEscortNum(ConvoyUIView::ESCORTS_PER_REFILL);
     convoy.onDataUpdate(true);
     EXPECT_TRUE(start->isEnabled());
+}
+
+// Just after a claim the last convoy's "arrived" stood over the escorts left until the timer's next second.
+TEST_F(AdventureScreensTest, TheEscortsLeftTakeThePlaceOfTheLastConvoysWord)
+{
+    auto& convoy = open<ConvoyUIView>(GAME_EVENT_CONVOY_SHOW, "ConvoyUI");
+    const auto shownTexts = [&convoy] {
+        std::vector<std::string> texts;
+        const auto walk = [&texts](const auto& self, const Node& node) -> void {
+            if (!node.isVisible())
+                return;
+            if (const auto* label = dynamic_cast<const Label*>(&node))
+                texts.push_back(label->string());
+            for (const NodePtr& child : node.children())
+                self(self, *child);
+        };
+        walk(walk, convoy);
+        return texts;
+    };
+    const std::string arrived = formatText(kit::text(adventure::EscortArrived), std::string());
+    const auto showsArrived = [&] { return std::ranges::count(shownTexts(), arrived) > 0; };
+    EscortDataClient& record = *player().getEscortData();
+    record.setEscortNum(ConvoyUIView::ESCORTS_PER_REFILL);
+    record.setConvoyUIViewStatus(EscortDataClient::CONVOY_OVER);
+    convoy.onDataUpdate(true);
+    convoy.onTimerUpdate();
+    ASSERT_TRUE(showsArrived());
+
+    record.setConvoyUIViewStatus(EscortDataClient::CONVOY_IDLE);
+    record.setEscortNum(ConvoyUIView::ESCORTS_PER_REFILL - 1);
+    convoy.onDataUpdate(true);
+    EXPECT_FALSE(showsArrived());
+    EXPECT_EQ(std::ranges::count(shownTexts(), "9/10"), 1);
 }
 
 } // namespace

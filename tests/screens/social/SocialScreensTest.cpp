@@ -14,6 +14,8 @@
 #include "screens/social/TeamListUI.h"
 #include "screens/social/UserUpgradeUI.h"
 #include "screens/social/VIPPrivilegeUI.h"
+#include "services/DataBaseSystem.h"
+#include "tables/rows/NewSysTem.h"
 #include "ui/GuidelinesLayer.h"
 #include "ui/Kit.h"
 
@@ -128,6 +130,20 @@ TEST_F(SocialScreensTest, TheLevelUpPopupOffersWhatALevelOpensAndKeepsOneSetOfGl
     auto* view = shown<UserUpgradeUIView>(1);
     ASSERT_NE(view->guide(), nullptr);
     EXPECT_EQ(view->guide()->tipId(), 6);
+}
+
+TEST_F(SocialScreensTest, TheShippedFeatureTableOpensEachFeatureAtTheLevelThePopupAnnouncesIt)
+{
+    // The adventure hub gates and labels the features by the level column of the same rows.
+    folder.write("NewSysTem.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/NewSysTem.tab"));
+    tables->Release();
+    tables->Initial();
+    for (const int level : {10, 16, 22, 99}) {
+        SCOPED_TRACE(level);
+        const auto row = rowAt<NewSysTemTable>(upgradeFeatureLine(level));
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->level(), level);
+    }
 }
 
 TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen)
