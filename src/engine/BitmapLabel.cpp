@@ -22,9 +22,15 @@ struct BitmapLabel::Loaded {
 namespace {
 
 /// Fonts by file name, each read once; a file that cannot be read is remembered as null.
-std::shared_ptr<const BitmapLabel::Loaded> loadFont(std::string_view file)
+std::map<std::string, std::shared_ptr<const BitmapLabel::Loaded>, std::less<>>& readFonts()
 {
     static std::map<std::string, std::shared_ptr<const BitmapLabel::Loaded>, std::less<>> fonts;
+    return fonts;
+}
+
+std::shared_ptr<const BitmapLabel::Loaded> loadFont(std::string_view file)
+{
+    auto& fonts = readFonts();
     if (const auto known = fonts.find(file); known != fonts.end())
         return known->second;
     std::shared_ptr<const BitmapLabel::Loaded> loaded;
@@ -50,6 +56,11 @@ TextStyle missingStyle(const BitmapFont& font)
 }
 
 } // namespace
+
+void BitmapLabel::forgetFonts()
+{
+    readFonts().clear();
+}
 
 BitmapLabel::BitmapLabel()
 {

@@ -29,6 +29,9 @@ public:
     void setAlignment(TextAlign align);
     /// Whether the font file was read.
     bool hasFont() const { return m_font != nullptr; }
+    /// Forgets every font read so far, and those found missing, so that the next label reads its file again;
+    /// labels made before keep the font they hold.
+    static void forgetFonts();
 
     void draw(Renderer& renderer, const Transform& world) override;
 

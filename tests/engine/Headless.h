@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BitmapLabel.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
@@ -41,6 +42,7 @@ protected:
         director.reset();
         SpriteFrameCache::shared().removeAll();
         TextureCache::shared().removeAll();
+        BitmapLabel::forgetFonts();
         Scheduler::shared().setTimeScale(1);
         std::filesystem::remove_all(m_folder);
     }

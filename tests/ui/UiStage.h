@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BitmapLabel.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Scheduler.h"
@@ -90,6 +91,7 @@ protected:
         scenes.reset();
         SpriteFrameCache::shared().removeAll();
         TextureCache::shared().removeAll();
+        BitmapLabel::forgetFonts();
         Scheduler::shared().setTimeScale(1);
         Files::shared().setSearchPaths(m_savedPaths);
     }
