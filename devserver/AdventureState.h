@@ -25,7 +25,7 @@ struct AdventureState {
     int32_t m_treeLevel = 1;
     int64_t m_treeGrowEnd = 0;
     int64_t m_treeHarvest = 0; // when the tree's wood was last gathered
-    int32_t m_woodToday = 0;   // what the tree gave since the day began
+    int32_t m_woodToday = 0;   // the wood the tree gave and robberies won since the day began
     int32_t m_wood = 0;
     int64_t m_robCooldownEnd = 0;
     int64_t m_safeEnd = 0;

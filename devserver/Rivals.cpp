@@ -36,13 +36,18 @@ std::vector<Fighter> fightersOf(const GameTables& tables, const Role& role)
 
 } // namespace
 
-std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self)
+std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self, const std::function<bool(const Rival&)>& offered)
 {
     std::vector<Rival> rivals;
     const std::vector<std::string> ladder = ladderOf(world);
-    for (auto user = ladder.rbegin(); user != ladder.rend() && rivals.size() < OFFERED; ++user)
-        if (auto role = world.roles.find(*user); role && role->m_guid != self)
-            rivals.push_back({*user, std::move(*role)});
+    for (auto user = ladder.rbegin(); user != ladder.rend() && rivals.size() < OFFERED; ++user) {
+        auto role = world.roles.find(*user);
+        if (!role || role->m_guid == self)
+            continue;
+        Rival rival{*user, std::move(*role)};
+        if (!offered || offered(rival))
+            rivals.push_back(std::move(rival));
+    }
     return rivals;
 }
 

@@ -5,6 +5,7 @@
 
 #include "protocol/packets/Campaign.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ struct Rival {
 
 /// The roles the player `self` may plunder or rob, weakest first: those at the foot of the arena's ladder, which
 /// holds the server's seeded rivals and every player who entered the arena, so that a player always has someone
-/// to fight even alone on the server.
-std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self);
+/// to fight even alone on the server. With `offered`, only the roles it holds true for are taken.
+std::vector<Rival> rivalsOf(GameWorld& world, X_GUID self, const std::function<bool(const Rival&)>& offered = {});
 /// The role of the ladder that has that identifier.
 std::optional<Rival> findRival(GameWorld& world, X_GUID guid);
 

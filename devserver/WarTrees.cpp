@@ -10,6 +10,7 @@
 
 #include "protocol/packets/Human.h"
 #include "protocol/packets/WarTree.h"
+#include "tables/rows/NewSysTem.h"
 #include "tables/rows/Shop.h"
 #include "tables/rows/Wood.h"
 
@@ -29,6 +30,8 @@ constexpr int32_t HOURS_ROBBED = 2;
 /// Where the rob record carries the robberies of the day and their limit.
 constexpr size_t ROBBED_VALUE = 4;
 constexpr size_t ROB_LIMIT_VALUE = 5;
+/// The row of the feature table that opens the war tree.
+constexpr int32_t WAR_TREE_FEATURE = 6;
 
 int32_t woodValue(const GameTables& tables, int32_t level, WoodValue value)
 {
@@ -78,10 +81,23 @@ void tellWood(GameSession& session)
     tellAttributes(session, {AttributeBit::WOOD});
 }
 
-/// The rivals that may be robbed, in the order the list shows them: turned by each refresh.
-std::vector<Rival> robbable(GameWorld& world, const Role& role)
+/// Whether the tree of `rival` is one to rob: the server's seeded rivals and the players whose war tree has opened,
+/// none while a robbery's protection lasts.
+bool hasRobbableTree(const GameTables& tables, const Rival& rival, int64_t now)
 {
-    std::vector<Rival> rivals = rivalsOf(world, role.m_guid);
+    if (rival.role.m_adventure.m_safeEnd > now)
+        return false;
+    if (isArenaRival(rival.userId))
+        return true;
+    const auto opening = tables.find<NewSysTemTable>(WAR_TREE_FEATURE);
+    return !opening || rival.role.m_level >= opening->level();
+}
+
+/// The rivals that may be robbed, in the order the list shows them: turned by each refresh.
+std::vector<Rival> robbable(GameWorld& world, const Role& role, int64_t now)
+{
+    std::vector<Rival> rivals =
+        rivalsOf(world, role.m_guid, [&](const Rival& rival) { return hasRobbableTree(world.tables, rival, now); });
     if (!rivals.empty()) {
         const auto shift = static_cast<size_t>(role.m_adventure.m_robListShift) % rivals.size();
         std::rotate(rivals.begin(), rivals.begin() + static_cast<std::ptrdiff_t>(shift), rivals.end());
@@ -95,7 +111,7 @@ void tellRobList(GameSession& session, const Role& role, int64_t now)
 {
     GameWorld& world = session.world();
     GCWoodRetRobObjPacket list;
-    const std::vector<Rival> rivals = robbable(world, role);
+    const std::vector<Rival> rivals = robbable(world, role, now);
     for (size_t i = 0; i < rivals.size(); ++i) {
         Role target = rivals[i].role;
         startPeriod(target.m_adventure, now);
@@ -160,6 +176,7 @@ bool robRival(GameSession& session, Role& role, Rival& target, int64_t now)
     if (robbed) {
         won = woodWon(world.tables, target.role);
         state.m_wood += won;
+        state.m_woodToday += won;
         AdventureState& theirs = target.role.m_adventure;
         ++theirs.m_timesRobbed;
         theirs.m_safeEnd = now + SAFE_SECONDS;
@@ -187,7 +204,7 @@ void rob(GameSession& session, Role& role, int32_t index, int64_t now)
     GameWorld& world = session.world();
     if (const int32_t refusal = robRefusal(role.m_adventure, now))
         return session.refuse(refusal);
-    std::vector<Rival> rivals = robbable(world, role);
+    std::vector<Rival> rivals = robbable(world, role, now);
     if (index < 0 || static_cast<size_t>(index) >= rivals.size())
         return session.refuse(ResultText::NO_SUCH_RIVAL);
     Rival& target = rivals[static_cast<size_t>(index)];

@@ -27,6 +27,8 @@ constexpr int32_t VETERAN_WOOD = 8000;
 /// A robbery takes two hours of the robbed tree's yield: 50 wood an hour for each level of the tree.
 constexpr int32_t ROBBED_FROM_LEVEL_ONE = 100;
 constexpr int32_t ROBBED_FROM_VETERAN = 300;
+/// The tree's request for the list of trees to rob.
+constexpr int32_t ROB_LIST = 2;
 
 /// The world of the fixture with the escorts' levels, the tree's levels and the wood shop.
 class Adventures : public GameWorldFixture {
@@ -341,6 +343,51 @@ TEST_F(Adventures, RevengeRobsTheReportsRobberOnceAndRestsTheTreeAsARobberyDoes)
     EXPECT_EQ(reportOf(*box).m_extraKind, 0);
     askRevenge(*veteran, again.m_index);
     EXPECT_EQ(refusal(*veteran), ResultText::NO_REVENGE);
+}
+
+TEST_F(Adventures, TheRobListOffersOpenTreesOutOfProtectionAndTheDayCountsTheWoodARobberyWon)
+{
+    // The war tree opens at level 5 here: a new player of level 1 has none to rob.
+    stopServer();
+    writeTable("NewSysTem.tab", 4, {2, 3}, {{{0, "6"}, {1, "5"}, {2, "War Tree"}}});
+    startServer();
+    {
+        // On the arena's ladder, the newcomer stands at its foot, where the trees to rob are taken from.
+        auto robbed = loggedIn("newcomer");
+        CGArenaAskEnterPacket arena;
+        robbed->send(arena);
+        ASSERT_TRUE(robbed->take<GCArenaAskEnterRetPacket>());
+    }
+    auto veteran = loggedIn("veteran");
+    const auto listOf = [&](int32_t operation) {
+        CGWoodAskPacket ask;
+        ask.m_optType = operation;
+        veteran->send(ask);
+        std::vector<std::string> names;
+        if (const auto list = veteran->take<GCWoodRetRobObjPacket>())
+            for (int32_t i = 0; i < list->m_robCount; ++i)
+                names.emplace_back(list->m_targets[static_cast<size_t>(i)].m_ownerName.view());
+        return names;
+    };
+    const std::vector<std::string> offered = listOf(ROB_LIST);
+    ASSERT_FALSE(offered.empty()) << "the server's own rivals are always there to rob";
+    EXPECT_EQ(std::ranges::count(offered, "Role of newcomer"), 0) << "a tree that has not opened is not offered";
+
+    CGWoodAskPacket rob;
+    rob.m_optType = CGWoodAskPacket::Rob;
+    rob.m_robNum = 0;
+    veteran->send(rob);
+    const auto fight = veteran->take<GCFightInfoPacket>();
+    const auto prize = veteran->take<GCWoodRobPrizePacket>();
+    const auto tree = veteran->take<GCWoodRetEnterPacket>();
+    ASSERT_TRUE(fight && prize && tree);
+    EXPECT_TRUE(veteran->take<GCRetHumanDetailAttrPacket>()) << "the wood";
+    ASSERT_EQ(fight->m_fight.m_result, 1) << "the veteran's line-up beats the weakest rival";
+    EXPECT_GT(prize->m_woodNum, 0);
+    EXPECT_EQ(tree->m_myWood.m_third, prize->m_woodNum) << "the day's wood holds what the robbery won";
+
+    const std::vector<std::string> after = listOf(ROB_LIST);
+    EXPECT_EQ(std::ranges::count(after, offered.front()), 0) << "a tree just robbed is protected, and not offered";
 }
 
 } // namespace

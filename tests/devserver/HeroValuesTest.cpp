@@ -10,7 +10,7 @@
 namespace zelt::devserver {
 namespace {
 
-constexpr int32_t VEY = 11;                 // grow rate 2; attack 86 growing 8 hundredths, defence 44, HP 760, MP 100
+constexpr int32_t VEY = 11;                 // grow rate 2; attack 86 growing 80 hundredths, defence 44, HP 760, MP 100
 constexpr int32_t YSOLDE = 86;              // grow rate 5; the one hero the striders raise
 constexpr int32_t GRIMWALD = 88;            // the same defence as Ysolde's
 constexpr int32_t IRON_SWORD = 10010001;    // attack 12, 100 a strengthen step, quality 1
@@ -69,10 +69,10 @@ TEST(HeroValues, AHerosValuesFollowItsLevelGradeRankTrainingAndEquipment)
     const GameTables tables(ZELT_CONTENT_DIR);
     const std::array<int, 4> none{};
     const Case cases[] = {
-        {"level 1 of its own grade", VEY, 1, 2, 0, none, none, {}, {767, 100, 86, 44}},
-        {"level 30 grows every value", VEY, 30, 2, 0, none, none, {}, {778, 101, 89, 46}},
-        {"the next grade's factor", VEY, 30, 3, 0, none, none, {}, {779, 101, 89, 46}},
-        {"rank 5 adds 10 % of the base", VEY, 30, 2, 5, none, none, {}, {855, 111, 97, 50}},
+        {"level 1 of its own grade", VEY, 1, 2, 0, none, none, {}, {787, 102, 90, 47}},
+        {"level 30 grows every value", VEY, 30, 2, 0, none, none, {}, {897, 113, 114, 62}},
+        {"the next grade's factor", VEY, 30, 3, 0, none, none, {}, {902, 114, 115, 62}},
+        {"rank 5 adds 10 % of the base", VEY, 30, 2, 5, none, none, {}, {986, 124, 125, 68}},
         {"the kept training adds, a roll not kept does not",
          VEY,
          30,
@@ -81,8 +81,8 @@ TEST(HeroValues, AHerosValuesFollowItsLevelGradeRankTrainingAndEquipment)
          {4, 3, 2, 1},
          {9, 9, 9, 9},
          {},
-         {782, 104, 91, 47}},
-        {"a sword adds its attack", VEY, 30, 2, 0, none, none, {{IRON_SWORD, 0, 0}}, {778, 101, 101, 46}},
+         {901, 116, 116, 63}},
+        {"a sword adds its attack", VEY, 30, 2, 0, none, none, {{IRON_SWORD, 0, 0}}, {897, 113, 126, 62}},
         {"its stars and refine add more: 12 x 1.02 and 5 x 1.02",
          VEY,
          30,
@@ -91,7 +91,7 @@ TEST(HeroValues, AHerosValuesFollowItsLevelGradeRankTrainingAndEquipment)
          none,
          none,
          {{IRON_SWORD, 5, 2}},
-         {778, 101, 106, 46}},
+         {897, 113, 131, 62}},
         {"the striders add 10 % for the hero they name",
          YSOLDE,
          1,
@@ -100,7 +100,7 @@ TEST(HeroValues, AHerosValuesFollowItsLevelGradeRankTrainingAndEquipment)
          none,
          none,
          {{STORMSTRIDERS, 0, 0}},
-         {1141, 101, 114, 149}},
+         {1186, 109, 122, 156}},
         {"and their plain defence for another",
          GRIMWALD,
          1,
@@ -109,7 +109,7 @@ TEST(HeroValues, AHerosValuesFollowItsLevelGradeRankTrainingAndEquipment)
          none,
          none,
          {{STORMSTRIDERS, 0, 0}},
-         {1141, 101, 124, 142}},
+         {1195, 107, 132, 151}},
     };
     for (const Case& c : cases) {
         Role role = roleWith(c);
@@ -140,7 +140,7 @@ TEST(HeroValues, TheWorldsStoreReckonsTheRolesItKeepsAndReads)
     GameWorld world(ZELT_CONTENT_DIR, (folder / "roles.db").string(), 1);
     Role role = roleWith({"", VEY, 30, 2, 0, {}, {}, {}, {}});
     ASSERT_TRUE(world.roles.save("someone", role));
-    EXPECT_EQ(role.m_heroes[0].m_hero.m_hp, 778) << "the role saved is reckoned";
+    EXPECT_EQ(role.m_heroes[0].m_hero.m_hp, 897) << "the role saved is reckoned";
 
     // A role stored before its values were reckoned reads reckoned.
     RoleStore plain((folder / "roles.db").string());
@@ -148,8 +148,8 @@ TEST(HeroValues, TheWorldsStoreReckonsTheRolesItKeepsAndReads)
     ASSERT_TRUE(plain.save("earlier", stale));
     const auto read = world.roles.find("earlier");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->m_heroes[0].m_hero.m_hp, 767);
-    EXPECT_EQ(read->m_heroes[0].m_hero.m_magicAttack, 86);
+    EXPECT_EQ(read->m_heroes[0].m_hero.m_hp, 787);
+    EXPECT_EQ(read->m_heroes[0].m_hero.m_magicAttack, 90);
 }
 
 } // namespace

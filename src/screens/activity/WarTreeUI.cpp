@@ -290,6 +290,9 @@ void WarTreeUIView::onShop()
 
 void WarTreeUIView::onRobList()
 {
+    // The rob list is neither the tree's page nor the shop's: both page buttons lead away from it.
+    enable(onBtnTree, true);
+    enable(onBtnShop, true);
     showNode(ShopNode, false);
     showNode(TreeNode, false);
     setCaption(mBtnsp, REFRESH_CAPTION);

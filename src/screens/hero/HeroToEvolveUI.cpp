@@ -14,6 +14,7 @@
 #include "screens/hero/GrowthKit.h"
 #include "services/DataBaseSystem.h"
 #include "services/SoundSystem.h"
+#include "tables/HeroValues.h"
 #include "tables/rows/CommonItem.h"
 #include "tables/rows/HeroColorItem.h"
 #include "tables/rows/HeroColorToCost.h"
@@ -227,16 +228,15 @@ void HeroToEvolveUIView::buildStats()
         factor = row->statFactor();
     else if (const auto first = findRow<HeroColorToCostTable>(0))
         factor = first->statFactor();
+    // What evolving gives is what the hero will hold: the base values of its level at the next grade's factor,
+    // reckoned as the hero reckons its own once evolved.
+    const auto next = findRow<HeroColorToCostTable>(saturatingAdd(mHero->GetGrowRate(), 1));
+    const int nextFactor = next ? next->statFactor() : saturatingAdd(factor, 1);
     const HeroAttrTable* row = mHero->getTableData();
-    const auto grown = [&](int bonus, int base) {
-        return clampedCast<int>(static_cast<float>((int64_t{factor} + 1) * bonus) * 0.01f + static_cast<float>(base));
-    };
-    const int hp = grown(row ? row->hpBonus() : 0, mHero->getBaseHP(0));
-    const int mp = grown(row ? row->mpBonus() : 0, mHero->getBaseMP(0));
-    const int attack = grown(row ? row->attackBonus() : 0, mHero->getBaseAttack(0));
-    const int defence = grown(row ? row->defenceBonus() : 0, mHero->getBaseDefense(0));
+    const hero_values::Values evolved =
+        row ? hero_values::baseValues(*row, mHero->GetLevel(), nextFactor) : hero_values::Values{};
     write(fightSrc, mHero->getHeroFightValue(-1));
-    write(fightDsc, getHeroFightValue(hp, mp, attack, defence));
+    write(fightDsc, getHeroFightValue(evolved.hp, evolved.mp, evolved.attack, evolved.defence));
     const int required = getRequireLevel();
     write(requreLvl, required == -1 ? saturatingAdd(mHero->GetLevel(), 1) : required);
 }

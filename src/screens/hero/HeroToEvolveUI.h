@@ -72,6 +72,12 @@ public:
     /// What the last refresh built, for those who look.
     const ObjectHero* hero() const { return mHero; }
     bool allMaterialsEnough() const { return mAllMaterialsEnough; }
+    /// The fight value the screen shows for the hero once evolved.
+    std::string fightAfter() const
+    {
+        const auto label = fightDsc.lock();
+        return label ? label->string() : std::string();
+    }
     bool materialEnough(int slot) const { return slot >= 0 && slot < SLOTS && mMaterialEnough[slot]; }
     int materialId(int slot) const { return slot >= 0 && slot < SLOTS ? mMaterialIds[slot] : -1; }
     bool dialogShown() const;

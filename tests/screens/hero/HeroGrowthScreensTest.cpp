@@ -310,6 +310,24 @@ TEST_F(HeroGrowthScreens, EvolvingIsRefusedForMaterialsBeforeTheLevel)
     EXPECT_EQ(tips[0], kit::text(300));
 }
 
+TEST_F(HeroGrowthScreens, TheFightValueAnEvolvePromisesIsTheOneTheEvolvedHeroHas)
+{
+    for (const auto& [tableId, level] : {std::pair{TOBIN, 1}, {TOBIN, 10}, {BRAM, 18}, {VEY, 30}}) {
+        ObjectHero* hero = add(tableId, level);
+        pool->SetSelectHero(hero);
+        game.raise(GAME_EVENT_HERO_EVOLVE_SHOW);
+        game.raise(GAME_EVENT_HERO_EVOLVE_UPDATA);
+        game.frames(2);
+        auto* view = viewOf<HeroToEvolveUIView>("HeroToEvolveUI");
+        ASSERT_NE(view, nullptr);
+        const std::string promised = view->fightAfter();
+        hero->SetGrowRate(hero->GetGrowRate() + 1);
+        EXPECT_EQ(promised, std::to_string(hero->getHeroFightValue(-1))) << tableId << " at level " << level;
+        game.raise(GAME_EVENT_HERO_EVOLVE_CLOSE);
+        game.frames(1);
+    }
+}
+
 TEST_F(HeroGrowthScreens, TheTutorialStepsOfTheRecruitAndTheRosterTakeTheirControls)
 {
     struct Case {
