@@ -51,11 +51,13 @@ constexpr float SLOT_SCALE = 0.7f;
 /// Fractions of the window: the width of a row's title, which ends before the row's button.
 constexpr float TITLE_ROOM = 0.42f;
 /// Fractions of the detail panel: the title's width, the sender's, the height of the text above the attachments,
-/// and the width of an attachment's name.
+/// and where the attachments' names stand beside them.
 constexpr float DETAIL_TEXT_WIDTH = 0.84f;
 constexpr float SENDER_WIDTH = 0.5f;
 constexpr float DETAIL_TEXT_HEIGHT = 0.34f;
-constexpr float ATTACHMENT_NAME_WIDTH = 0.14f;
+constexpr float ATTACHMENT_NAME_X = 0.44f;
+constexpr float ATTACHMENT_NAME_GAP = 0.035f;
+constexpr float ATTACHMENT_NAME_WIDTH = 0.48f;
 
 /// The six values at the end of a mail: kind, gold or first item, its count, second item, its count, gems.
 struct Attachments {
@@ -446,12 +448,15 @@ void MessageUIView::addAttachment(int slot, const std::string& picture, const st
     holder->addChild(icon);
     if (!badge.empty())
         row::countBadge(*holder, badge);
-    // Under the picture, what it is: the slots stand close, so a long name is drawn smaller.
-    auto words = kit::label(name, 18, kit::IVORY);
-    words->setAnchorPoint({0.5f, 1});
-    words->setPosition({side / 2, -0.1f * side});
+    // What it is, on a line of its own beside the two slots, the first slot's above the second's: under the
+    // close slots a name would have room for a word or two.
+    const Size room = panel.contentSize();
+    auto words = kit::label(name, 22, kit::IVORY);
+    words->setAnchorPoint({0, 0.5f});
+    const Vec2 at{ATTACHMENT_NAME_X * room.width, (0.25f + (slot == 0 ? 1 : -1) * ATTACHMENT_NAME_GAP) * room.height};
+    words->setPosition(at - holder->position() + Vec2{side / 2, side / 2});
     words->setName("attachment-name-" + std::to_string(slot));
-    kit::fitInto(*words, {ATTACHMENT_NAME_WIDTH * panel.contentSize().width, 0});
+    kit::fitInto(*words, {ATTACHMENT_NAME_WIDTH * room.width, 0});
     holder->addChild(words);
     panel.addChild(holder, frame->localZOrder() + 1, SLOT_TAGS[slot * 2 + 1]);
 }
