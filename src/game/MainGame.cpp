@@ -135,6 +135,7 @@ GAME_EVENT_ID returnScreenOf(int battleFrom)
     case BATTLE_FROM_BANDIT: return GAME_EVENT_ACTIVITY_QIYU_SHOW;
     case BATTLE_FROM_EVOLVE: return GAME_EVENT_HERO_EVOLVE_SHOW;
     case BATTLE_FROM_WOOD_ROB: return GAME_EVENT_WARTREE_SHOW;
+    case BATTLE_FROM_MAIL_REVENGE: return GAME_EVENT_MESSAGE_SHOW;
     default: return GAME_EVENT_LEVELLIST_SHOW; // the campaign, and the escort journey's robbery
     }
 }
@@ -152,6 +153,11 @@ void MainGame::EndBattle(bool)
         return;
     if (pool->m_battleFrom == BATTLE_FROM_WOOD_ROB)
         pool->setTreeShowUI(mTreeShowUIType{0});
+    // The mail stands over the main page, as when its button opened it, and comes back on its reports.
+    if (pool->m_battleFrom == BATTLE_FROM_MAIL_REVENGE) {
+        pool->setMailShowUI(MAIL_SHOW_REPORTS);
+        events->PushEvent(GAME_EVENT_MAINPAGE_SHOW);
+    }
     events->PushEvent(returnScreenOf(pool->m_battleFrom));
     const ObjectManager* objects = pool->getObjectManager();
     const ObjectSelf* self = objects ? objects->getSelf() : nullptr;

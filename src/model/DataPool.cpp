@@ -138,6 +138,7 @@ void DataPool::resetHandOver()
     m_shopShowUI = SHOP_SHOW_NONE;
     m_equipShowUI = EQUIP_SHOW_NONE;
     m_activityShowUI = ACTIVITY_SHOW_NONE;
+    m_mailShowUI = MAIL_SHOW_NONE;
 }
 
 void DataPool::Tick(unsigned int ms)

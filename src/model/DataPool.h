@@ -139,6 +139,8 @@ public:
     mTreeShowUIType getTreeShowUI() const { return m_treeShowUI; }
     void setActivityShowUI(mActivityShowUIType page) { m_activityShowUI = page; }
     mActivityShowUIType getActivityShowUI() const { return m_activityShowUI; }
+    void setMailShowUI(mMailShowUIType tab) { m_mailShowUI = tab; }
+    mMailShowUIType getMailShowUI() const { return m_mailShowUI; }
     void setItemInfoUIType(mItemInfoUIType mode) { m_itemInfoUIType = mode; }
     mItemInfoUIType getItemInfoUIType() const { return m_itemInfoUIType; }
     void setComfromWhere(mEquipInfo origin) { m_comfromWhere = origin; }
@@ -238,6 +240,7 @@ private:
     mEquipShowUIType m_equipShowUI{0};
     mTreeShowUIType m_treeShowUI{0};
     mActivityShowUIType m_activityShowUI{0};
+    mMailShowUIType m_mailShowUI = MAIL_SHOW_NONE;
     mItemInfoUIType m_itemInfoUIType{0};
     mEquipInfo m_comfromWhere{0};
     ConvoyPlunderType m_convoyPlunder{0};

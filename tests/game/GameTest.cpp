@@ -147,7 +147,8 @@ TEST(Game, EndingABattleReturnsWhereItStartedAndShowsALevelUpOnce)
     DataPool& pool = *DataPool::GetSingleton();
     EventSystem& events = *EventSystem::GetSingleton();
     std::vector<int> shown;
-    for (const GAME_EVENT_ID id : {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_WARTREE_SHOW, GAME_EVNET_LVL_UPGRADE_SHOW})
+    for (const GAME_EVENT_ID id : {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_WARTREE_SHOW, GAME_EVNET_LVL_UPGRADE_SHOW,
+                                   GAME_EVENT_MAINPAGE_SHOW, GAME_EVENT_MESSAGE_SHOW})
         events.RegisterEventFunctionHandle(id, &record, reinterpret_cast<std::uintptr_t>(&shown));
     auto* self = static_cast<ObjectSelf*>(pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1));
     self->playerData()->SetLevel(4);
@@ -171,6 +172,14 @@ TEST(Game, EndingABattleReturnsWhereItStartedAndShowsALevelUpOnce)
     events.Tick(0);
     EXPECT_EQ(shown, (std::vector<int>{GAME_EVENT_WARTREE_SHOW}));
     EXPECT_EQ(pool.getTreeShowUI(), 0);
+
+    // A revenge from the mail returns to the mail's reports, over the main page it was opened from.
+    shown.clear();
+    pool.m_battleFrom = BATTLE_FROM_MAIL_REVENGE;
+    MainGame::GetSingleton()->EndBattle(true);
+    events.Tick(0);
+    EXPECT_EQ(shown, (std::vector<int>{GAME_EVENT_MAINPAGE_SHOW, GAME_EVENT_MESSAGE_SHOW}));
+    EXPECT_EQ(pool.getMailShowUI(), MAIL_SHOW_REPORTS);
     Game::Release();
 }
 

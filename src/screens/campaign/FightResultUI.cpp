@@ -248,6 +248,7 @@ void FightResultUIView::showWin()
         }
         return;
     case BATTLE_FROM_WOOD_ROB:
+    case BATTLE_FROM_MAIL_REVENGE:
         for (const NodePtr& node : std::initializer_list<NodePtr>{failAwardTxt, mFailAwardText1, mFailAwardText,
                                                                   winAwardTxt, mAwardText, mAwardText1})
             setVisible(node, false);

@@ -31,6 +31,8 @@ constexpr const char* GOLD = "QV_GOLD_ICON.png";
 constexpr const char* GEMS = "QV_charge_gem_60.png";
 constexpr const char* REVENGE_NORMAL = "QV_mail_revenge_n.png";
 constexpr const char* REVENGE_PRESSED = "QV_mail_revenge_s.png";
+/// A report whose revenge was taken: the button still answers, with the refusal.
+constexpr const char* REVENGE_SPENT = "QV_mail_revenge_d.png";
 constexpr Color3B TITLE_COLOUR = kit::AMBER;
 constexpr Color3B TEXT_COLOUR = kit::LIME;
 /// The words on a gold button.
@@ -38,16 +40,24 @@ constexpr Color3B CAPTION_COLOUR{29, 34, 64};
 constexpr int KIND_CHEST = 0;
 constexpr int KIND_MONEY = 1;
 constexpr float ROW_HEIGHT = 0.16f;
+/// Fractions of the window: room above the first row, so that its title and its buttons stay inside the list, and
+/// the distance of a report's two buttons above and below the row's middle.
+constexpr float TOP_ROOM = 0.02f;
+constexpr float REPORT_BUTTON_RISE = 0.04f;
+constexpr float REPORT_BUTTON_DROP = 0.045f;
 constexpr float DETAIL_OPEN_SECONDS = 0.2f;
 /// The two attachment slots stand close: smaller frames keep them apart.
 constexpr float SLOT_SCALE = 0.7f;
 /// Fractions of the window: the width of a row's title, which ends before the row's button.
 constexpr float TITLE_ROOM = 0.42f;
-/// Fractions of the detail panel: the title's width, the sender's, and the height of the text above the
-/// attachments.
+/// Fractions of the detail panel: the title's width, the sender's, the height of the text above the attachments,
+/// and where the attachments' names stand beside them.
 constexpr float DETAIL_TEXT_WIDTH = 0.84f;
 constexpr float SENDER_WIDTH = 0.5f;
 constexpr float DETAIL_TEXT_HEIGHT = 0.34f;
+constexpr float ATTACHMENT_NAME_X = 0.44f;
+constexpr float ATTACHMENT_NAME_GAP = 0.035f;
+constexpr float ATTACHMENT_NAME_WIDTH = 0.48f;
 
 /// The six values at the end of a mail: kind, gold or first item, its count, second item, its count, gems.
 struct Attachments {
@@ -115,6 +125,8 @@ void MessageUIView::bind(LayoutBinder& layout)
     layout.member("nMessageAll", nMessageAll);
     layout.member("nMessageBat", nMessageBat);
     layout.member("nMessageRep", nMessageRep);
+    layout.member("mButtonAll", mButtonAll);
+    layout.member("mButtonFight", mButtonFight);
     layout.member("mNodeMsgCntNode", mNodeMsgCntNode);
     layout.member("mMsgSender", mMsgSender);
     layout.member("mMsgTitle", mMsgTitle);
@@ -155,6 +167,13 @@ void MessageUIView::onDataUpdate(bool full)
 {
     if (!full)
         return;
+    // A fight started here hands back the tab it came from.
+    if (DataPool* handing = DataPool::GetSingleton(); handing && handing->getMailShowUI() != MAIL_SHOW_NONE) {
+        const int wanted = handing->getMailShowUI();
+        handing->setMailShowUI(MAIL_SHOW_NONE);
+        if (m_listMode)
+            m_tabs.select(wanted);
+    }
     const Size window = kit::windowSize();
     if (m_scroll)
         m_scroll->removeFromParent();
@@ -173,7 +192,7 @@ void MessageUIView::onDataUpdate(bool full)
     }
     const auto& rows = currentList();
     m_scroll = ScrollList::create({0.96f * window.width, 0.725f * window.height},
-                                  ROW_HEIGHT * window.height * static_cast<float>(rows.size()));
+                                  (TOP_ROOM + ROW_HEIGHT * static_cast<float>(rows.size())) * window.height);
     m_scroll->setPosition({0.02f * window.width, 0.1335f * window.height});
     m_scroll->setName("mail-list");
     if (mAction)
@@ -187,6 +206,12 @@ void MessageUIView::onDataUpdate(bool full)
         empty->setPosition({0.48f * window.width, layerHeight - 0.1f * window.height});
         m_scroll->content().addChild(empty);
     }
+
+    // Open all has unread mail to take, delete all mail to delete; else they stand grey.
+    if (mButtonAll)
+        mButtonAll->setEnabled(std::ranges::any_of(rows, [](const Message* mail) { return !mail->isOpened(); }));
+    if (mButtonFight)
+        mButtonFight->setEnabled(!rows.empty());
 
     const bool open = !m_listMode && std::ranges::any_of(m_mails, [&](const Message* message) {
         return message->getIndex() == m_openIndex;
@@ -210,7 +235,7 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height;
     const float fontScale = W / 640;
-    const Vec2 base{0.1f * W, layerHeight - 0.07f * H - ROW_HEIGHT * H * static_cast<float>(row)};
+    const Vec2 base{0.1f * W, layerHeight - (TOP_ROOM + 0.07f + ROW_HEIGHT * static_cast<float>(row)) * H};
     const int userData = row + USER_DATA_BASE;
 
     if (SpritePtr highlight = kit::picture(HIGHLIGHT)) {
@@ -241,8 +266,12 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
     // A long title is drawn smaller rather than under the button.
     kit::fitInto(*title, {TITLE_ROOM * W, 0}, title->scaleX());
     // Two lines of the text fit between the title and the time, beside the button; the panel shows it whole.
-    auto body = row::text(layer, preview(mail.getContex()), base + Vec2{0.15f * W, 0}, 0, TEXT_COLOUR, 20 * fontScale,
-                          kit::BOLD_FONT, 2);
+    const bool report = mail.getType() == Mail::CombatReport;
+    const bool spent = report && !mail.CanRevenge();
+    // A report whose revenge was taken says so in place of the start of its text.
+    auto body =
+        row::text(layer, spent ? text(SocialText::RevengeTaken) : preview(mail.getContex()), base + Vec2{0.15f * W, 0},
+                  0, spent ? kit::IVORY : TEXT_COLOUR, 20 * fontScale, kit::BOLD_FONT, 2);
     body->setDimensions({0.34f * W, 0});
     body->setHorizontalAlignment(TextAlign::Left);
     row::text(layer, dateStamp(static_cast<unsigned>(mail._getDate()), static_cast<unsigned>(mail._getDateHour())),
@@ -254,7 +283,7 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
         if (const auto view = self.lock())
             opened ? view->deleteMail(sender.tag()) : view->openMail(sender.tag());
     };
-    const Vec2 buttonAt = base + Vec2{0.7f * W, mail.getType() == Mail::CombatReport ? 0.05f * H : 0};
+    const Vec2 buttonAt = base + Vec2{0.7f * W, report ? REPORT_BUTTON_RISE * H : 0};
     auto button = MenuItemImage::create(Picture::ButtonNormal, Picture::ButtonPressed, {}, m_scroll->guarded(act));
     if (button) {
         button->setAnchorPoint({0.5f, 0.5f});
@@ -266,16 +295,16 @@ void MessageUIView::buildRow(Node& layer, Menu& menu, const Message& mail, int r
         row::text(layer, text(opened ? SocialText::DeleteMail : SocialText::OpenMail), buttonAt, 0.5f, CAPTION_COLOUR,
                   24 * W / 768, kit::BOLD_FONT, row::CAPTION_Z);
     }
-    if (mail.getType() == Mail::CombatReport) {
-        // Below the open or delete button: a robbery of the robber's tree.
-        auto revenge =
-            MenuItemImage::create(REVENGE_NORMAL, REVENGE_PRESSED, {}, m_scroll->guarded([self](MenuItem& sender) {
-                if (const auto view = self.lock())
-                    view->onButtonMsgRevenge(&sender);
-            }));
+    if (report) {
+        // Below the open or delete button: a robbery of the robber's tree, grey once it was taken.
+        auto revenge = MenuItemImage::create(spent ? REVENGE_SPENT : REVENGE_NORMAL, REVENGE_PRESSED, {},
+                                             m_scroll->guarded([self](MenuItem& sender) {
+                                                 if (const auto view = self.lock())
+                                                     view->onButtonMsgRevenge(&sender);
+                                             }));
         if (revenge) {
             revenge->setAnchorPoint({0.5f, 0.5f});
-            revenge->setPosition(base + Vec2{0.7f * W, -0.05f * H});
+            revenge->setPosition(base + Vec2{0.7f * W, -REPORT_BUTTON_DROP * H});
             revenge->setScale(0.8f * m_scale);
             revenge->setTag(userData);
             revenge->setName("mail-revenge-" + std::to_string(row));
@@ -353,7 +382,9 @@ void MessageUIView::fillDetail(const Message& mail)
     set(mMsgSender, mail.getSenderName());
     set(mMsgTitle, mail.getTitle());
     set(mMsgTime, dateStamp(static_cast<unsigned>(mail._getDate()), static_cast<unsigned>(mail._getDateHour())));
-    set(mMsgContent, mail.getContex());
+    const bool report = mail.getType() == Mail::CombatReport;
+    set(mMsgContent, report && !mail.CanRevenge() ? mail.getContex() + "\n\n" + text(SocialText::RevengeTaken)
+                                                  : std::string(mail.getContex()));
 
     const Size size = panel.contentSize();
     // Long texts are drawn smaller so that each stays within its part of the panel: the title across it, the
@@ -364,6 +395,9 @@ void MessageUIView::fillDetail(const Message& mail)
         kit::fitInto(*mMsgSender, {SENDER_WIDTH * size.width, 0});
     if (mMsgContent)
         kit::fitInto(*mMsgContent, {0, DETAIL_TEXT_HEIGHT * size.height});
+    // An attack report's block names the robber, and it gives nothing: it has no slots.
+    if (report)
+        return;
     const Vec2 slots[2] = {{0.2f * size.width, 0.25f * size.height}, {0.35f * size.width, 0.25f * size.height}};
     for (int slot = 0; slot < 2; ++slot)
         if (SpritePtr frame = kit::picture(row::ITEM_FRAME)) {
@@ -371,17 +405,16 @@ void MessageUIView::fillDetail(const Message& mail)
             frame->setScale(SLOT_SCALE * m_scale);
             panel.addChild(frame, 1, SLOT_TAGS[slot * 2]);
         }
-    // An attack report's block names the robber, and it gives nothing.
-    if (mail.isOpened() || mail.getType() == Mail::CombatReport)
+    if (mail.isOpened())
         return;
     const Attachments given = attachmentsOf(mail);
     if (given.kind == KIND_CHEST) {
-        addAttachment(0, CHEST, "");
+        addAttachment(0, CHEST, "", text(SocialText::GiftChest));
     } else if (given.kind == KIND_MONEY) {
         if (given.first > 0)
-            addAttachment(0, GOLD, mailAmount(given.first));
+            addAttachment(0, GOLD, mailAmount(given.first), text(SocialText::GoldWord));
         if (given.gems > 0)
-            addAttachment(given.first < 1 ? 0 : 1, GEMS, mailAmount(given.gems));
+            addAttachment(given.first < 1 ? 0 : 1, GEMS, mailAmount(given.gems), text(SocialText::JewelsName));
     } else {
         const std::pair<int, int> items[2] = {{given.first, given.firstCount}, {given.second, given.secondCount}};
         for (int slot = 0; slot < 2; ++slot) {
@@ -389,12 +422,13 @@ void MessageUIView::fillDetail(const Message& mail)
             if (count <= 0)
                 continue;
             if (const auto look = lookUpItem(id))
-                addAttachment(slot, look->icon, count > 1 ? std::to_string(count) : "");
+                addAttachment(slot, look->icon, count > 1 ? std::to_string(count) : "", look->name);
         }
     }
 }
 
-void MessageUIView::addAttachment(int slot, const std::string& picture, const std::string& badge)
+void MessageUIView::addAttachment(int slot, const std::string& picture, const std::string& badge,
+                                  const std::string& name)
 {
     Node& panel = *mNodeMsgCntNode;
     Node* frame = panel.childByTag(SLOT_TAGS[slot * 2]);
@@ -414,6 +448,16 @@ void MessageUIView::addAttachment(int slot, const std::string& picture, const st
     holder->addChild(icon);
     if (!badge.empty())
         row::countBadge(*holder, badge);
+    // What it is, on a line of its own beside the two slots, the first slot's above the second's: under the
+    // close slots a name would have room for a word or two.
+    const Size room = panel.contentSize();
+    auto words = kit::label(name, 22, kit::IVORY);
+    words->setAnchorPoint({0, 0.5f});
+    const Vec2 at{ATTACHMENT_NAME_X * room.width, (0.25f + (slot == 0 ? 1 : -1) * ATTACHMENT_NAME_GAP) * room.height};
+    words->setPosition(at - holder->position() + Vec2{side / 2, side / 2});
+    words->setName("attachment-name-" + std::to_string(slot));
+    kit::fitInto(*words, {ATTACHMENT_NAME_WIDTH * room.width, 0});
+    holder->addChild(words);
     panel.addChild(holder, frame->localZOrder() + 1, SLOT_TAGS[slot * 2 + 1]);
 }
 
@@ -482,9 +526,9 @@ void MessageUIView::onButtonMsgRevenge(Node* sender)
         kit::showTip(static_cast<int>(SocialText::CannotRevenge));
         return;
     }
-    // A revenge is a robbery of the robber's tree: its fight returns to the war tree as a robbery's does.
+    // A revenge is a robbery of the robber's tree, whose fight returns here, to the reports.
     if (DataPool* pool = DataPool::GetSingleton())
-        pool->m_battleFrom = BATTLE_FROM_WOOD_ROB;
+        pool->m_battleFrom = BATTLE_FROM_MAIL_REVENGE;
     SendLogicPacket::AskMessageRevengeWood(report.getIndex());
     kit::clickSound();
 }

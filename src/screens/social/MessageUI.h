@@ -26,8 +26,9 @@ MailList mailListOf(int type, int subType);
 std::string mailAmount(int amount);
 
 /// The mailbox: a general, a battle and a reports tab of mails, newest unread first; a tapped mail opens in a panel
-/// with its attachments, which it gives when it is read; open all, delete one and delete all. An attack report's row
-/// offers revenge: a robbery of the robber's war tree, once a report.
+/// with its attachments, each named, which it gives when it is read; open all, delete one and delete all, grey while
+/// the tab holds nothing for them. An attack report's row offers revenge: a robbery of the robber's war tree, once a
+/// report, whose fight returns to the reports; a report whose revenge was taken says so and its Revenge turns grey.
 class MessageUIView : public ScreenView {
 public:
     static constexpr int USER_DATA_BASE = 200;
@@ -61,11 +62,13 @@ private:
     void openMail(int userData);
     void deleteMail(int userData);
     void fillDetail(const Message& mail);
-    void addAttachment(int slot, const std::string& picture, const std::string& badge);
+    void addAttachment(int slot, const std::string& picture, const std::string& badge, const std::string& name);
 
     std::shared_ptr<MenuItem> nMessageAll;
     std::shared_ptr<MenuItem> nMessageBat;
     std::shared_ptr<MenuItem> nMessageRep;
+    std::shared_ptr<MenuItem> mButtonAll;
+    std::shared_ptr<MenuItem> mButtonFight;
     std::shared_ptr<Node> mNodeMsgCntNode;
     std::shared_ptr<Label> mMsgSender;
     std::shared_ptr<Label> mMsgTitle;

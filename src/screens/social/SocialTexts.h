@@ -27,6 +27,9 @@ enum class SocialText : int {
     Thousand = 1102,
     OpenMail = 1501,
     NoMail = 2162,
+    RevengeTaken = 3200,
+    JewelsName = 3201,
+    GiftChest = 3202,
 };
 
 inline std::string text(SocialText id)

@@ -41,6 +41,8 @@ inline std::string tableText(int columns, std::set<int> texts, const std::vector
 /// screens show and a player, with the screens' own layouts and a picture for every name they ask for.
 class CampaignStage : public UiStage {
 protected:
+    using UiStage::UiStage;
+
     /// Stage ids: chapter 1 holds 101..108, chapter 2 holds 201..202.
     static constexpr int EQUIP = 10000001, GEM = 11000001, POTION = 12000001, MAP = 13000001;
 

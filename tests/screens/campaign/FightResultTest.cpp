@@ -161,6 +161,7 @@ TEST_F(FightResultTest, EachOriginShowsItsOwnRewardsAndNeverAnotherBattles)
     const Case cases[] = {
         {BATTLE_FROM_ARENA, true, "7", "8", "0", "0", true, false, false},
         {BATTLE_FROM_WOOD_ROB, true, "0", "0", "0", "9", true, true, false},
+        {BATTLE_FROM_MAIL_REVENGE, true, "0", "0", "0", "9", true, true, false},
         // A plunder won shows what the plundered convoy's row said it wins, and no stage's rewards.
         {BATTLE_FROM_CONVOY_PLUNDER, true, "6", "11", "0", "0", true, false, false},
         {BATTLE_FROM_ARENA, false, "0", "0", "7", "0", false, false, true},

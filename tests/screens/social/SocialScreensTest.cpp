@@ -32,9 +32,18 @@ constexpr std::string_view GUIDE_TABLE = "id\tgroup\tfinishes\tnote\tspeech\tdir
                                          "25\t2\t-1\tn\t-1\t1\tteamList\t0.5\t0.1\t0\n"
                                          "32\t2\t-1\tn\t-1\t1\tteamList\t0.5\t0.6\t0\n";
 
+/// Keeps the words of every tip raised.
+void recordTip(const tGameEventData* event, std::uintptr_t user)
+{
+    if (!event->arguments.empty())
+        reinterpret_cast<std::vector<std::string>*>(user)->push_back(event->arguments.front());
+}
+
 /// The social screens with their own layouts over the campaign's small world and a player.
 class SocialScreensTest : public CampaignStage {
 protected:
+    using CampaignStage::CampaignStage;
+
     /// The chat's place in `screens()`.
     static constexpr size_t CHAT = 3;
 
@@ -54,6 +63,8 @@ protected:
               "RankList.layout", "taskinfo.layout", "MainStatus.layout", "MainNavg.layout"})
             folder.write(layout, read(std::string(ZELT_CONTENT_SOURCE) + "/layouts/" + layout));
         folder.write("VIP.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/VIP.tab"));
+        // The game's own words, which the mail's tests look for.
+        folder.write("Lang.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/Lang.tab"));
         folder.write("NewSysTem.tab", tableText(4, {2, 3},
                                                 {{{0, "1"}, {1, "16"}, {3, "The arena opens."}},
                                                  {{0, "2"}, {1, "10"}, {3, "The adventures open."}}}));
@@ -77,6 +88,16 @@ protected:
         auto* view = dynamic_cast<View*>(screen(index)->GetWindow());
         EXPECT_NE(view, nullptr);
         return view;
+    }
+
+    /// Whether a shown text under `root` reads `words`.
+    static bool shows(const Node& root, std::string_view words)
+    {
+        if (!root.isVisible())
+            return false;
+        if (const auto* label = dynamic_cast<const Label*>(&root); label && label->string() == words)
+            return true;
+        return std::ranges::any_of(root.children(), [&](const NodePtr& child) { return shows(*child, words); });
     }
 
     void setLevel(int level) { objects().getSelf()->playerData()->SetLevel(static_cast<int16_t>(level)); }
@@ -181,7 +202,8 @@ TEST_F(SocialScreensTest, MailsFallIntoTheirTabsAndAnEmptyBoxLeavesNothingToOpen
 
 TEST_F(SocialScreensTest, AttackReportsHaveATabWhoseRowsOfferRevengeOnlyWhileTheReportAllowsIt)
 {
-    for (const char* name : {"QV_GOLD_ICON.png", "QV_mail_revenge_n.png", "QV_mail_revenge_s.png"})
+    for (const char* name :
+         {"QV_GOLD_ICON.png", "QV_mail_revenge_n.png", "QV_mail_revenge_s.png", "QV_mail_revenge_d.png"})
         addPicture(name, {60, 60});
     MailBoxData box;
     for (const int revenge : {1, 0}) {
@@ -205,24 +227,106 @@ TEST_F(SocialScreensTest, AttackReportsHaveATabWhoseRowsOfferRevengeOnlyWhileThe
     const auto& reports = view->list(MailList::Revenge);
     ASSERT_EQ(reports.size(), 2u);
 
-    // Each row's revenge carries its place in the list; only a report that allows it starts a robbery, which
-    // returns to the war tree.
+    // Each row's revenge carries its place in the list; only a report that allows it starts a robbery, whose
+    // fight returns to the mail. A report whose revenge was taken says so, and its Revenge is grey but still
+    // answers, with the refusal.
+    std::vector<std::string> tips;
+    events->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, &recordTip, reinterpret_cast<std::uintptr_t>(&tips));
     for (int row = 0; row < 2; ++row) {
         pool->m_battleFrom = BATTLE_FROM_CAMPAIGN;
-        auto* revenge = dynamic_cast<MenuItem*>(view->namedNode("mail-revenge-" + std::to_string(row)).get());
+        auto* revenge = dynamic_cast<MenuItemImage*>(view->namedNode("mail-revenge-" + std::to_string(row)).get());
         ASSERT_NE(revenge, nullptr);
         EXPECT_EQ(revenge->tag(), MessageUIView::USER_DATA_BASE + row);
+        const bool allowed = reports[size_t(row)]->CanRevenge();
+        const auto* look = dynamic_cast<const Sprite*>(revenge->normalImage());
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->texture()->name(), allowed ? "QV_mail_revenge_n.png" : "QV_mail_revenge_d.png") << row;
+        EXPECT_TRUE(revenge->isEnabled()) << row;
         revenge->activate();
-        EXPECT_EQ(pool->m_battleFrom, reports[size_t(row)]->CanRevenge() ? BATTLE_FROM_WOOD_ROB : BATTLE_FROM_CAMPAIGN)
-            << row;
+        EXPECT_EQ(pool->m_battleFrom, allowed ? BATTLE_FROM_MAIL_REVENGE : BATTLE_FROM_CAMPAIGN) << row;
     }
+    ASSERT_EQ(kit::text(3200), "Revenge taken.");
+    EXPECT_TRUE(shows(*view, kit::text(3200)));
+    events->Tick(0);
+    EXPECT_EQ(tips, std::vector<std::string>{kit::text(123)}) << "the grey Revenge still says why";
+    events->UnRegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, &recordTip, reinterpret_cast<std::uintptr_t>(&tips));
 
-    // An open report shows what it says and no gift: its block names the robber.
-    auto* open = dynamic_cast<MenuItem*>(view->namedNode("mail-open-0").get());
+    // An open report shows what it says, that its revenge was taken, and neither gift nor empty slots: its block
+    // names the robber.
+    const int spentRow = reports[0]->CanRevenge() ? 1 : 0;
+    auto* open = dynamic_cast<MenuItem*>(view->namedNode("mail-open-" + std::to_string(spentRow)).get());
     ASSERT_NE(open, nullptr);
     open->activate();
     EXPECT_FALSE(view->listMode());
-    EXPECT_EQ(view->detailPanel()->childByTag(MessageUIView::SLOT_TAGS[1]), nullptr);
+    for (const int tag : MessageUIView::SLOT_TAGS)
+        EXPECT_EQ(view->detailPanel()->childByTag(tag), nullptr) << tag;
+    EXPECT_TRUE(shows(*view->detailPanel(), "Robbed 0"));
+    bool saysTaken = false;
+    for (const NodePtr& child : view->detailPanel()->children())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            saysTaken = saysTaken || label->string().ends_with(kit::text(3200));
+    EXPECT_TRUE(saysTaken);
+}
+
+TEST_F(SocialScreensTest, BulkButtonsActOnlyOnWhatTheTabHoldsAndAttachmentsAreNamed)
+{
+    for (const char* name : {"QV_GOLD_ICON.png", "QV_charge_gem_60.png"})
+        addPicture(name, {60, 60});
+    MailBoxData box;
+    Mail gift;
+    gift.m_index = 1;
+    gift.m_type = Mail::SystemNotice;
+    gift.m_status = 0;
+    gift.m_extraKind = 1; // 1500 gold and 30 gems
+    gift.m_attackerHigh = 1500;
+    gift.m_extra[2] = 30;
+    box.m_mails.add(gift);
+    Mail read = gift;
+    read.m_index = 2;
+    read.m_type = Mail::System;
+    read.m_extraKind = 1; // the battle tab
+    read.m_status = 1;
+    box.m_mails.add(read);
+    pool->getMailData()->setServerData(&box);
+    raise(GAME_EVENT_MESSAGE_SHOW);
+    auto* view = shown<MessageUIView>(2);
+    ASSERT_NE(view, nullptr);
+    const auto enabled = [&](const char* name) {
+        const auto* button = dynamic_cast<const MenuItem*>(view->namedNode(name).get());
+        EXPECT_NE(button, nullptr) << name;
+        return button && button->isEnabled();
+    };
+    // Open all takes unread mail, delete all deletes any: each stands grey where its tab has none.
+    const struct {
+        void (MessageUIView::*tab)(Node*);
+        bool openAll, deleteAll;
+    } tabs[] = {{&MessageUIView::allOpen, true, true},
+                {&MessageUIView::allDelete, false, true},
+                {&MessageUIView::reportTab, false, false}};
+    for (const auto& [tab, openAll, deleteAll] : tabs) {
+        (view->*tab)(nullptr);
+        EXPECT_EQ(enabled("mail-open-all"), openAll) << view->selectedTab();
+        EXPECT_EQ(enabled("mail-delete-all"), deleteAll) << view->selectedTab();
+    }
+
+    // The gift's attachments are named under their pictures.
+    view->allOpen(nullptr);
+    auto* open = dynamic_cast<MenuItem*>(view->namedNode("mail-open-0").get());
+    ASSERT_NE(open, nullptr);
+    open->activate();
+    for (const auto& [slot, words] :
+         {std::pair{"attachment-name-0", "Gold"}, std::pair{"attachment-name-1", "Jewels"}}) {
+        const NodePtr name = view->namedNode(slot);
+        ASSERT_NE(name, nullptr) << slot;
+        EXPECT_TRUE(shows(*name, words)) << slot;
+    }
+    view->onButtonMsgClose(nullptr);
+
+    // A fight started from the reports hands them back: the next box shows them, once.
+    pool->setMailShowUI(MAIL_SHOW_REPORTS);
+    raise(GAME_EVENT_MESSAGE_UPDATA);
+    EXPECT_EQ(view->selectedTab(), 2);
+    EXPECT_EQ(pool->getMailShowUI(), MAIL_SHOW_NONE);
 }
 
 TEST_F(SocialScreensTest, AMailOfTheLongestTextsAndNoDateStaysWithinItsRowAndPanel)
@@ -413,6 +517,62 @@ TEST_F(SocialScreensTest, TheArenaQuestsAndVipScreensKeepTheirNavigationBarDimme
         EXPECT_FALSE(bar->touchEnabled()) << c.index;
     }
 }
+
+} // namespace
+} // namespace zelt::testing
+
+namespace zelt::testing {
+namespace {
+
+std::string sizeName(Size size)
+{
+    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+/// The mail at each of the window sizes the game is played at.
+class MailAtSizes : public SocialScreensTest, public ::testing::WithParamInterface<Size> {
+protected:
+    MailAtSizes() : SocialScreensTest(GetParam()) {}
+};
+
+// The first row's title and buttons stood above the list's top edge, where the list cuts them off.
+TEST_P(MailAtSizes, EveryRowStaysInsideTheList)
+{
+    for (const char* name : {"QV_mail_revenge_n.png", "QV_mail_revenge_d.png", "mail_item2.png"})
+        addPicture(name, {200, 64});
+    MailBoxData box;
+    for (const int type : {Mail::SystemNotice, Mail::CombatReport}) {
+        Mail mail;
+        mail.m_index = type;
+        mail.m_type = type;
+        mail.m_status = 0;
+        mail.m_extraKind = 1;
+        mail.m_title.set("Welcome to Zelt");
+        box.m_mails.add(mail);
+    }
+    pool->getMailData()->setServerData(&box);
+    raise(GAME_EVENT_MESSAGE_SHOW);
+    auto* view = shown<MessageUIView>(2);
+    ASSERT_NE(view, nullptr);
+    for (void (MessageUIView::*tab)(Node*) : {&MessageUIView::allOpen, &MessageUIView::reportTab}) {
+        (view->*tab)(nullptr);
+        ScrollList* list = view->scroll();
+        ASSERT_NE(list, nullptr);
+        const float top = list->contentHeight();
+        int parts = 0;
+        for (const Node* layer : {&list->content(), static_cast<Node*>(&list->menu())})
+            for (const NodePtr& part : layer->children())
+                if (part->isVisible() && part.get() != &list->menu()) {
+                    ++parts;
+                    EXPECT_LE(part->boundingBox().maxY(), top + 0.5f) << view->selectedTab() << " " << part->name();
+                    EXPECT_GE(part->boundingBox().minY(), -0.5f) << view->selectedTab() << " " << part->name();
+                }
+        EXPECT_GT(parts, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, MailAtSizes, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& info) { return sizeName(info.param); });
 
 } // namespace
 } // namespace zelt::testing
