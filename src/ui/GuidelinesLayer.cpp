@@ -265,14 +265,15 @@ void guidelinesLayer::placeSpeech()
     if (!bubble)
         return;
     const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
-    Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2, m_controlSize.width,
-                 m_controlSize.height};
-    // The arrow that points at the control stays in sight with it.
+    const Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
+                       m_controlSize.width, m_controlSize.height};
+    // The control with the arrow that points at it, which should stay in sight as well.
+    Rect pointed = control;
     if (const NodePtr arrow = m_arrow.lock()) {
         const Rect reach = arrow->boundingBox();
         const float left = std::min(control.minX(), reach.minX());
         const float bottom = std::min(control.minY(), reach.minY());
-        control = Rect{left, bottom, std::max(control.maxX(), reach.maxX()) - left,
+        pointed = Rect{left, bottom, std::max(control.maxX(), reach.maxX()) - left,
                        std::max(control.maxY(), reach.maxY()) - bottom};
     }
     const NodePtr figureNode = m_figure.lock();
@@ -298,45 +299,54 @@ void guidelinesLayer::placeSpeech()
             const Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
             bands.emplace_back(std::min(corner.y, far.y), std::max(corner.y, far.y));
         }
-    const auto coversControl = [&](const SpeechPlace& at) {
-        return std::ranges::any_of(boxesOf(at), [&](const Rect& box) { return box.intersects(control); });
+    const auto covers = [&](const SpeechPlace& at, const Rect& what) {
+        return std::ranges::any_of(boxesOf(at), [&](const Rect& box) { return box.intersects(what); });
     };
-    const auto coversValues = [&](const SpeechPlace& at) {
-        return std::ranges::any_of(boxesOf(at), [&](const Rect& box) {
+    // How many of the values a place covers.
+    const auto coveredValues = [&](const SpeechPlace& at) {
+        const std::vector<Rect> boxes = boxesOf(at);
+        return std::ranges::count_if(bands, [&](const auto& band) {
             return std::ranges::any_of(
-                bands, [&](const auto& band) { return box.minY() < band.second && box.maxY() > band.first; });
+                boxes, [&](const Rect& box) { return box.minY() < band.second && box.maxY() > band.first; });
         });
     };
     const auto inWindow = [&](const SpeechPlace& at) {
         return std::ranges::all_of(boxesOf(at),
                                    [&](const Rect& box) { return box.minY() >= 0 && box.maxY() <= window.height; });
     };
-    const auto clear = [&](const SpeechPlace& at) { return (m_anywhere || !coversControl(at)) && !coversValues(at); };
-    if (!clear(place)) {
-        // The nearest height, up or down, at which the guide and the words leave both the control and the values
-        // free; failing that, a place that leaves at least the control free.
-        constexpr float STEP = 0.01f;
-        constexpr int STEPS = 90;
-        std::optional<SpeechPlace> found;
-        for (int k = 1; k <= STEPS && !found; ++k)
-            for (const float sign : {1.0f, -1.0f}) {
-                const float rise = sign * STEP * float(k);
-                const SpeechPlace at{
-                    {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
-                if (inWindow(at) && clear(at)) {
-                    found = at;
-                    break;
-                }
+    // What a place hides, the less the better: each value counts more than the arrow; none for a place that would
+    // stand on the control itself.
+    const auto cost = [&](const SpeechPlace& at) -> std::optional<long> {
+        if (!m_anywhere && covers(at, control))
+            return std::nullopt;
+        return 2 * coveredValues(at) + (!m_anywhere && covers(at, pointed) ? 1 : 0);
+    };
+    // The step's own place when it hides nothing; else the nearest height, up or down, that hides the least.
+    std::optional<SpeechPlace> best;
+    std::optional<long> least = cost(place);
+    if (least)
+        best = place;
+    constexpr float STEP = 0.01f;
+    constexpr int STEPS = 90;
+    for (int k = 1; k <= STEPS && least != 0L; ++k)
+        for (const float sign : {1.0f, -1.0f}) {
+            const float rise = sign * STEP * float(k);
+            const SpeechPlace at{
+                {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
+            const std::optional<long> hides = inWindow(at) ? cost(at) : std::nullopt;
+            if (hides && (!least || *hides < *least)) {
+                least = hides;
+                best = at;
             }
-        if (!found && !m_anywhere && coversControl(place))
-            for (const SpeechPlace& other : FREE_PLACES)
-                if (!coversControl(other)) {
-                    found = SpeechPlace{other.figure, other.bubble, place.mirrored};
-                    break;
-                }
-        if (found)
-            place = *found;
-    }
+        }
+    if (!best && !m_anywhere)
+        for (const SpeechPlace& other : FREE_PLACES)
+            if (!covers(other, control)) {
+                best = SpeechPlace{other.figure, other.bubble, place.mirrored};
+                break;
+            }
+    if (best)
+        place = *best;
     if (figureNode)
         figureNode->setPosition(kit::atWindow(place.figure.x, place.figure.y));
     bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
