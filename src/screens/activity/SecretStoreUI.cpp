@@ -200,6 +200,15 @@ bool SecretStoreUIView::init()
     return true;
 }
 
+std::vector<NodePtr> SecretStoreUIView::guideValues()
+{
+    std::vector<NodePtr> prices;
+    for (const auto& price : m_recruitPrices)
+        if (price)
+            prices.push_back(price);
+    return prices;
+}
+
 void SecretStoreUIView::bind(LayoutBinder& layout)
 {
     bindBars(layout);
