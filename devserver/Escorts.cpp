@@ -54,7 +54,7 @@ int64_t nowOf(GameSession& session)
 }
 
 /// The escort as the client reads it: a running or finished one with its times, else the next one's reward, or
-/// once after a claim what the claim gave.
+/// once after a claim what the claim gave, followed by the next one's reward.
 void tellEscort(GameSession& session, Role& role)
 {
     AdventureState& state = role.m_adventure;
@@ -65,7 +65,8 @@ void tellEscort(GameSession& session, Role& role)
     data.m_gold = offer.gold;
     data.m_exp = offer.exp;
     data.m_specialItemId = offer.item;
-    if (state.m_claimedUnseen != 0) {
+    const bool showsClaim = state.m_claimedUnseen != 0;
+    if (showsClaim) {
         data.m_gold = state.m_claimedGold;
         data.m_exp = state.m_claimedExp;
         data.m_specialItemId = state.m_claimedItem;
@@ -79,6 +80,9 @@ void tellEscort(GameSession& session, Role& role)
     data.m_currentTime = static_cast<int32_t>(now);
     data.m_escortTime = static_cast<int32_t>(state.m_escortStart != 0 ? startTheClientCounts(state, now) : now);
     session.send(data);
+    // The client shows a claim's data as the reward and asks no more: the next escort's offer follows at once.
+    if (showsClaim)
+        tellEscort(session, role);
 }
 
 /// The server's own rivals are always on an escort; a player only while one of theirs runs.

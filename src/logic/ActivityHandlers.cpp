@@ -210,10 +210,12 @@ int PacketHandler<GCSendEscortDataPacket>::Execute(GCSendEscortDataPacket* packe
     case CONVOY_IDLE:
     case CONVOY_RUNNING:
         if (escort.getEscrotMark() == 0) {
-            // The server's times are taken as they come, so the difference is reckoned wide and kept in range.
+            // The server's times are taken as they come, so the difference is reckoned wide and kept in range. A
+            // start ahead of the current time is an escort longer than the units counted: its time left is counted
+            // whole, not cut to the units, or the countdown would run out and start again until the escort arrives.
             const long long elapsed = static_cast<long long>(escort.getCurrTime()) - escort.getEscrotTime();
-            const int remaining = static_cast<int>(
-                std::clamp<long long>(ESCORT_DURATION - elapsed, std::numeric_limits<int>::min(), ESCORT_DURATION));
+            const int remaining = static_cast<int>(std::clamp<long long>(
+                ESCORT_DURATION - elapsed, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             escort.setRemainingTime(remaining);
             if (remaining > 0)
                 escort.setConvoyUIViewStatus(CONVOY_RUNNING);

@@ -168,7 +168,7 @@ TEST_F(Adventures, AnEscortCarriesItsLevelsRewardTakesItsTimeAndShowsTheClaimOnc
     EXPECT_EQ(refusal(*client), ResultText::ESCORT_RUNNING);
 
     // An hour later the escort has arrived: the claim pays the first level's reward, the next escort data shows
-    // what it gave, and the one after that the next escort's offer.
+    // what it gave, and the one sent right after it, unasked, the next escort's offer.
     client.reset();
     stopServer();
     startServer(3600);
@@ -185,8 +185,11 @@ TEST_F(Adventures, AnEscortCarriesItsLevelsRewardTakesItsTimeAndShowsTheClaimOnc
     EXPECT_EQ(shown.m_escortMark, 1);
     EXPECT_EQ(shown.m_gold, ESCORT_GOLD);
     EXPECT_EQ(shown.m_specialItemId, ESCORT_ITEM);
-    const GCSendEscortDataPacket next = escortOf(*client);
-    EXPECT_EQ(next.m_gold, ESCORT_GOLD * next.m_escortLevel);
+    const auto next = client->take<GCSendEscortDataPacket>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->m_escortMark, 1);
+    EXPECT_EQ(next->m_gold, ESCORT_GOLD * next->m_escortLevel);
+    EXPECT_EQ(escortOf(*client).m_gold, next->m_gold) << "the offer stands when asked again";
     client->send(claim);
     EXPECT_EQ(refusal(*client), ResultText::ESCORT_NOT_DONE) << "nothing is paid twice";
 }

@@ -254,7 +254,9 @@ TEST_F(HandlersTest, TheEscortCountsDownFromItsStartTime)
         int remaining;
         int state;
     };
-    for (const Case& c : {Case{105, 0, 6, 1}, Case{111, 0, 0, 4}, Case{111, 1, 0, 2}, Case{130, 0, -19, 4}}) {
+    // A start ahead of the current time is an escort longer than the 11 units: its whole time is counted.
+    for (const Case& c :
+         {Case{105, 0, 6, 1}, Case{111, 0, 0, 4}, Case{111, 1, 0, 2}, Case{130, 0, -19, 4}, Case{51, 0, 60, 1}}) {
         EscortDataClient& escort = *player().getEscortData();
         escort.setConvoyUIViewStatus(1);
         GCSendEscortDataPacket packet;
