@@ -74,7 +74,9 @@ void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int
     frame->setPosition(middle);
     addChild(frame, 1);
 
-    const SpritePtr letter = images.CreateSprite(GetQualityString(hero.quality));
+    // The letters run from D to S; a quality past them wears the S rather than the type icon that the next code
+    // names, which would stand where the grade belongs and over the stars.
+    const SpritePtr letter = images.CreateSprite(GetQualityString(std::min(hero.quality, LETTER_CODES)));
     const int letterZ = 6;
     const Vec2 letterAt{0.75f * f.width, 0.065f * f.height};
     if (letter) {

@@ -10,6 +10,8 @@ inline constexpr const char* BuyTitle = "QV_Txt_BuyTitle.png";
 inline constexpr const char* GiftTitle = "QV_Txt_LiBao.png";
 inline constexpr const char* ButtonNormal = "QV_ComTwoBtn_Nor.png";
 inline constexpr const char* ButtonPressed = "QV_ComTwoBtn_Sel.png";
+/// A button that only says why it cannot be used now.
+inline constexpr const char* ButtonGrey = "QV_ComTwoBtn_Gray.png";
 inline constexpr const char* Confirm = "QV_TXT_Sure.png";
 inline constexpr const char* Back = "QV_Txt_FanHui.png";
 inline constexpr const char* TipBackground = "tipdlg.png";

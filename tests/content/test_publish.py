@@ -15,7 +15,9 @@ sys.path.insert(0, str(ROOT / "content" / "tool"))
 from PIL import Image  # noqa: E402
 
 import atlas  # noqa: E402
+import catalogue  # noqa: E402
 import check  # noqa: E402
+import drawing  # noqa: E402
 import publish  # noqa: E402
 from catalogue import ListError  # noqa: E402
 
@@ -185,6 +187,30 @@ class PublishTest(unittest.TestCase):
         self.assertIn("stray.png is published but not in manifest.txt", problems)
         self.assertTrue(any("coin.png" in p and "leaves its" in p for p in problems), problems)
         self.assertIn("sound/s.txt:1: tick.mp3 was not published", problems)
+
+
+class WordsTest(unittest.TestCase):
+    def fitted(self, names: list[str]) -> dict[str, float]:
+        """The size the published words of each named button get, as the drawer fits them."""
+        lists = catalogue.read_lists(ROOT / "content", ["art"])
+        sizes = {}
+        for entry in lists.entries:
+            if entry.name in names:
+                source = (ROOT / "content" / "art" / "templates" / f"{entry.kind}.svg").read_text(encoding="utf-8")
+                params = dict(pair.partition("=")[::2] for pair in source.split("defaults:")[1].split("-->")[0].split())
+                params.update(entry.params)
+                sizes[entry.name] = drawing.text_fit(entry, params)["font_size"]
+        self.assertEqual(sorted(sizes), sorted(names))
+        return sizes
+
+    def test_a_row_of_buttons_speaks_in_one_size(self):
+        rows = {
+            "war tree": ["QV_war_tab_tree.png", "QV_war_tab_tree_on.png", "QV_war_tab_shop.png",
+                         "QV_war_tab_shop_on.png", "QV_war_book.png", "QV_war_charge.png", "QV_war_back.png"],
+        }
+        for row, names in rows.items():
+            sizes = self.fitted(names)
+            self.assertEqual(len(set(sizes.values())), 1, f"{row}: {sizes}")
 
 
 class AtlasTest(unittest.TestCase):

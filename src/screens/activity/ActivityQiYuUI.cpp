@@ -16,6 +16,7 @@
 #include "ui/BlinkingBadge.h"
 #include "ui/Kit.h"
 #include "ui/MenuEx.h"
+#include "ui/Pictures.h"
 #include "ui/StandardRow.h"
 
 #include <algorithm>
@@ -42,6 +43,16 @@ int featureLevel(int key)
 {
     const auto row = findRow<NewSysTemTable>(key);
     return row ? row->level() : 0;
+}
+
+constexpr Color3B GREYED{150, 150, 150};
+
+void greyOut(const kit::CaptionedButton& button)
+{
+    if (SpritePtr grey = kit::picture(Picture::ButtonGrey))
+        button.item->setNormalImage(grey);
+    if (button.caption)
+        button.caption->setColor(GREYED);
 }
 
 int playerLevel()
@@ -206,6 +217,10 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
     if (const auto number =
             row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT))
         number->setName("adventure-level-" + std::to_string(value));
+    // A button that can only say why it does not open (the row not open yet, or the row that never opens) looks
+    // grey; it still answers a tap with its word.
+    if (!open || value == CLOSED)
+        greyOut(button);
 
     const int i = static_cast<int>(index);
     if (i >= FIRST_BADGE_ROW && i <= LAST_BADGE_ROW) {

@@ -72,7 +72,9 @@ private:
     void addChapterArrows(Size view);
     void buildStageList(const std::vector<CopyScene*>& stages, int tipId);
     void addChapterDescription();
-    void addStageRow(Node& content, const CopyScene& stage, Vec2 row);
+    /// Builds a stage row; gives the fight button's offset from the row's middle, for a button half as wide as
+    /// `fightHalf`.
+    float addStageRow(Node& content, const CopyScene& stage, Vec2 row, float fightHalf);
     void addDetailPanel(Node& content, const CopyScene& stage, Vec2 row);
     void addSweepCaption(Node& content, const CopyScene& stage, Vec2 below);
     void addDrops(Node& content, const CopyScene& stage, Vec2 row);

@@ -54,7 +54,12 @@ constexpr Color3B NAME_RIM{24, 28, 51};
 constexpr const char* BUTTON = "QV_ComTwoBtn_Nor.png";
 constexpr const char* BUTTON_PRESSED = "QV_ComTwoBtn_Sel.png";
 constexpr const char* BUTTON_GREY = "QV_ComTwoBtn_Gray.png";
+/// The chapter strip's tabs: the chapter shown in gold, the other open ones in night blue.
+constexpr const char* TAB = "QV_ComTab_n.png";
+constexpr const char* TAB_SHOWN = "QV_ComTab_s.png";
 constexpr const char* CHAPTER_ARROWS_TIMER = "chapter-arrows";
+/// The name of a stage row's stars.
+constexpr const char* STAR_NAME = "stage-star";
 
 CopySceneManager* campaignMap()
 {
@@ -166,8 +171,8 @@ void LevelListUIView::buildChapterStrip(const std::vector<std::unique_ptr<CopySc
         if (chapter.getGroupID() == CopySceneManager::ACTIVITY_CHAPTER)
             continue;
         const bool current = chapter.isEnable() && mCurChapter && chapter.getGroupID() == mCurChapter->getGroupID();
-        const char* normal = !chapter.isEnable() ? BUTTON_GREY : current ? BUTTON_PRESSED : BUTTON;
-        auto button = MenuItemImage::create(normal, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+        const char* normal = !chapter.isEnable() ? BUTTON_GREY : current ? TAB_SHOWN : TAB;
+        auto button = MenuItemImage::create(normal, TAB_SHOWN, {}, [self](MenuItem& sender) {
             if (const auto view = self.lock())
                 view->titleCallBack(&sender);
         });
@@ -296,26 +301,23 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
     for (size_t k = 0; k < shown.size(); ++k) {
         const CopyScene& stage = *shown[k];
         const Vec2 row{0.49f * W, height - H * (FIRST_ROW + ROW * r)};
-        addStageRow(*content, stage, row);
+        const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
+        auto fight = MenuItemImage::create(BUTTON, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
+            if (const auto view = self.lock())
+                view->rushCallBack(&sender);
+        });
+        const float fightHalf = fight ? fight->contentSize().width * mScale / 2 : 0;
+        const float fightX = addStageRow(*content, stage, row, fightHalf);
         const bool open = mCurStage && stage.getID() == mCurStage->getID();
         if (open) {
             addDetailPanel(*content, stage, row);
             target = r * ROW * H;
             panelOpen = true;
         }
-        // The fight button comes after the detail panel, so that the panel's sweep button is added first.
-        const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
-        auto fight = MenuItemImage::create(BUTTON, BUTTON_PRESSED, {}, [self](MenuItem& sender) {
-            if (const auto view = self.lock())
-                view->rushCallBack(&sender);
-        });
+        // The fight button joins its menu after the detail panel, so that the panel's sweep button is added first.
         if (fight) {
-            // Inside the row's frame, at its right end.
             fight->setScale(mScale);
-            const float rowHalf =
-                m_rows.empty() ? 0.4f * W : m_rows.back()->contentSize().width * m_rows.back()->scaleX() / 2;
-            const float fightHalf = fight->contentSize().width * mScale / 2;
-            fight->setPosition(row + Vec2{std::min(0.3f * W, rowHalf - fightHalf - 0.03f * W), 0});
+            fight->setPosition(row + Vec2{fightX, 0});
             fight->setUserData(shown[k]);
             fight->setName("fight-" + std::to_string(shown[k]->getID()));
             m_buttonMenu->addItem(fight);
@@ -390,7 +392,7 @@ void LevelListUIView::addChapterDescription()
     m_description = box;
 }
 
-void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 row)
+float LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 row, float fightHalf)
 {
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height;
@@ -407,9 +409,11 @@ void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 ro
         m_rowMenu->addItem(button);
         m_rows.push_back(button);
     }
-    // The stage's picture stands inside the row's frame, at its left end.
+    // The stage's picture stands inside the row's frame, at its left end, and the fight button at its right end.
     const float rowHalf = m_rows.empty() ? 0.4f * W : m_rows.back()->contentSize().width * m_rows.back()->scaleX() / 2;
+    const float fightX = std::min(0.3f * W, rowHalf - fightHalf - 0.03f * W);
     const Vec2 iconAt = row + Vec2{std::max(-0.35f * W, -rowHalf + 0.08f * W), 0};
+    float iconRight = iconAt.x - row.x + 0.05f * W;
     if (SpritePtr icon = kit::picture(stage.getIcon())) {
         if (const float w = icon->contentSize().width; w > 0)
             icon->setScale(0.1f * W / w);
@@ -417,26 +421,47 @@ void LevelListUIView::addStageRow(Node& content, const CopyScene& stage, Vec2 ro
     }
     if (SpritePtr frame = kit::picture("QV_wupinkuang.png")) {
         frame->setScale(mScale);
+        iconRight = std::max(iconRight, iconAt.x - row.x + frame->contentSize().width * mScale / 2);
+        frame->setName("stage-frame-" + std::to_string(stage.getID()));
         place(frame, content, iconAt, PART_Z);
     }
-    const Vec2 plateAt = row + Vec2{-0.06f * W, -0.025f * H};
+    // The name plate and the stars stand between the picture and the fight button, clear of both: on a narrow
+    // row the plate moves right of the picture and shrinks to the room left of the button.
+    const float gap = 0.01f * W;
+    const float left = iconRight + gap;
+    const float right = fightX - fightHalf - gap;
+    const float room = std::max(right - left, 0.0f);
+    float plateWidth = 0;
+    Vec2 plateAt = row + Vec2{-0.06f * W, -0.025f * H};
     if (SpritePtr plate = kit::picture("QV_ComName_BG.png")) {
-        plate->setScale(W / 768, H / 1024);
+        plateWidth = plate->contentSize().width * W / 768;
+        const float scaleX = plateWidth > room && plateWidth > 0 ? W / 768 * room / plateWidth : W / 768;
+        plateWidth = std::min(plateWidth, room);
+        plateAt.x =
+            row.x + std::clamp(plateAt.x - row.x, left + plateWidth / 2, std::max(left, right - plateWidth / 2));
+        plate->setScale(scaleX, H / 1024);
         place(plate, content, plateAt, PART_Z);
     }
-    place(kit::label(stage.getName(), 24, kit::AMBER), content, plateAt, PART_Z + 1);
+    const LabelPtr name = kit::label(stage.getName(), 24, kit::AMBER);
+    if (const float wide = name->contentSize().width; plateWidth > 0 && wide > 0.92f * plateWidth)
+        name->setScale(0.92f * plateWidth / wide);
+    name->setName("stage-name-" + std::to_string(stage.getID()));
+    place(name, content, plateAt, PART_Z + 1);
 
     const int stars = stage.getStar();
     if (stars <= 0)
-        return;
+        return fightX;
     for (int j = 0; j < STAR_SLOTS; ++j) {
         SpritePtr star = kit::picture(j < stars ? "QV_star.png" : "QV_star_null.png");
         if (!star)
             continue;
         star->setScale(mScale);
         const float step = star->contentSize().width * mScale;
-        place(star, content, row + Vec2{-0.21f * W + static_cast<float>(j) * step, 0.023f * H}, PART_Z);
+        const float first = std::max(-0.21f * W, left + step / 2);
+        star->setName(STAR_NAME);
+        place(star, content, row + Vec2{first + static_cast<float>(j) * step, 0.023f * H}, PART_Z);
     }
+    return fightX;
 }
 
 void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2 row)

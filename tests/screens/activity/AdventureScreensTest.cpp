@@ -4,6 +4,8 @@
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/EscortDataClient.h"
@@ -17,6 +19,7 @@
 #include "screens/activity/ConvoyUI.h"
 #include "screens/activity/WarTreeUI.h"
 #include "ui/Kit.h"
+#include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,35 @@ TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
             EXPECT_EQ(DataPool::GetSingleton()->GetActiveIndex(), 2);
     }
     EXPECT_EQ(hub.rowCount(), 5u);
+}
+
+TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
+{
+    // At level 30 the bandits, the arena and the war tree are open; the escort's row never opens.
+    player().SetLevel(30);
+    auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
+    const auto find = [](const auto& self, const Node& node, const std::string& name) -> Node* {
+        for (const auto& child : node.children()) {
+            if (child->name() == name)
+                return child.get();
+            if (Node* inner = self(self, *child, name))
+                return inner;
+        }
+        return nullptr;
+    };
+    const auto picture = [&](int row) {
+        const Node* found = find(find, hub, "adventure-" + std::to_string(row));
+        const auto* button = dynamic_cast<const MenuItemImage*>(found);
+        const auto* sprite = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
+        return sprite && sprite->spriteFrame() ? sprite->spriteFrame()->name : std::string();
+    };
+    for (const int row : {1, 2, 4, 5})
+        EXPECT_NE(picture(row), Picture::ButtonGrey) << row;
+    EXPECT_EQ(picture(3), Picture::ButtonGrey);
+    Node* escort = find(find, hub, "adventure-3");
+    ASSERT_NE(escort, nullptr);
+    hub.menuActivity(escort);
+    EXPECT_EQ(taken().first, std::vector<std::string>{"Coming soon."});
 }
 
 TEST_F(AdventureScreensTest, ADareChecksTheLevelThenTheActionPointsAndFightsTheAdventuresStage)

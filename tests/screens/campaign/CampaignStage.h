@@ -82,7 +82,8 @@ protected:
         std::vector<std::map<int, std::string>> stages;
         for (int id = 101; id <= 108; ++id)
             stages.push_back({{0, std::to_string(id)},
-                              {1, "Stage " + std::to_string(id)},
+                              // One name as long as the content's longest, which its row must fit.
+                              {1, id == 102 ? "Spider Hollow Deeps" : "Stage " + std::to_string(id)},
                               {2, "About it"},
                               {7, "6"},
                               {8, "10"},
@@ -151,6 +152,8 @@ protected:
                                  "QV_ComTwoBtn_Nor.png",
                                  "QV_ComTwoBtn_Sel.png",
                                  "QV_ComTwoBtn_Gray.png",
+                                 "QV_ComTab_n.png",
+                                 "QV_ComTab_s.png",
                                  "QV_allStarClear.png",
                                  "QV_CommonBg.png",
                                  "QV_wupinkuang.png",

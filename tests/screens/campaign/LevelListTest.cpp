@@ -160,6 +160,71 @@ TEST_F(LevelListTest, AChapterButtonChangesChapterOnlyWhenOpenAndNotShown)
     EXPECT_EQ(map().getCurSceneGroup()->getGroupID(), 2);
     ASSERT_EQ(view().stageRows().size(), 1u);
     EXPECT_EQ(stageOf(*view().stageRows()[0])->getID(), 201);
+
+    // Only the chapter shown wears the chosen tab; the other open one and the closed one do not.
+    const auto picture = [](const MenuItem& button) {
+        const auto* image = dynamic_cast<const MenuItemImage&>(button).normalImage();
+        const auto* sprite = dynamic_cast<const Sprite*>(image);
+        return sprite && sprite->texture() ? sprite->texture()->name() : std::string();
+    };
+    const auto& buttons = view().chapterButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(picture(*buttons[1]), "QV_ComTab_s.png");
+    EXPECT_EQ(picture(*buttons[0]), "QV_ComTab_n.png");
+    EXPECT_EQ(picture(*buttons[2]), "QV_ComTwoBtn_Gray.png");
+}
+
+/// The box a node covers on the window.
+Rect windowBox(const Node& node)
+{
+    const Vec2 a = node.convertToWorldSpace({0, 0});
+    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void collectNamed(const Node& node, const std::string& prefix, std::vector<const Node*>& found)
+{
+    for (const auto& child : node.children()) {
+        if (child->name().starts_with(prefix))
+            found.push_back(child.get());
+        collectNamed(*child, prefix, found);
+    }
+}
+
+TEST_F(LevelListTest, AStagesNameAndStarsStandClearOfItsPictureAndItsFightButton)
+{
+    // The pictures at their published sizes.
+    for (const auto& [name, size] :
+         {std::pair{"row.png", Size{560, 120}}, std::pair{"QV_wupinkuang.png", Size{112, 112}},
+          std::pair{"QV_ComName_BG.png", Size{260, 44}}, std::pair{"QV_star.png", Size{36, 36}},
+          std::pair{"QV_star_null.png", Size{36, 36}}, std::pair{"QV_ComTwoBtn_Nor.png", Size{200, 76}}})
+        keep(name, size);
+    LevelListUIView& list = showChapter(103, 3);
+    ASSERT_EQ(list.fightButtons().size(), 3u);
+    for (const auto& fight : list.fightButtons()) {
+        const int id = stageOf(*fight)->getID();
+        std::vector<const Node*> words, frames, stars;
+        collectNamed(list, "stage-name-" + std::to_string(id), words);
+        collectNamed(list, "stage-frame-" + std::to_string(id), frames);
+        ASSERT_EQ(words.size(), 1u);
+        ASSERT_EQ(frames.size(), 1u);
+        const Rect button = windowBox(*fight);
+        const Rect picture = windowBox(*frames[0]);
+        EXPECT_FALSE(windowBox(*words[0]).intersects(button)) << id;
+        EXPECT_FALSE(windowBox(*words[0]).intersects(picture)) << id;
+        // The stars stand in the same row as the name's plate: those of this row are the ones at its height.
+        collectNamed(list, "stage-star", stars);
+        int inRow = 0;
+        for (const Node* star : stars) {
+            const Rect box = windowBox(*star);
+            if (box.maxY() < picture.minY() || box.minY() > picture.maxY())
+                continue;
+            ++inRow;
+            EXPECT_FALSE(box.intersects(picture)) << id;
+            EXPECT_FALSE(box.intersects(button)) << id;
+        }
+        EXPECT_EQ(inRow, 5) << id;
+    }
 }
 
 TEST_F(LevelListTest, AFightIsGatedByTheDailyLimitThenTheActionPoints)

@@ -2,6 +2,11 @@
 // what the inheritance picker offers, and what the evolve screen lets through.
 #include "../HeadlessGame.h"
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "model/DataPool.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
@@ -128,13 +133,42 @@ TEST_F(HeroGrowthScreens, ACardsLevelAndRankStandClearOfItsStarsAndGradeLetter)
             if (child->name() == HeroHeadIcon::LEVEL_NAME || child->name() == HeroHeadIcon::RANK_NAME)
                 numbers.push_back(child->boundingBox());
         }
-        EXPECT_EQ(marks.size(), static_cast<size_t>(quality + 1)) << "the stars and the letter (a type icon past 5)";
+        EXPECT_EQ(marks.size(), static_cast<size_t>(quality + 1)) << "the stars and the letter";
+        const auto* letter = dynamic_cast<const Sprite*>(card->childByName(HeroHeadIcon::GRADE_NAME));
+        ASSERT_NE(letter, nullptr);
+        const std::string shown = letter->spriteFrame() ? letter->spriteFrame()->name : letter->texture()->name();
+        EXPECT_EQ(shown, GetQualityString(std::min(quality, 5))) << "a letter, never a type icon";
         ASSERT_EQ(numbers.size(), 2u);
         for (const Rect& number : numbers)
             for (const Rect& mark : marks)
                 EXPECT_FALSE(number.intersects(mark)) << "quality " << quality << ": " << number.origin.x << "+"
                                                       << number.size.width << " reaches " << mark.origin.x;
     }
+}
+
+TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsOneReadableAtATime)
+{
+    ObjectHero* hero = add(VEY, 12);
+    const auto card = heroCard(*hero, {}, 10);
+    ASSERT_NE(card, nullptr);
+    game.director->runningScene()->addChild(card);
+    const Node* level = card->childByName(HeroHeadIcon::LEVEL_NAME);
+    const Node* rank = card->childByName(HeroHeadIcon::RANK_NAME);
+    ASSERT_TRUE(level && rank);
+    // Over two turns of 5 s each: the one fades in while the other fades out, so both are never more than half
+    // there together, and each stands alone for a while.
+    int levelAlone = 0, rankAlone = 0;
+    const int steps = static_cast<int>(10 / game.director->frameInterval());
+    for (int k = 0; k < steps; ++k) {
+        game.frames(1);
+        const int a = level->opacity(), b = rank->opacity();
+        EXPECT_LE(std::min(a, b), 128) << "frame " << k << ": " << a << " and " << b;
+        levelAlone += a == 255 && b == 0;
+        rankAlone += b == 255 && a == 0;
+    }
+    EXPECT_GT(levelAlone, 0);
+    EXPECT_GT(rankAlone, 0);
+    card->removeFromParent();
 }
 
 TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)

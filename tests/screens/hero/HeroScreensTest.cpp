@@ -28,6 +28,8 @@
 #include <limits>
 #include <vector>
 
+#include <map>
+
 namespace zelt {
 namespace {
 
@@ -230,6 +232,40 @@ TEST_F(HeroScreensTest, LevelUpPreviewsStopsAtTheCapAndHoldsThePicksWhileTheRequ
     EXPECT_FALSE(view->pending());
     EXPECT_TRUE(view->picks().empty());
     EXPECT_EQ(view->previewLevel(), 36);
+}
+
+TEST_F(HeroScreensTest, TheDetailsButtonsStandClearOfTheSkillAndTalentPanels)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+    ASSERT_NE(view, nullptr);
+    const auto box = [](const Node& node) {
+        const Vec2 a = node.convertToWorldSpace({0, 0});
+        const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    std::map<std::string, Rect> named;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (child->isVisible() && !child->name().empty())
+                named[child->name()] = box(*child);
+            self(self, *child);
+        }
+    };
+    gather(gather, *view);
+    ASSERT_TRUE(named.contains("hero-skills-panel") && named.contains("hero-talents-panel"));
+    for (const char* button :
+         {"hero-level-up", "hero-evolve", "hero-train", "hero-inherit", "hero-rank-up", "hero-talents"}) {
+        ASSERT_TRUE(named.contains(button)) << button;
+        for (const char* panel : {"hero-skills-panel", "hero-talents-panel"})
+            EXPECT_FALSE(named[button].intersects(named[panel]))
+                << button << " " << named[button].minY() << " reaches " << panel << " " << named[panel].minY();
+    }
+    EXPECT_FALSE(named["hero-level-up"].intersects(named["hero-inherit"])) << "the two rows apart";
+    // The talents' frame stands inside their panel.
+    ASSERT_TRUE(named.contains("talent-panel"));
+    EXPECT_GE(named["talent-panel"].minY(), named["hero-talents-panel"].minY());
 }
 
 TEST_F(HeroScreensTest, TheLevelUpHeroLineKeepsItsWordsApart)
