@@ -116,7 +116,8 @@ def check(content: pathlib.Path, game: pathlib.Path, source: pathlib.Path | None
                 if not published(name):
                     problems.append(f"{layout.relative_to(content)}:{number}: {name} is not published")
     if source is not None:
-        problems += tables.check(content, source, published)
+        captions = {entry.name: entry.words for entry in pictures.entries if entry.words}
+        problems += tables.check(content, source, published, captions.get)
     return problems
 
 

@@ -80,6 +80,8 @@ class World:
     texts: set[str]
     published: Callable[[str], bool]
     screens: set[str] = dataclasses.field(default_factory=set)
+    # The words a listed picture draws, None for a picture without words.
+    words: Callable[[str], str | None] = lambda name: None
 
 
 def row_of(table: str) -> Callable[[World, str], str | None]:
@@ -275,7 +277,13 @@ def step_picture(world: World, row: dict[str, str]) -> str | None:
     """A tutorial step that speaks carries its words in a picture of its own."""
     if row["speech"] == NONE:
         return None
-    return picture(world, f"QV_guide_model_{row['id']}.png")
+    name = f"QV_guide_model_{row['id']}.png"
+    if (problem := picture(world, name)) is not None:
+        return problem
+    drawn = world.words(name)
+    # The step's words are the picture's: the table's copy says what the player reads.
+    return None if drawn is None or drawn == row["speech"] else f'{name} reads "{drawn}", not "{row["speech"]}"'
+
 
 
 def step_screen(world: World, row: dict[str, str]) -> str | None:
@@ -304,8 +312,10 @@ def check_action_points(source: pathlib.Path, tables: dict[str, Table]) -> list[
             for row in levels.rows if int(row[index]) > int(found.group(1))]
 
 
-def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str], bool]) -> list[str]:
-    """`source` is the client's source folder: the tables it opens and the text ids it names come from there."""
+def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str], bool],
+          words: Callable[[str], str | None] = lambda name: None) -> list[str]:
+    """`source` is the client's source folder: the tables it opens and the text ids it names come from there;
+    `words` gives the words a listed picture draws."""
     problems: list[str] = []
     folder = content / "tables"
     wanted = TABLE_FILE.findall((source / "tables" / "TableFiles.cpp").read_text(encoding="utf-8"))
@@ -315,7 +325,7 @@ def check(content: pathlib.Path, source: pathlib.Path, published: Callable[[str]
     lang = tables.get("Lang.tab")
     screens = {name for folder in ("screens", "ui") for code in sorted((source / folder).rglob("*.cpp"))
                for name in SCREEN_NAME.findall(code.read_text(encoding="utf-8"))}
-    world = World(tables, lang.keys() if lang else set(), published, screens)
+    world = World(tables, lang.keys() if lang else set(), published, screens, words)
     for number in TEXT_ID.findall((source / "tables" / "Text.h").read_text(encoding="utf-8")):
         if (problem := text(world, number)) is not None:
             problems.append(f"the code names text {number}: {problem}")

@@ -11,6 +11,7 @@
 #include "ui/ModalDialogView.h"
 #include "ui/UI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -208,14 +209,15 @@ void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
         }
     }
 
-    const auto step = GuideData::getTableData(m_tipId);
-    if (step && step->speech() != "-1")
-        addSpeech(step->speaker() == PLAYER_SPEAKS, dimZ);
-
+    // The arrow first, so that the words are placed where they leave it in sight.
     if (direction == GUIDE_ANYWHERE)
         m_dim->setVisible(true);
     else
         glDirection(direction);
+
+    const auto step = GuideData::getTableData(m_tipId);
+    if (step && step->speech() != "-1")
+        addSpeech(step->speaker() == PLAYER_SPEAKS, dimZ);
 }
 
 void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
@@ -249,17 +251,31 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
     placeSpeech();
 }
 
+void guidelinesLayer::keepInSight(const std::vector<NodePtr>& nodes)
+{
+    m_inSight.assign(nodes.begin(), nodes.end());
+    placeSpeech();
+}
+
 void guidelinesLayer::placeSpeech()
 {
-    SpeechPlace place = speechPlaceFor(m_tipId, m_position, kit::windowSize());
+    const Size window = kit::windowSize();
+    SpeechPlace place = speechPlaceFor(m_tipId, m_position, window);
     const auto bubble = std::dynamic_pointer_cast<Sprite>(m_bubble.lock());
     if (!bubble)
         return;
     const Size bubbleSize{bubble->contentSize().width * m_scale, bubble->contentSize().height * m_scale};
-    // Words that would still stand over the control the step asks for go where they leave it free.
     const Rect control{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
                        m_controlSize.width, m_controlSize.height};
-    // The guide's figure beside the words must leave the control free as well.
+    // The control with the arrow that points at it, which should stay in sight as well.
+    Rect pointed = control;
+    if (const NodePtr arrow = m_arrow.lock()) {
+        const Rect reach = arrow->boundingBox();
+        const float left = std::min(control.minX(), reach.minX());
+        const float bottom = std::min(control.minY(), reach.minY());
+        pointed = Rect{left, bottom, std::max(control.maxX(), reach.maxX()) - left,
+                       std::max(control.maxY(), reach.maxY()) - bottom};
+    }
     const NodePtr figureNode = m_figure.lock();
     const Size figureSize =
         figureNode ? Size{figureNode->contentSize().width * m_scale, figureNode->contentSize().height * m_scale}
@@ -267,16 +283,70 @@ void guidelinesLayer::placeSpeech()
     const auto boxAt = [](Vec2 centre, Size size) {
         return Rect{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
     };
-    const auto covers = [&](const SpeechPlace& at) {
-        return boxAt(kit::atWindow(at.bubble.x, at.bubble.y), bubbleSize).intersects(control) ||
-               (figureNode && boxAt(kit::atWindow(at.figure.x, at.figure.y), figureSize).intersects(control));
+    // What the guide and the words stand on at a place: the bubble, and the figure beside it.
+    const auto boxesOf = [&](const SpeechPlace& at) {
+        std::vector<Rect> boxes{boxAt(kit::atWindow(at.bubble.x, at.bubble.y), bubbleSize)};
+        if (figureNode)
+            boxes.push_back(boxAt(kit::atWindow(at.figure.x, at.figure.y), figureSize));
+        return boxes;
     };
-    if (!m_anywhere && covers(place))
+    // The values in sight, as bands of the window's height: the words move up and down, never across, so a value
+    // counts as covered by anything standing at its height.
+    std::vector<std::pair<float, float>> bands;
+    for (const auto& weak : m_inSight)
+        if (const NodePtr node = weak.lock(); node && node->parent() && node->isVisible()) {
+            const Vec2 corner = node->convertToWorldSpace({0, 0});
+            const Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+            bands.emplace_back(std::min(corner.y, far.y), std::max(corner.y, far.y));
+        }
+    const auto covers = [&](const SpeechPlace& at, const Rect& what) {
+        return std::ranges::any_of(boxesOf(at), [&](const Rect& box) { return box.intersects(what); });
+    };
+    // How many of the values a place covers.
+    const auto coveredValues = [&](const SpeechPlace& at) {
+        const std::vector<Rect> boxes = boxesOf(at);
+        return std::ranges::count_if(bands, [&](const auto& band) {
+            return std::ranges::any_of(
+                boxes, [&](const Rect& box) { return box.minY() < band.second && box.maxY() > band.first; });
+        });
+    };
+    const auto inWindow = [&](const SpeechPlace& at) {
+        return std::ranges::all_of(boxesOf(at),
+                                   [&](const Rect& box) { return box.minY() >= 0 && box.maxY() <= window.height; });
+    };
+    // What a place hides, the less the better: each value counts more than the arrow; none for a place that would
+    // stand on the control itself.
+    const auto cost = [&](const SpeechPlace& at) -> std::optional<long> {
+        if (!m_anywhere && covers(at, control))
+            return std::nullopt;
+        return 2 * coveredValues(at) + (!m_anywhere && covers(at, pointed) ? 1 : 0);
+    };
+    // The step's own place when it hides nothing; else the nearest height, up or down, that hides the least.
+    std::optional<SpeechPlace> best;
+    std::optional<long> least = cost(place);
+    if (least)
+        best = place;
+    constexpr float STEP = 0.01f;
+    constexpr int STEPS = 90;
+    for (int k = 1; k <= STEPS && least != 0L; ++k)
+        for (const float sign : {1.0f, -1.0f}) {
+            const float rise = sign * STEP * float(k);
+            const SpeechPlace at{
+                {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
+            const std::optional<long> hides = inWindow(at) ? cost(at) : std::nullopt;
+            if (hides && (!least || *hides < *least)) {
+                least = hides;
+                best = at;
+            }
+        }
+    if (!best && !m_anywhere)
         for (const SpeechPlace& other : FREE_PLACES)
-            if (!covers(other)) {
-                place = {other.figure, other.bubble, place.mirrored};
+            if (!covers(other, control)) {
+                best = SpeechPlace{other.figure, other.bubble, place.mirrored};
                 break;
             }
+    if (best)
+        place = *best;
     if (figureNode)
         figureNode->setPosition(kit::atWindow(place.figure.x, place.figure.y));
     bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zelt {
 
@@ -75,6 +76,10 @@ public:
     void glDirection(GUIDEDIRECTION direction);
     void guideMenuItemCallback(Node* sender);
 
+    /// The values the step is about (a popup's levels, a hero's figures): the guide and the words stand where they
+    /// leave them in sight, as they leave the control free. Held weakly.
+    void keepInSight(const std::vector<NodePtr>& nodes);
+
     bool isRelease() const { return m_release; }
     void setRelease() { m_release = true; }
 
@@ -132,6 +137,7 @@ private:
     std::weak_ptr<Node> m_bubble;
     std::weak_ptr<Node> m_stepPicture;
     std::weak_ptr<Node> m_name;
+    std::vector<std::weak_ptr<Node>> m_inSight;
 };
 
 using GuidelinesLayerPtr = std::shared_ptr<guidelinesLayer>;

@@ -85,8 +85,10 @@ void ScreenView::showGuide(const std::shared_ptr<guidelinesLayer>& overlay)
         old->removeFromParent(true);
     }
     m_guide = overlay;
-    if (overlay)
+    if (overlay) {
+        overlay->keepInSight(guideValues());
         addChild(overlay, guidelinesLayer::Z_ORDER);
+    }
 }
 
 NodePtr ScreenView::namedNode(std::string_view name) const
@@ -107,6 +109,14 @@ NodePtr ScreenView::namedNode(std::string_view name) const
 void ScreenView::addGuideStep(int step)
 {
     m_tutorial.add(step, [this, step] { showGuide(guidelinesLayer::createLayer(step, shared_from_this(), true)); });
+}
+
+void ScreenView::addGuideStep(int step, std::string name)
+{
+    m_tutorial.add(step, [this, step, name = std::move(name)] {
+        showGuide(
+            guidelinesLayer::createLayer(step, shared_from_this(), guidelinesLayer::Callback{}, namedNode(name), true));
+    });
 }
 
 } // namespace zelt

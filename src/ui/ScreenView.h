@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelt {
 
@@ -78,6 +79,8 @@ public:
     /// Puts a step's overlay over the view in place of any earlier one; the view keeps it weakly.
     void showGuide(const std::shared_ptr<guidelinesLayer>& overlay);
     guidelinesLayer* guide() const { return m_guide.lock().get(); }
+    /// The values this view's tutorial steps are about, which their guide and words leave in sight.
+    virtual std::vector<NodePtr> guideValues() { return {}; }
 
     /// A step that stands for a control: the tap runs `method` with the node `sender()` gives (or none).
     template <class View>
@@ -90,6 +93,8 @@ public:
     }
     /// A step that only explains.
     void addGuideStep(int step);
+    /// A step that points at the control named `name` and only explains: the tap runs nothing of the control.
+    void addGuideStep(int step, std::string name);
     /// A step that stands for the control named `name` in the view (a button of its layout or of the navigation
     /// bar), which its mask and arrow follow wherever the window's shape puts it.
     template <class View>

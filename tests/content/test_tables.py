@@ -51,7 +51,8 @@ def changed(table: str, row: int, column: str, value: str) -> dict:
 
 
 class World:
-    def problems(self, world: dict, opened=None, text_ids=("589",), rows: dict | None = None) -> list[str]:
+    def problems(self, world: dict, opened=None, text_ids=("589",), rows: dict | None = None,
+                 words: dict | None = None) -> list[str]:
         with tempfile.TemporaryDirectory() as scratch:
             content, source = pathlib.Path(scratch) / "content", pathlib.Path(scratch) / "src"
             (content / "tables").mkdir(parents=True)
@@ -69,7 +70,7 @@ class World:
             (source / "tables" / "rows").mkdir()
             for name, text in (rows or {}).items():
                 (source / "tables" / "rows" / name).write_text(text)
-            return tables.check(content, source, PUBLISHED.__contains__)
+            return tables.check(content, source, PUBLISHED.__contains__, (words or {}).get)
 
 
 class TablesCheck(World, unittest.TestCase):
@@ -97,6 +98,12 @@ class TablesCheck(World, unittest.TestCase):
                 problems = self.problems(world)
                 self.assertEqual(len(problems), 1, problems)
                 self.assertIn(expected, problems[0])
+
+    def test_a_step_reads_as_its_picture_draws(self):
+        self.assertEqual(self.problems(WORLD, words={"QV_guide_model_1.png": "Welcome!"}), [])
+        problems = self.problems(WORLD, words={"QV_guide_model_1.png": "Tap the ordinary recruit."})
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn('Guide.tab 1: QV_guide_model_1.png reads "Tap the ordinary recruit.", not "Welcome!"', problems[0])
 
     def test_none_and_low_drop_sources_name_nothing(self):
         world = changed("CommonItem.tab", 0, "dropSource", "-1")

@@ -46,12 +46,14 @@ public:
         return view;
     }
     void onDataUpdate(bool) override { guidFUNC(); }
+    std::vector<NodePtr> guideValues() override { return values; }
     void onButton(Node* sender)
     {
         ++presses;
         pressedWith = sender;
     }
     NodePtr button;
+    std::vector<NodePtr> values;
     int presses = 0;
     Node* pressedWith = nullptr;
 };
@@ -260,6 +262,38 @@ TEST_F(TutorialOverlayTest, TheWordsLeaveFreeTheControlTheStepAsksFor)
     EXPECT_FALSE(view.guide()->bubble()->boundingBox().intersects(view.button->boundingBox()));
     EXPECT_LT(view.guide()->bubble()->boundingBox().maxY(), view.button->boundingBox().minY()) << "below the button";
     EXPECT_GT(view.guide()->nameLabel()->position().y, view.guide()->bubble()->position().y) << "the name goes along";
+}
+
+TEST_F(TutorialOverlayTest, TheGuideAndTheWordsLeaveTheValuesOfTheStepInSight)
+{
+    // Two rows of figures stand where the guide and its words usually go, a row of a popup above its button.
+    HomeView& view = homeAt(8);
+    view.addGuideStep(8, &HomeView::onButton, [raw = &view] { return raw->button; });
+    view.button->setContentSize({160, 60});
+    view.button->setPosition(kit::atWindow(0.25f, 0.75f) - Vec2{80, 30});
+    view.addChild(view.button);
+    for (const float y : {0.3f, 0.45f}) {
+        auto value = Node::create();
+        value->setContentSize({60, 30});
+        value->setPosition(kit::atWindow(0.7f, y) - Vec2{30, 15});
+        view.addChild(value);
+        view.values.push_back(value);
+    }
+    view.onDataUpdate(true);
+    const guidelinesLayer* guide = view.guide();
+    ASSERT_TRUE(guide && guide->bubble() && guide->figure() && guide->stepPicture());
+    const float height = kit::windowSize().height;
+    for (const Node* piece : {guide->bubble(), guide->figure()}) {
+        const Rect box = piece->boundingBox();
+        EXPECT_FALSE(box.intersects(view.button->boundingBox()));
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), height);
+        for (const NodePtr& value : view.values)
+            EXPECT_TRUE(box.maxY() <= value->boundingBox().minY() || box.minY() >= value->boundingBox().maxY())
+                << "a piece at " << box.minY() << " - " << box.maxY() << " covers the row at "
+                << value->boundingBox().minY();
+    }
+    EXPECT_NEAR(guide->stepPicture()->position().x, guide->bubble()->position().x, 0.01f) << "the words go along";
 }
 
 TEST_F(TutorialOverlayTest, ARefreshReplacesTheOverlayThatIsStillUp)

@@ -70,16 +70,9 @@ std::shared_ptr<AchievementNewUIView> AchievementNewUIView::create()
 bool AchievementNewUIView::init()
 {
     m_scale = kit::uiScale();
-    tutorial().add(STEP_CONFIRM, [this] {
-        showGuide(guidelinesLayer::createLayer(STEP_CONFIRM,
-                                               std::static_pointer_cast<AchievementNewUIView>(shared_from_this()),
-                                               &AchievementNewUIView::onButtonGuidEnsure, nullptr, true));
-    });
-    tutorial().add(STEP_HOME, [this] {
-        showGuide(guidelinesLayer::createLayer(STEP_HOME,
-                                               std::static_pointer_cast<AchievementNewUIView>(shared_from_this()),
-                                               &AchievementNewUIView::onButtonJumpMainPage, nullptr, true));
-    });
+    addGuideStep(STEP_CONFIRM, &AchievementNewUIView::onButtonGuidEnsure,
+                 std::string(GetGoodsListUIView::CONFIRM_NAME));
+    addGuideStep(STEP_HOME, &AchievementNewUIView::onButtonJumpMainPage, std::string("nav-home"));
     return true;
 }
 

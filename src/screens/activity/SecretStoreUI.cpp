@@ -187,8 +187,8 @@ bool SecretStoreUIView::init()
         addGuideStep(step);
     addGuideStep<SecretStoreUIView>(14, &SecretStoreUIView::onButtonGeneralRecruit, std::string("recruit-gold"));
     addGuideStep<SecretStoreUIView>(18, &SecretStoreUIView::onButtonJumpTeam, std::string("nav-team"));
-    addGuideStep<SecretStoreUIView>(95, &SecretStoreUIView::onButtonAdvancedRecruit);
-    addGuideStep<SecretStoreUIView>(97, &SecretStoreUIView::onButtonJumpMainPage);
+    addGuideStep<SecretStoreUIView>(95, &SecretStoreUIView::onButtonAdvancedRecruit, std::string("recruit-gems"));
+    addGuideStep<SecretStoreUIView>(97, &SecretStoreUIView::onButtonJumpMainPage, std::string("nav-home"));
     const std::weak_ptr<Node> weak = weak_from_this();
     schedule(
         TICK_KEY,
@@ -198,6 +198,15 @@ bool SecretStoreUIView::init()
         },
         TICK_SECONDS);
     return true;
+}
+
+std::vector<NodePtr> SecretStoreUIView::guideValues()
+{
+    std::vector<NodePtr> prices;
+    for (const auto& price : m_recruitPrices)
+        if (price)
+            prices.push_back(price);
+    return prices;
 }
 
 void SecretStoreUIView::bind(LayoutBinder& layout)

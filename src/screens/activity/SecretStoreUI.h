@@ -73,6 +73,8 @@ public:
     void onExit() override;
 
     void onDataUpdate(bool full) override;
+    /// The recruits' prices, which the store's steps speak of.
+    std::vector<NodePtr> guideValues() override;
     void UpdateStates(bool full);
 
     void onButtonRecruitHero(Node*);

@@ -168,7 +168,7 @@ void LevelListUIView::addGuideSteps()
     addGuideStep(8, &LevelListUIView::onButtonZhaoMu, std::string("nav-store"));
     for (const int step : {30, 64, 74})
         addGuideStep(step, &LevelListUIView::onButtonTeamList, std::string("nav-team"));
-    addGuideStep(87, &LevelListUIView::onButtonMainPage);
+    addGuideStep(87, &LevelListUIView::onButtonMainPage, std::string("nav-home"));
 }
 
 void LevelListUIView::guidFUNC(int, const NodePtr& node)

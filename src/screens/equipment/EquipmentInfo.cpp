@@ -47,9 +47,9 @@ const ScreenDescription INFO{.className = "EquipmenToInfoUI",
 std::shared_ptr<EquipmenToInfoUIView> EquipmenToInfoUIView::create()
 {
     auto view = std::make_shared<EquipmenToInfoUIView>();
-    view->addGuideStep(STRENGTHEN_STEP, &EquipmenToInfoUIView::onButtonStrengthen);
-    view->addGuideStep(CLOSE_STEP, &EquipmenToInfoUIView::onButtonClose);
-    view->addGuideStep(WEAR_STEP, &EquipmenToInfoUIView::wearButton);
+    view->addGuideStep(STRENGTHEN_STEP, &EquipmenToInfoUIView::onButtonStrengthen, std::string("info-strengthen"));
+    view->addGuideStep(CLOSE_STEP, &EquipmenToInfoUIView::onButtonClose, std::string("info-close"));
+    view->addGuideStep(WEAR_STEP, &EquipmenToInfoUIView::wearButton, std::string("info-wear"));
     return view;
 }
 

@@ -68,8 +68,8 @@ std::shared_ptr<EquipmenToStrengthenUIView> EquipmenToStrengthenUIView::create()
 
 bool EquipmenToStrengthenUIView::init()
 {
-    addGuideStep(COMPOUND_STEP, &EquipmenToStrengthenUIView::onButtonComposition);
-    addGuideStep(CLOSE_STEP, &EquipmenToStrengthenUIView::onButtonClose);
+    addGuideStep(COMPOUND_STEP, &EquipmenToStrengthenUIView::onButtonComposition, std::string("list-tab-compound"));
+    addGuideStep(CLOSE_STEP, &EquipmenToStrengthenUIView::onButtonClose, std::string("list-back"));
     tutorial().add(FIRST_PIECE_STEP, [this] {
         if (!m_grid || m_grid->buttons().empty() || m_grid->page() != 1)
             return;

@@ -72,8 +72,8 @@ std::shared_ptr<EquipStrengUIView> EquipStrengUIView::create()
 
 bool EquipStrengUIView::init()
 {
-    addGuideStep(STRENGTHEN_STEP, &EquipStrengUIView::equipStrengBtnOnce);
-    addGuideStep(BACK_STEP, &EquipStrengUIView::equipStrengBackBtn);
+    addGuideStep(STRENGTHEN_STEP, &EquipStrengUIView::equipStrengBtnOnce, std::string("streng-once"));
+    addGuideStep(BACK_STEP, &EquipStrengUIView::equipStrengBackBtn, std::string("streng-back"));
     return true;
 }
 

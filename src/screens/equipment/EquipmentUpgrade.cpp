@@ -163,8 +163,8 @@ bool EquipUpgradeUIView::init()
                 },
                 button, true));
         });
-    addGuideStep(CONFIRM_STEP, &EquipUpgradeUIView::enterHeBing);
-    addGuideStep(CANCEL_STEP, &EquipUpgradeUIView::onButtonCancel);
+    addGuideStep(CONFIRM_STEP, &EquipUpgradeUIView::enterHeBing, std::string("feed-confirm"));
+    addGuideStep(CANCEL_STEP, &EquipUpgradeUIView::onButtonCancel, std::string("feed-cancel"));
     return true;
 }
 

@@ -252,6 +252,17 @@ bool HeroInfoUIView::isCard() const
     return row && row->heroKey() == CARD_SOUL;
 }
 
+std::vector<NodePtr> HeroInfoUIView::guideValues()
+{
+    std::vector<NodePtr> values;
+    for (const char* name : {"hero-power", "hero-hp", "hero-mp", "hero-attack", "hero-defence"})
+        if (NodePtr value = namedNode(name))
+            values.push_back(std::move(value));
+    if (mQualityBadge)
+        values.push_back(mQualityBadge);
+    return values;
+}
+
 void HeroInfoUIView::onDataUpdate(bool full)
 {
     if (!full)

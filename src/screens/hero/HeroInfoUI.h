@@ -54,6 +54,8 @@ public:
     void bind(LayoutBinder& layout);
     void onLayoutLoaded();
     void onDataUpdate(bool full) override;
+    /// The hero's power, HP, MP, attack, defence and class.
+    std::vector<NodePtr> guideValues() override;
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     // The buttons.

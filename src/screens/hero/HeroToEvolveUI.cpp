@@ -39,6 +39,8 @@ constexpr int SLOT_DONE_STEP = 51;
 constexpr int EVOLVE_STEP = 53;
 constexpr int OVERLAY_STEP = 54;
 constexpr int HOME_STEP = 55;
+/// The drop dialog's Fight button, by its name in the layout.
+constexpr const char* DROP_FIGHT = "drop-fight";
 constexpr float CARD_SCALE = 0.91f;
 constexpr float CARD_LIFT = 0.08f;
 /// The growth factor of a grade without a row.
@@ -142,8 +144,9 @@ void HeroToEvolveUIView::addGuideSteps()
     tutorial().add(STAGE_STEP, [this] {
         onButtonSelect_1(nullptr);
         const auto self = std::static_pointer_cast<HeroToEvolveUIView>(shared_from_this());
-        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene, nullptr,
-                                               true));
+        // The step stands on the drop dialog's Fight button, which it opened.
+        showGuide(guidelinesLayer::createLayer(STAGE_STEP, self, &HeroToEvolveUIView::onButtonGuidEnsureScene,
+                                               namedNode(DROP_FIGHT), true));
     });
     addGuideStep(EVOLVE_STEP, &HeroToEvolveUIView::onEnsureButton, std::string("evolve"));
     addGuideStep(OVERLAY_STEP, &HeroToEvolveUIView::onButtonGuidEnsure, std::string(ModalDialogView::CONFIRM_NAME));

@@ -147,13 +147,14 @@ void MainPageUIView::bind(LayoutBinder& layout)
 
 void MainPageUIView::addTutorialSteps()
 {
-    for (const int step : {1, 2, 88, 93, 98, 99, 100})
+    for (const int step : {1, 88, 93, 98, 99, 100})
         addGuideStep(step);
+    addGuideStep(2, std::string("nav-campaign"));
     for (const int step : {3, 109})
-        addGuideStep(step, &MainPageUIView::onGuideLevelList);
-    addGuideStep(89, &MainPageUIView::onButtonJumpAchievent);
-    addGuideStep(94, &MainPageUIView::onButtonJumpZhaoMu);
-    addGuideStep(101, &MainPageUIView::onButtonJumpEquipList);
+        addGuideStep(step, &MainPageUIView::onGuideLevelList, std::string("nav-campaign"));
+    addGuideStep(89, &MainPageUIView::onButtonJumpAchievent, std::string("feats"));
+    addGuideStep(94, &MainPageUIView::onButtonJumpZhaoMu, std::string("nav-store"));
+    addGuideStep(101, &MainPageUIView::onButtonJumpEquipList, std::string("equipment"));
 }
 
 void MainPageUIView::scaleToWindow()

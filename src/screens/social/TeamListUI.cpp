@@ -59,7 +59,7 @@ void TeamListUIView::addGuideSteps()
 {
     for (const int step : {19, 20, 21, 31, 38, 39, 40, 70})
         addGuideStep(step);
-    addGuideStep(22, &TeamListUIView::onGuideRoster);
+    addGuideStep(22, &TeamListUIView::onGuideRoster, formatText(EMPTY_NAME, 1));
     for (const int step : {25, 57, 71, 82})
         addGuideStep(step, &TeamListUIView::onGuideLevelList, std::string("nav-campaign"));
     for (const int step : CARD_STEPS)
@@ -86,7 +86,7 @@ void TeamListUIView::onLayoutLoaded()
             empty->setPosition(pos->position());
             empty->setTag(i);
             empty->setScale(m_scale);
-            empty->setName(formatText("team-empty-%d", i));
+            empty->setName(formatText(EMPTY_NAME, i));
             pos->parent()->addChild(empty, pos->localZOrder());
         }
         pos->setScale(m_scale);

@@ -23,6 +23,8 @@ public:
     static constexpr int PLACES = 6;
     static constexpr int CARD_PRIORITY = 10;
     static constexpr int EMPTY_PRIORITY = 20;
+    /// The empty card of a place, by its index: the tutorial's step for a free place stands on it.
+    static constexpr const char* EMPTY_NAME = "team-empty-%d";
     /// The steps whose overlay stands on the card in place 1 (made only when a hero stands there).
     static constexpr std::array<int, 4> CARD_STEPS = {32, 41, 65, 75};
 

@@ -90,6 +90,11 @@ size_t UserUpgradeUIView::glitterCount() const
     return count;
 }
 
+std::vector<NodePtr> UserUpgradeUIView::guideValues()
+{
+    return {mlvbefore, mUserLvl, mheroTlbefore, mheroTl, mequbefore, mequlv};
+}
+
 void UserUpgradeUIView::onDataUpdate(bool full)
 {
     if (!full)

@@ -34,6 +34,8 @@ public:
     void onLayoutLoaded() { onDataUpdate(false); }
 
     void onDataUpdate(bool full) override;
+    /// The levels, action points and gear levels, before and after.
+    std::vector<NodePtr> guideValues() override;
     void onLingGem(Node* sender);
     void onclose(Node* sender);
 

@@ -335,13 +335,15 @@ TEST_F(HeroGrowthScreens, TheTutorialStepsOfTheRecruitAndTheRosterTakeTheirContr
         const char* className;
         int step;
         bool overlay;
+        const char* control = nullptr; // what the step's highlight stands on
     };
     pool->SetSelectHero(add(TOBIN, 3));
     add(BRAM, 2);
     pool->setShowHeroUI(static_cast<mHeroShowUIType>(HeroToAllOperateUIView::FORMATION));
     for (const Case c :
          {Case{"HeroCardZhao", "HeroCardZhaoUI", 14, true}, Case{"HeroCardZhao", "HeroCardZhaoUI", 15, false},
-          Case{"HeroToAllOperate", "HeroToAllOperateUI", 23, true}, Case{"heroToEvolve", "HeroToEvolveUI", 44, true}}) {
+          Case{"HeroToAllOperate", "HeroToAllOperateUI", 23, true}, Case{"heroToEvolve", "HeroToEvolveUI", 44, true},
+          Case{"heroToEvolve", "HeroToEvolveUI", 49, true, "drop-fight"}}) {
         currentTutorialStep = [step = c.step] { return step; };
         game.raise(GAME_EVNET_GUIDE_SHOW, {c.screen});
         game.frames(2);
@@ -350,6 +352,14 @@ TEST_F(HeroGrowthScreens, TheTutorialStepsOfTheRecruitAndTheRosterTakeTheirContr
         EXPECT_EQ(view->guide() != nullptr, c.overlay) << c.className << " " << c.step;
         if (view->guide())
             EXPECT_EQ(view->guide()->tipId(), c.step);
+        if (c.control && view->guide()) {
+            game.frames(60); // the dialog that holds the control pops in
+            const NodePtr control = view->namedNode(c.control);
+            ASSERT_NE(control, nullptr) << c.control;
+            const Size box = control->contentSize();
+            EXPECT_EQ(view->guide()->stepPosition(), control->convertToWorldSpace({box.width / 2, box.height / 2}))
+                << c.step << " stands beside " << c.control;
+        }
         game.hideAll();
     }
     // The recruit step's overlay stands for the gold recruit button, which records its kind.

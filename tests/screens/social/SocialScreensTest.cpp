@@ -108,7 +108,8 @@ TEST_F(SocialScreensTest, TheLineUpAnswersItsStepsAndMakesNoCardStepWithoutAHero
     struct Case {
         int step;
         bool overlay;
-    } cases[] = {{22, true}, {25, true}, {32, false}, {6, false}};
+        const char* control; // what the step's highlight stands on
+    } cases[] = {{22, true, "team-empty-1"}, {25, true, "nav-campaign"}, {32, false, nullptr}, {6, false, nullptr}};
     for (const Case c : cases) {
         currentTutorialStep = [step = c.step] { return step; };
         raise(GAME_EVNET_GUIDE_SHOW, {"teamList"});
@@ -117,6 +118,13 @@ TEST_F(SocialScreensTest, TheLineUpAnswersItsStepsAndMakesNoCardStepWithoutAHero
         EXPECT_EQ(view->guide() != nullptr, c.overlay) << c.step;
         if (c.overlay)
             EXPECT_EQ(view->guide()->tipId(), c.step);
+        if (c.control && view->guide()) {
+            const NodePtr control = view->namedNode(c.control);
+            ASSERT_NE(control, nullptr) << c.control;
+            const Size box = control->contentSize();
+            EXPECT_EQ(view->guide()->stepPosition(), control->convertToWorldSpace({box.width / 2, box.height / 2}))
+                << c.step << " stands beside " << c.control;
+        }
         raise(GAME_EVENT_TEAMLIST_CLOSE);
     }
     // A step for another screen leaves the line-up alone.
