@@ -10,6 +10,7 @@
 #include "services/UtilTools.h"
 #include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
+#include "ui/Screen.h"
 
 #include <limits>
 
@@ -133,6 +134,12 @@ void pushEvent(GAME_EVENT_ID id)
 {
     if (EventSystem* events = EventSystem::GetSingleton())
         events->PushEvent(id);
+}
+
+void pushClose(GAME_EVENT_ID show)
+{
+    if (EventSystem* events = EventSystem::GetSingleton())
+        events->PushEvent(show, {std::string(CLOSE_ARGUMENT)});
 }
 
 std::string text(int id)

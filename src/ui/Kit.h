@@ -84,6 +84,8 @@ void showTip(int textId);
 void clickSound();
 /// Queues a game event without arguments.
 void pushEvent(GAME_EVENT_ID id);
+/// Queues a screen's show event with the close argument, which hides a screen that closes that way.
+void pushClose(GAME_EVENT_ID show);
 
 /// The language text of `id`.
 std::string text(int id);

@@ -166,8 +166,7 @@ void HeroBookUIView::scrollViewScrollEnd(Node*, int index)
 void HeroBookUIView::onButtonBack(Node*)
 {
     kit::clickSound();
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(GAME_EVENT_HEROBOOK_SHOW, {std::string(CLOSE_ARGUMENT)});
+    kit::pushClose(GAME_EVENT_HEROBOOK_SHOW);
 }
 
 namespace {

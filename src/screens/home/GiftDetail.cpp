@@ -4,7 +4,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "services/DataBaseSystem.h"
-#include "services/EventSystem.h"
 #include "services/SoundSystem.h"
 #include "services/UtilTools.h"
 #include "tables/rows/GiftPack.h"
@@ -138,8 +137,7 @@ void giftDetailUIView::addConfirm(float panelHeight)
 
 void giftDetailUIView::onButtonOK(Node*)
 {
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(GAME_EVENT_GIFTDETAIL_SHOW, {std::string(CLOSE_ARGUMENT)});
+    kit::pushClose(GAME_EVENT_GIFTDETAIL_SHOW);
     if (SoundSystem* sound = SoundSystem::GetSingleton())
         sound->playClickEffect(CLICK_COMMON, false);
 }

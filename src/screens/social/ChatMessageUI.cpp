@@ -9,7 +9,6 @@
 #include "screens/home/MainNavgView.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/social/SocialTexts.h"
-#include "services/EventSystem.h"
 #include "services/SystemTimer.h"
 
 #include <algorithm>
@@ -74,8 +73,7 @@ void ChatMessageUIView::onLayoutLoaded()
 
 void ChatMessageUIView::onButtonClose(Node*)
 {
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(GAME_EVENT_CHATMESSAGE_SHOW, {std::string(CLOSE_ARGUMENT)});
+    kit::pushClose(GAME_EVENT_CHATMESSAGE_SHOW);
     kit::clickSound();
 }
 

@@ -9,7 +9,6 @@
 #include "model/MailData.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/social/SocialTexts.h"
-#include "services/EventSystem.h"
 #include "ui/DateStamp.h"
 #include "ui/ItemLookup.h"
 #include "ui/Pictures.h"
@@ -538,8 +537,7 @@ void MessageUIView::onButtonClose(Node*)
     if (!m_listMode)
         return;
     kit::clickSound();
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(GAME_EVENT_MESSAGE_SHOW, {std::string(CLOSE_ARGUMENT)});
+    kit::pushClose(GAME_EVENT_MESSAGE_SHOW);
 }
 
 const ScreenDescription MessageUI::DESCRIPTION = {

@@ -6,7 +6,6 @@
 #include "engine/ActionTween.h"
 #include "engine/MenuItem.h"
 #include "game/MainGame.h"
-#include "services/EventSystem.h"
 #include "services/UtilTools.h"
 #include "tables/Text.h"
 #include "ui/Kit.h"
@@ -56,8 +55,7 @@ bool designedForTablet()
 
 void closeStory()
 {
-    if (EventSystem* events = EventSystem::GetSingleton())
-        events->PushEvent(GAME_EVENT_GAME_INTRODUCE_SHOW, {std::string(CLOSE_ARGUMENT)});
+    kit::pushClose(GAME_EVENT_GAME_INTRODUCE_SHOW);
     if (MainGame* game = MainGame::GetSingleton())
         game->SetGameMainProState(MainGame::GAME_STATE_SELECT_ROLE);
 }
