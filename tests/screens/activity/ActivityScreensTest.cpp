@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/TableView.h"
 #include "model/AchievementData.h"
 #include "model/DataPool.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace zelt {
 namespace {
@@ -220,6 +222,70 @@ TEST_P(ActivityScreens, AClaimedAwardSaysClaimedWhereOneNotYetReachedSaysInProgr
     auto* feats = screen<AchievementNewUI>("AchievementNewUI");
     ASSERT_TRUE(feats && feats->view());
     EXPECT_EQ(picturesNamed(*feats->view(), CLAIMED), 1);
+}
+
+/// Every built row of `list`: its words lie inside its background and apart from each other, and a text in a box
+/// of fixed height has room for all its lines. Gives the words of the rows.
+std::vector<std::string> checkRows(TableView& list, const std::string& page)
+{
+    std::vector<std::string> words;
+    for (unsigned index = 0; index < list.numberOfCells(); ++index) {
+        const TableViewCell* cell = list.cellAtIndex(index);
+        if (!cell)
+            continue;
+        std::optional<Rect> row;
+        for (const auto& child : cell->children())
+            if (!row && dynamic_cast<const NineSliceSprite*>(child.get()))
+                row = worldBox(*child);
+        if (!row) {
+            ADD_FAILURE() << page << " row " << index << " has no background";
+            continue;
+        }
+        std::vector<const Label*> labels;
+        std::vector<const MenuItem*> buttons;
+        collect(*cell, labels, buttons);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& label = *labels[i];
+            words.push_back(label.string());
+            const Rect box = worldBox(label);
+            const std::string where = page + " row " + std::to_string(index) + ": " + label.string();
+            EXPECT_TRUE(row->contains({box.minX() + 1, box.minY() + 1}) &&
+                        row->contains({box.maxX() - 1, box.maxY() - 1}))
+                << where;
+            if (label.dimensions().height > 0) {
+                const auto line = Label::create("Ag", label.fontName(), label.fontSize());
+                EXPECT_LE(static_cast<float>(label.lineCount()) * line->contentSize().height,
+                          label.dimensions().height + 1)
+                    << where << " is cut off";
+            }
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(box.intersects(worldBox(*labels[j]))) << where << " over " << labels[j]->string();
+        }
+    }
+    return words;
+}
+
+TEST_P(ActivityScreens, RowsShowTheirWholeWordsApartAndProgressStopsAtTheGoal)
+{
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    for (const int page : {0, 2, 3, 7, 8}) {
+        pool->setActivityShowUI(static_cast<mActivityShowUIType>(page));
+        open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "rows-" + std::to_string(page));
+        ASSERT_TRUE(centre->view() && centre->view()->list()) << page;
+        checkRows(*centre->view()->list(), "page " + std::to_string(page));
+    }
+    // The server counts the veteran's level, 30, against the feats of level 5 (5001), 10 (5002) and 20; the
+    // chapter feats have the longest words.
+    for (const AchieveData record : {AchieveData{5003, 1, 30}, AchieveData{5011, 1, 1}, AchieveData{5012, 0, 1}})
+        pool->getAchievementData()->AddData(&record);
+    pool->getAchievementData()->Sort();
+    open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "rows-feats");
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    ASSERT_TRUE(feats->view() && feats->view()->list());
+    const std::vector<std::string> words = checkRows(*feats->view()->list(), "feats");
+    EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 5/5"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 10/10"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "Progress: 30/5"), words.end());
 }
 
 TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsThePage)
