@@ -33,6 +33,8 @@ namespace {
 /// The published game with a player, and the texts of the tips and the events the adventure screens raise.
 class AdventureScreensTest : public ::testing::Test {
 protected:
+    explicit AdventureScreensTest(Size window = {640, 960}) : game(window) {}
+
     void SetUp() override
     {
         DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
@@ -77,7 +79,7 @@ protected:
         return result;
     }
 
-    HeadlessGame game{{640, 960}};
+    HeadlessGame game;
     std::vector<std::string> tips;
     std::vector<int> raised;
 };
@@ -331,6 +333,42 @@ TEST_F(AdventureScreensTest, TheOpenPagesTabIsGoldAndTheOtherNightBlue)
     EXPECT_EQ(tabs(), std::pair(open, other));
     EXPECT_EQ(pictureOf(convoy, "back"), other);
 }
+
+/// The adventure screens at each window size.
+class AdventureScreensAtSize : public AdventureScreensTest, public ::testing::WithParamInterface<Size> {
+protected:
+    AdventureScreensAtSize() : AdventureScreensTest(GetParam()) {}
+};
+
+/// How far up the window a node reaches, from its bottom to its top.
+std::pair<float, float> heightsOf(const Node& node)
+{
+    const float a = node.convertToWorldSpace({0, 0}).y;
+    const float b = node.convertToWorldSpace({0, node.contentSize().height}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The wood shop's count of the player's wood ran over the page buttons above it.
+TEST_P(AdventureScreensAtSize, TheWoodShopsHeaderStandsBetweenThePageButtonsAndTheList)
+{
+    auto& tree = open<WarTreeUIView>(GAME_EVENT_WARTREE_SHOW, "WarTreeUI");
+    tree.onButtonStore();
+    const NodePtr bar = tree.namedNode("wood-bar");
+    ASSERT_TRUE(bar && tree.list());
+    const auto [barBottom, barTop] = heightsOf(*bar);
+    EXPECT_LT(heightsOf(*tree.list()).second, barBottom);
+    for (const char* tab : {"tree-page", "shop-page"}) {
+        const NodePtr button = tree.namedNode(tab);
+        ASSERT_TRUE(button) << tab;
+        EXPECT_LT(barTop, heightsOf(*button).first) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, AdventureScreensAtSize,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 } // namespace
 } // namespace zelt::testing
