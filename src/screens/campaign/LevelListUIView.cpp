@@ -477,6 +477,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
     info->setHorizontalAlignment(TextAlign::Left);
     info->setVerticalAlignment(TextVAlign::Center);
     place(info, content, row + Vec2{0, -0.153f * H}, PART_Z);
+    m_detailValues.assign({info});
 
     struct Figure {
         const char* icon;
@@ -508,6 +509,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
         value->setAnchorPoint({0, 0.5f});
         value->setScale(0.8f);
         place(value, content, row + Vec2{-0.02f * W, figure.y * H}, PART_Z);
+        m_detailValues.insert(m_detailValues.end(), {caption, value});
     }
 
     const Vec2 q = row + Vec2{0.25f * W, -0.246f * H};
