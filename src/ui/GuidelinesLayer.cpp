@@ -402,12 +402,12 @@ void guidelinesLayer::placeSpeech()
         return best;
     };
     std::optional<Choice> best = search(figureNode != nullptr);
-    // Where the guide and the words together cannot leave every value in sight, the words stand alone: the guide
-    // steps back rather than hide what the step speaks of.
+    // Where the guide and the words together cannot leave every value and the arrow in sight, the words stand
+    // alone: the guide steps back rather than hide what the step speaks of.
     bool figureShown = figureNode != nullptr;
-    if (figureNode && (!best || best->hidden.values > 0))
+    if (figureNode && (!best || best->hidden.weight() > 0))
         if (const std::optional<Choice> alone = search(false);
-            alone && (!best || alone->hidden.values < best->hidden.values)) {
+            alone && (!best || alone->hidden.weight() < best->hidden.weight())) {
             best = alone;
             figureShown = false;
         }
