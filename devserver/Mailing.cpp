@@ -219,6 +219,12 @@ void deleteAll(GameSession& session, Role&, CGMailDelAllPacket& request)
     tellMailbox(session, box);
 }
 
+/// The words after a robbery's that tell how to take its revenge.
+std::string revengeInvitation(std::string_view robber)
+{
+    return formatText(" Take revenge: rob %s's tree in return.", robber);
+}
+
 } // namespace
 
 void mailArenaReward(GameWorld& world, const std::string& userId, bool push)
@@ -264,9 +270,19 @@ Mail robberyReport(const Role& robber, int32_t wood)
     mail.m_attackerHigh = robber.m_guid.high();
     mail.m_attackerLow = robber.m_guid.low();
     mail.m_title.set("Your war tree was robbed");
-    mail.m_content.set(formatText("%s robbed your war tree of %d wood. Take revenge: rob %s's tree in return.",
-                                  robber.m_name.view(), wood, robber.m_name.view()));
+    mail.m_content.set(formatText("%s robbed your war tree of %d wood.", robber.m_name.view(), wood) +
+                       revengeInvitation(robber.m_name.view()));
     return mail;
+}
+
+void spendRevenge(Mail& report)
+{
+    report.m_extraKind = 0;
+    // What happened stays; how to answer it goes, so that the report no longer invites what it refuses.
+    const std::string_view content = report.m_content.view();
+    const std::string invitation = revengeInvitation(report.m_senderName.view());
+    if (content.ends_with(invitation))
+        report.m_content.set(std::string(content.substr(0, content.size() - invitation.size())));
 }
 
 Mail* revengeableReport(GameWorld& world, const std::string& userId, int32_t index)

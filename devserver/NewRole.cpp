@@ -110,6 +110,16 @@ int32_t startingActionPoints(const GameTables& tables, int16_t level)
     return row ? row->maxActionPoints() : DEFAULT_ACTION_POINTS;
 }
 
+/// Stands `hero` in the line-up's first empty place while it holds fewer heroes than a player may pick; else the
+/// hero waits in the roster.
+void seatInLineUp(Role& role, X_GUID hero)
+{
+    const auto seated = std::ranges::count_if(role.m_lineUp, [](X_GUID guid) { return guid.IsValid(); });
+    const auto empty = std::ranges::find_if(role.m_lineUp, [](X_GUID guid) { return !guid.IsValid(); });
+    if (size_t(seated) < Role::LINE_UP_PICKS && empty != role.m_lineUp.end())
+        *empty = hero;
+}
+
 Role startRole(X_GUID guid, std::string_view name, const GameTables& tables)
 {
     Role role;
@@ -212,8 +222,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
         if (role.m_heroes.size() == VETERAN_HEROES)
             break;
         if (auto hero = makeHero(world, row.id(), int16_t(role.m_heroes.size()), VETERAN_LEVEL)) {
-            if (role.m_heroes.size() < role.m_lineUp.size())
-                role.m_lineUp[role.m_heroes.size()] = hero->m_hero.m_guid;
+            seatInLineUp(role, hero->m_hero.m_guid);
             role.m_heroes.add(*hero);
         }
     }
@@ -364,8 +373,7 @@ std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16
     for (size_t k = 0; k < heroes && !ids.empty(); ++k) {
         const int32_t id = ids[(firstHero + k) % ids.size()];
         if (auto hero = makeHero(world, id, int16_t(role.m_heroes.size()), level)) {
-            if (role.m_heroes.size() < role.m_lineUp.size())
-                role.m_lineUp[role.m_heroes.size()] = hero->m_hero.m_guid;
+            seatInLineUp(role, hero->m_hero.m_guid);
             role.m_heroes.add(*hero);
         }
     }

@@ -23,7 +23,8 @@ std::optional<Role> makeNewRole(GameWorld& world, std::string_view name, int32_t
 /// The user id whose role is the veteran's one win short of level 10, where the level-up opens a feature.
 inline constexpr std::string_view CLIMBER_USER = "climber";
 
-/// A role past the tutorial, with heroes, worn equipment, items and cleared stages.
+/// A role past the tutorial, with heroes (a full line-up and more beside it), worn equipment, items and cleared
+/// stages.
 std::optional<Role> makeVeteranRole(GameWorld& world);
 /// The veteran's role at level 9 with the experience of that level all but full.
 std::optional<Role> makeClimberRole(GameWorld& world);
@@ -50,8 +51,8 @@ void stockVeteranGrowth(GameWorld& world, Role& role);
 void stockVeteranTraining(GameWorld& world, Role& role);
 /// A few training draughts, enough to try training its hero of level 1.
 void stockUnderdogTraining(GameWorld& world, Role& role);
-/// An arena rival: a role of `level` whose `heroes` first heroes of the tables stand in its line-up at that level,
-/// the first wearing a piece of equipment in each slot.
+/// An arena rival: a role of `level` with the `heroes` first heroes of the tables at that level, as many as a player
+/// may pick standing in its line-up, the first wearing a piece of equipment in each slot.
 std::optional<Role> makeRivalRole(GameWorld& world, std::string_view name, int16_t level, size_t heroes,
                                   size_t firstHero);
 /// A role past the tutorial and the first two chapters, with one hero of level 1.

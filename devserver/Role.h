@@ -25,6 +25,10 @@ struct Role {
     static constexpr int32_t SECOND_HERO_CONTAINER_SIZE = 3;
     static constexpr size_t MAX_STAGES = 256;
     static constexpr size_t MAX_GIFT_CODES = 64;
+    /// The heroes a player puts into the line-up at most: the roster's line-up mode takes no more. The line-up
+    /// itself has six places, as the request carries them, since the client may add its goddess hero to an empty
+    /// place; so a request of six is taken, but no seeded role stands more heroes than a player could pick.
+    static constexpr size_t LINE_UP_PICKS = 5;
     using Items = BoundedList<PlacedItem, ITEM_CONTAINER_SIZE>;
 
     X_GUID m_guid;

@@ -32,6 +32,8 @@ Mail robberyReport(const Role& robber, int32_t wood);
 /// The attack report of the user's box at `index` that still allows revenge; null when there is none. The caller
 /// holds `world.social.lock`.
 Mail* revengeableReport(GameWorld& world, const std::string& userId, int32_t index);
+/// Revenge was taken: the report allows no more, and its words no longer invite it.
+void spendRevenge(Mail& report);
 /// Sends the user's box to `session`. The caller holds `world.social.lock`.
 void tellMailbox(GameSession& session, const Mailbox& box);
 

@@ -238,7 +238,7 @@ void revenge(GameSession& session, Role& role, int32_t mailIndex, int64_t now)
         return;
     const std::lock_guard lock(world.social.lock);
     if (Mail* report = revengeableReport(world, session.userId(), mailIndex))
-        report->m_extraKind = 0;
+        spendRevenge(*report);
     tellMailbox(session, world.social.mailboxes[session.userId()]);
 }
 

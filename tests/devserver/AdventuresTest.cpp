@@ -340,7 +340,11 @@ TEST_F(Adventures, RevengeRobsTheReportsRobberOnceAndRestsTheTreeAsARobberyDoes)
     EXPECT_TRUE(won);
     box = veteran->take<GCMailOpenPacket>();
     ASSERT_TRUE(box) << "the box, with the revenge taken";
-    EXPECT_EQ(reportOf(*box).m_extraKind, 0);
+    const Mail spent = reportOf(*box);
+    EXPECT_EQ(spent.m_extraKind, 0);
+    EXPECT_NE(again.m_content.view().find("Take revenge"), std::string_view::npos) << again.m_content.view();
+    EXPECT_EQ(spent.m_content.view(), again.m_content.view().substr(0, again.m_content.view().find(" Take revenge")))
+        << "the report keeps what happened and no longer invites revenge";
     askRevenge(*veteran, again.m_index);
     EXPECT_EQ(refusal(*veteran), ResultText::NO_REVENGE);
 }

@@ -133,7 +133,18 @@ TEST_F(Features, ALineUpNamesOnlyOwnHeroesOnceEach)
     const std::array<X_GUID, 6> expected{second, X_GUID(), first, X_GUID(), X_GUID(), X_GUID()};
     EXPECT_EQ(changed->m_fightHeroes, expected);
     client.reset();
-    EXPECT_EQ(attributesOf(*loggedIn("veteran")).m_fightHeroes, expected);
+    client = loggedIn("veteran");
+    EXPECT_EQ(attributesOf(*client).m_fightHeroes, expected);
+
+    // The sixth place is taken too, as the request carries it: the client puts its goddess hero into a place that
+    // the player's five picks left empty.
+    CGSetMatrixObjectPacket last;
+    last.AddHero(0, first);
+    last.AddHero(5, second);
+    client->send(last);
+    const auto taken = client->take<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->m_fightHeroes, (std::array<X_GUID, 6>{first, X_GUID(), X_GUID(), X_GUID(), X_GUID(), second}));
 }
 
 TEST_F(Features, AGiftCodeGivesItsPackOncePerRole)

@@ -45,6 +45,9 @@ constexpr float RANDOM_WIDTH = 0.24f;
 /// points at a scale of 1 (a little over half the highlight's height).
 constexpr float STAGE_BELOW_NAME = 0.05f;
 constexpr float STAGE_ABOVE_CARDS = 160;
+/// A button picture draws its body above its middle, over the shadow the body casts below it: the body's middle
+/// stands this share of the picture's height higher. The selection frame goes round the body, not the shadow.
+constexpr float CARD_BODY_RAISE = 0.04f;
 
 /// The bytes of the request's role name field.
 constexpr size_t NAME_FIELD_BYTES = sizeof(CGCreateRolePacket{}.m_roleName.bytes());
@@ -155,12 +158,14 @@ void selectRoleView::buildButtons(Menu& menu)
     if (DataPool* data = pool())
         data->SetHeroid(HEROES[0].heroId);
 
-    for (size_t card = 0; card < HEROES.size(); ++card)
-        m_cardPoints[card] = {window.width * (13 + 25 * static_cast<float>(card)) / 77, window.height * CARD_Y};
+    std::array<Vec2, HEROES.size()> cardPoints{};
+    for (size_t card = 0; card < HEROES.size(); ++card) {
+        cardPoints[card] = {window.width * (13 + 25 * static_cast<float>(card)) / 77, window.height * CARD_Y};
+        m_framePoints[card] = cardPoints[card];
+    }
 
     m_highlight = kit::picture(HIGHLIGHT);
     if (m_highlight) {
-        m_highlight->setPosition(m_cardPoints[0]);
         m_highlight->setScale(scale);
         m_highlight->runAction(
             repeatForever(sequence(fadeTo(HIGHLIGHT_FADE, HIGHLIGHT_LOW), fadeTo(HIGHLIGHT_FADE, 255))));
@@ -191,9 +196,12 @@ void selectRoleView::buildButtons(Menu& menu)
         button->setName("card-" + std::to_string(card));
         button->setUserData(static_cast<int>(card));
         button->setScale(scale);
-        button->setPosition(m_cardPoints[card]);
+        button->setPosition(cardPoints[card]);
+        m_framePoints[card].y += button->contentSize().height * scale * CARD_BODY_RAISE;
         menu.addItem(button);
     }
+    if (m_highlight)
+        m_highlight->setPosition(m_framePoints[0]);
 }
 
 void selectRoleView::buildName(Menu& menu)
@@ -252,7 +260,7 @@ void selectRoleView::selectRole(int card)
     if (DataPool* data = pool())
         data->SetHeroid(HEROES[card].heroId);
     if (m_highlight)
-        m_highlight->setPosition(m_cardPoints[card]);
+        m_highlight->setPosition(m_framePoints[card]);
     if (m_caption)
         if (TexturePtr texture = TextureCache::shared().texture(HEROES[card].caption)) {
             m_caption->setTexture(texture);

@@ -60,7 +60,8 @@ private:
     std::shared_ptr<MenuItem> m_enter;
     std::shared_ptr<Sprite> m_highlight;
     std::shared_ptr<Sprite> m_caption;
-    std::array<Vec2, 3> m_cardPoints{};
+    /// Where the selection frame stands on each card: round the card's body.
+    std::array<Vec2, HEROES.size()> m_framePoints{};
 };
 
 /// Shown by run state 3, hidden when the main page shows.

@@ -42,6 +42,10 @@ TEST_F(RobberyPlaybackTest, EveryRobberyEndsShowingItsResult)
         if (made)
             robbers.push_back(std::move(*made));
     ASSERT_EQ(robbers.size(), 6u);
+    // The veteran robs with all six places filled, as a goddess hero fills the place that a player's five picks
+    // leave.
+    ASSERT_GT(robbers[0].m_heroes.size(), 5u);
+    robbers[0].m_lineUp[5] = robbers[0].m_heroes[5].m_hero.m_guid;
     // The rivals a robbery offers (the foot of the arena's ladder), and the game's own players, each robbing the
     // others: line-ups weaker and stronger, of one hero to six.
     std::vector<devserver::Role> robbed;

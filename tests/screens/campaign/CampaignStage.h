@@ -54,6 +54,7 @@ protected:
         writeTables();
         // The game's own exclusion rules, since the screens' groups are part of their behaviour.
         folder.write("UIMutexTable.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/UIMutexTable.tab"));
+        writeWorld();
         tables->Release();
         tables->Initial();
         pool = std::make_unique<DataPool>();
@@ -70,6 +71,10 @@ protected:
         m_kept.clear();
         UiStage::TearDown();
     }
+
+    /// What a fixture adds to the small world or writes in place of its files. The tables are loaded once, after
+    /// this, and the data pool is built from them: it keeps rows that a later reload would free.
+    virtual void writeWorld() {}
 
     static std::string read(const std::string& path)
     {

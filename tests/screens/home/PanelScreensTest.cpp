@@ -22,6 +22,7 @@
 #include "ui/LoadPvrCczImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelt {
 namespace {
@@ -113,6 +114,45 @@ TEST_F(PanelScreensTest, TheNewsBoardGreetsTheFirstEntryOnlyAndOpensOnTheNewestN
     game.raise(GAME_EVENT_PLACARD_SHOW, {"close the newsPage"}); // hiding a hidden board does nothing
     EXPECT_FALSE(board.IsShow());
 }
+
+/// The box a node covers in the window.
+Rect windowBox(const Node& node)
+{
+    const Vec2 a = node.convertToWorldSpace({0, 0});
+    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+class NewsBoardLook : public ::testing::TestWithParam<Size> {};
+
+TEST_P(NewsBoardLook, TheListShowsEveryNewsPictureWholeOnThePanel)
+{
+    testing::HeadlessGame game(GetParam());
+    game.raise(GAME_EVENT_PLACARD_SHOW);
+    game.frames(30); // the pop-in
+    placardUIView* view = nullptr;
+    for (const auto& screen : UISystem::GetSingleton()->screens())
+        if (auto* board = dynamic_cast<placardUI*>(screen.get()))
+            view = board->view();
+    ASSERT_TRUE(view);
+    const ScrollViewEx& list = *view->list();
+    const Rect shown = windowBox(list);
+    ASSERT_FALSE(list.container()->children().empty());
+    for (const NodePtr& news : list.container()->children()) {
+        const Rect box = windowBox(*news);
+        EXPECT_TRUE(box.minX() >= shown.minX() && box.maxX() <= shown.maxX() && box.minY() >= shown.minY() &&
+                    box.maxY() <= shown.maxY())
+            << "a news picture from (" << box.minX() << ", " << box.minY() << ") to (" << box.maxX() << ", "
+            << box.maxY() << ") in a list from (" << shown.minX() << ", " << shown.minY() << ") to (" << shown.maxX()
+            << ", " << shown.maxY() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, NewsBoardLook,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(PanelScreensTest, SigningInFromTheNewsBoardClosesItAtOnceOnTheSignInPage)
 {

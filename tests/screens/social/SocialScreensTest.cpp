@@ -58,6 +58,14 @@ protected:
         registerBars();
         folder.write("Guide.tab", GUIDE_TABLE);
         CampaignStage::SetUp();
+        for (const char* name :
+             {"QV_HeroCardBG.png", "QV_team_pos.png", "QV_ComTwoBtn_Nor.png", "QV_EFF_XINGXING.png",
+              guidelinesLayer::ARROW, guidelinesLayer::MASK, guidelinesLayer::FIGURE, guidelinesLayer::BUBBLE})
+            addPicture(name, {120, 120});
+    }
+
+    void writeWorld() override
+    {
         for (const char* layout :
              {"Team.layout", "UserUpgrade.layout", "Message.layout", "ChatMessage.layout", "VipTeQuanView.layout",
               "RankList.layout", "taskinfo.layout", "MainStatus.layout", "MainNavg.layout"})
@@ -68,12 +76,6 @@ protected:
         folder.write("NewSysTem.tab", tableText(4, {2, 3},
                                                 {{{0, "1"}, {1, "16"}, {3, "The arena opens."}},
                                                  {{0, "2"}, {1, "10"}, {3, "The adventures open."}}}));
-        tables->Release();
-        tables->Initial();
-        for (const char* name :
-             {"QV_HeroCardBG.png", "QV_team_pos.png", "QV_ComTwoBtn_Nor.png", "QV_EFF_XINGXING.png",
-              guidelinesLayer::ARROW, guidelinesLayer::MASK, guidelinesLayer::FIGURE, guidelinesLayer::BUBBLE})
-            addPicture(name, {120, 120});
     }
 
     void TearDown() override
@@ -102,6 +104,13 @@ protected:
 
     void setLevel(int level) { objects().getSelf()->playerData()->SetLevel(static_cast<int16_t>(level)); }
 };
+
+TEST_F(SocialScreensTest, TheDataPoolReadsTheTablesItWasBuiltFrom)
+{
+    // The stages keep the rows that the pool was built from: the fixture's own files came before the one load.
+    EXPECT_EQ(stage(102).getName(), "Spider Hollow Deeps");
+    EXPECT_EQ(stage(101).getActionCost(), 6);
+}
 
 TEST_F(SocialScreensTest, TheLineUpAnswersItsStepsAndMakesNoCardStepWithoutAHeroInPlaceOne)
 {
@@ -161,12 +170,19 @@ TEST_F(SocialScreensTest, TheLevelUpPopupOffersWhatALevelOpensAndKeepsOneSetOfGl
     EXPECT_EQ(view->guide()->tipId(), 6);
 }
 
-TEST_F(SocialScreensTest, TheShippedFeatureTableOpensEachFeatureAtTheLevelThePopupAnnouncesIt)
+/// The social screens over the game's own feature table.
+class ShippedFeatures : public SocialScreensTest {
+protected:
+    void writeWorld() override
+    {
+        SocialScreensTest::writeWorld();
+        folder.write("NewSysTem.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/NewSysTem.tab"));
+    }
+};
+
+TEST_F(ShippedFeatures, TheShippedFeatureTableOpensEachFeatureAtTheLevelThePopupAnnouncesIt)
 {
     // The adventure hub gates and labels the features by the level column of the same rows.
-    folder.write("NewSysTem.tab", read(std::string(ZELT_CONTENT_SOURCE) + "/tables/NewSysTem.tab"));
-    tables->Release();
-    tables->Initial();
     for (const int level : {10, 16, 22, 99}) {
         SCOPED_TRACE(level);
         const auto row = rowAt<NewSysTemTable>(upgradeFeatureLine(level));

@@ -6,6 +6,10 @@
 #include "screens/start/StartPictures.h"
 #include "services/EventSystem.h"
 
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -91,6 +95,56 @@ TEST_P(StartLook, TheRoleStageHoldsTheCardsAndTheNameRowAndLeavesTheStartButtonB
     const Node* start = shownNode(game, "enter-game");
     ASSERT_TRUE(start);
     EXPECT_LT(windowBox(*start).maxY(), stageBox.minY()) << describe(windowBox(*start));
+}
+
+/// The box in the window of what a picture draws: its pixels that are more than half opaque.
+Rect drawnBox(Sprite& sprite)
+{
+    const TexturePtr& texture = sprite.texture();
+    if (!texture)
+        return {};
+    const raster::Picture picture = texture->picture();
+    const Rect rect = sprite.textureRect();
+    int x0 = picture.width, y0 = picture.height, x1 = 0, y1 = 0;
+    for (int y = static_cast<int>(rect.minY()); y < static_cast<int>(rect.maxY()); ++y)
+        for (int x = static_cast<int>(rect.minX()); x < static_cast<int>(rect.maxX()); ++x)
+            if ((picture.pixels[y * picture.pitch + x] >> 24) > 128) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
+    if (x1 <= x0)
+        return {};
+    // Picture rows run from the top; the node's points from the bottom.
+    const float height = rect.size.height;
+    const Vec2 a = sprite.convertToWorldSpace({x0 - rect.minX(), height - (y1 - rect.minY())});
+    const Vec2 b = sprite.convertToWorldSpace({x1 - rect.minX(), height - (y0 - rect.minY())});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST_P(StartLook, TheSelectionFrameStandsEvenlyRoundEachCardItChooses)
+{
+    testing::HeadlessGame game(GetParam());
+    game.raise(GAME_EVENT_SELECTROLE_SHOW);
+    game.frames(2);
+    const Node* stage = shownNode(game, selectRoleView::STAGE_NAME);
+    ASSERT_TRUE(stage);
+    auto* role = dynamic_cast<selectRoleView*>(stage->parent());
+    ASSERT_TRUE(role);
+    for (int card = 0; card < static_cast<int>(selectRoleView::HEROES.size()); ++card) {
+        SCOPED_TRACE("card " + std::to_string(card));
+        role->selectRole(card);
+        game.frames(1);
+        const Node* button = shownNode(game, "card-" + std::to_string(card));
+        ASSERT_TRUE(button);
+        auto* face = dynamic_cast<Sprite*>(static_cast<const MenuItemImage*>(button)->normalImage());
+        ASSERT_TRUE(face);
+        const Rect body = drawnBox(*face);
+        const Rect frame = drawnBox(*role->highlight());
+        ASSERT_FALSE(body.size.width == 0 || frame.size.width == 0);
+        EXPECT_TRUE(inside(body, frame)) << describe(body) << " in a frame at " << describe(frame);
+        // Even borders on either side, to the nearest pixel of the drawn pictures at this scale.
+        EXPECT_NEAR(body.minX() - frame.minX(), frame.maxX() - body.maxX(), 2) << describe(body) << describe(frame);
+        EXPECT_NEAR(body.minY() - frame.minY(), frame.maxY() - body.maxY(), 2) << describe(body) << describe(frame);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, StartLook, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
