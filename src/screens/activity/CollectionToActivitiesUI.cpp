@@ -630,8 +630,16 @@ void CollectionToActivitiesUIView::awardRechageItem(TableViewCell& cell, const A
         buy->setPosition(c + Vec2{0.35f * W, 0});
         buy->setName("gift-bag-" + std::to_string(row.getId()));
         menu->addItem(buy);
-        if (SpritePtr caption = activity::pictureAt("QV_Txt_GouMai.png", buy->position(), s))
+        SpritePtr caption = activity::pictureAt("QV_Txt_GouMai.png", buy->position(), s);
+        if (caption)
             cell.addChild(caption, 6);
+        // A bag bought today, or one the player cannot buy yet, only says why: its button looks grey.
+        const PlayerData* player = activity::player();
+        const bool refusing = row.getStatus() == Achieve::STATUS_CLAIMED ||
+                              (player && (player->GetVipLevel() < level ||
+                                          (table && table->price() > static_cast<int>(player->GetGem()))));
+        if (refusing)
+            activity::showRefusing(*buy, caption.get(), true);
     }
     cell.addChild(menu, 1);
 }

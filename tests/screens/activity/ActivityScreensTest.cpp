@@ -12,8 +12,10 @@
 #include "model/HuoDongData.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "protocol/packets/Activity.h"
 #include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/ActivityKit.h"
 #include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
@@ -123,6 +125,18 @@ TEST_P(ActivityScreens, EveryPageOpensWithNothingMissing)
     }
     EXPECT_TRUE(open(GAME_EVENT_RECHARGE_SHOW, "recharge"));
     EXPECT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements"));
+}
+
+/// The first node named `name` under `node`, or null.
+Node* named(const Node& node, const std::string& name)
+{
+    for (const NodePtr& child : node.children()) {
+        if (child->name() == name)
+            return child.get();
+        if (Node* found = named(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 /// The box a node covers on the window.
@@ -286,6 +300,38 @@ TEST_P(ActivityScreens, RowsShowTheirWholeWordsApartAndProgressStopsAtTheGoal)
     EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 5/5"), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 10/10"), words.end());
     EXPECT_EQ(std::find(words.begin(), words.end(), "Progress: 30/5"), words.end());
+}
+
+TEST_P(ActivityScreens, AGiftBagThePlayerCannotBuyLooksGreyAndStillAnswers)
+{
+    // A VIP 1 player with 100 jewels bought the VIP 0 bag today; the VIP 1 bag costs 50, the VIP 3 bag needs VIP 3.
+    PlayerData* player = activity::player();
+    ASSERT_TRUE(player);
+    player->SetVipLevel(1);
+    player->SetGem(100);
+    const AchieveData bought{3000, 2, 0};
+    pool->getAchievementData()->AddData(&bought);
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(2));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "gift-bags-grey");
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    ASSERT_TRUE(centre->view() && centre->view()->list());
+    const auto pictureOf = [&](int id) -> std::string {
+        const Node* found = named(*centre->view(), "gift-bag-" + std::to_string(id));
+        const auto* button = dynamic_cast<const MenuItemImage*>(found);
+        const auto* image = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
+        if (!image)
+            return {};
+        return image->spriteFrame() ? image->spriteFrame()->name : image->texture() ? image->texture()->name() : "";
+    };
+    EXPECT_EQ(pictureOf(3000), "QV_ComTwoBtn_Gray.png") << "bought today";
+    EXPECT_EQ(pictureOf(3001), "QV_ComTwoBtn_Nor.png");
+    EXPECT_EQ(pictureOf(3003), "QV_ComTwoBtn_Gray.png") << "VIP too low";
+    player->SetGem(49);
+    game.raise(GAME_EVENT_COLLECTION_ACTIVITY_UPDATA);
+    EXPECT_EQ(pictureOf(3001), "QV_ComTwoBtn_Gray.png") << "too few jewels";
+    auto* refusing = dynamic_cast<MenuItem*>(named(*centre->view(), "gift-bag-3003"));
+    ASSERT_TRUE(refusing);
+    EXPECT_TRUE(refusing->isEnabled()) << "a grey bag still answers with its reason";
 }
 
 TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsThePage)
