@@ -42,7 +42,6 @@ void addItem(RewardList& rewards, int tableId, int count, bool equipmentFirst, i
 /// How dim the caption of a refusing button is.
 constexpr Color3B REFUSING_CAPTION{150, 150, 150};
 constexpr Color3B USUAL_CAPTION{255, 255, 255};
-constexpr int BEHIND_CAPTION = -1;
 
 } // namespace
 
@@ -51,9 +50,7 @@ void setButtonPicture(MenuItemImage& button, std::string_view picture)
     SpritePtr image = kit::picture(picture);
     if (!image)
         return;
-    button.setNormalImage(image);
-    // Put in after the caption that the layout gave the button, the picture would stand over it.
-    image->setLocalZOrder(BEHIND_CAPTION);
+    button.setNormalImage(std::move(image));
 }
 
 void showRefusing(MenuItemImage& button, Node* caption, bool refusing)
