@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "engine/ActionFlow.h"
 #include "engine/ActionTween.h"
+#include "engine/BitmapLabel.h"
+#include "engine/ControlButton.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Raster.h"
@@ -11,10 +13,12 @@
 #include "model/GuideData.h"
 #include "ui/GameData.h"
 #include "ui/Kit.h"
+#include "ui/LogicTouchItem.h"
 #include "ui/ModalDialogView.h"
 #include "ui/UI.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -143,6 +147,43 @@ std::optional<ArrowPlace> arrowPlaceOf(GUIDEDIRECTION direction)
     }
 }
 
+/// The way the arrow points from its side towards the step position.
+Vec2 pointingOf(GUIDEDIRECTION direction)
+{
+    switch (direction) {
+    case GUIDE_LEFT: return {-1, 0};
+    case GUIDE_ABOVE: return {0, 1};
+    case GUIDE_RIGHT: return {1, 0};
+    default: return {0, -1};
+    }
+}
+
+/// The box a node covers in the window.
+Rect windowBoxOf(const Node& node)
+{
+    const Vec2 corner = node.convertToWorldSpace({0, 0});
+    const Vec2 far = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                std::abs(far.y - corner.y)};
+}
+
+/// True when the two boxes share more than an edge.
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+/// True for what a player reads or presses: words, figures, buttons and the cards of lists.
+bool readOrPressed(const Node& node)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return !label->string().empty();
+    if (const auto* figures = dynamic_cast<const BitmapLabel*>(&node))
+        return !figures->string().empty();
+    return dynamic_cast<const MenuItem*>(&node) || dynamic_cast<const ControlButton*>(&node) ||
+           dynamic_cast<const LogicTouchItem*>(&node);
+}
+
 } // namespace
 
 std::shared_ptr<guidelinesLayer> guidelinesLayer::createLayer(int tipId, const NodePtr& target, Callback callback,
@@ -179,8 +220,7 @@ bool guidelinesLayer::initGuideLayer(int tipId, const NodePtr& target, Callback 
     placeOnControl();
     m_direction = step ? static_cast<GUIDEDIRECTION>(step->direction()) : GUIDE_ANYWHERE;
     initLayer(m_direction);
-    if (!m_node.expired() && m_direction != GUIDE_ANYWHERE)
-        schedule(FOLLOW_KEY, [this](float) { followControl(); });
+    schedule(FOLLOW_KEY, [this](float) { followControl(); });
     return true;
 }
 
@@ -203,17 +243,28 @@ bool guidelinesLayer::placeOnControl()
 
 void guidelinesLayer::followControl()
 {
-    if (m_release || !placeOnControl())
+    if (m_release)
         return;
+    const bool moved = placeOnControl();
+    // What the window shows round the control comes and goes as well: a list that fills in, a price written.
+    std::vector<Rect> around = wordsAndButtons();
+    for (const Rect& value : valueBoxes())
+        around.push_back(value);
+    if (!moved && around == m_around)
+        return;
+    m_around = std::move(around);
+    if (!moved) {
+        placeArrow();
+        placeSpeech();
+        return;
+    }
     if (const NodePtr mask = m_mask.lock()) {
         mask->setPosition(m_position);
         if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
             mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
                            m_controlSize.height * CONTROL_MARGIN / mark.height);
     }
-    if (const NodePtr arrow = m_arrow.lock())
-        arrow->removeFromParent(true);
-    glDirection(m_direction);
+    placeArrow();
     placeSpeech();
 }
 
@@ -299,6 +350,7 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 void guidelinesLayer::keepInSight(const std::vector<NodePtr>& nodes)
 {
     m_inSight.assign(nodes.begin(), nodes.end());
+    placeArrow();
     placeSpeech();
 }
 
@@ -341,15 +393,10 @@ void guidelinesLayer::placeSpeech()
             boxes.push_back(Rect{figurePainted.origin + kit::atWindow(at.figure.x, at.figure.y), figurePainted.size});
         return boxes;
     };
-    // The values in sight, by the boxes the window shows them in.
-    std::vector<Rect> values;
-    for (const auto& weak : m_inSight)
-        if (const NodePtr node = weak.lock(); node && shown(*node)) {
-            const Vec2 corner = node->convertToWorldSpace({0, 0});
-            const Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-            values.push_back(Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
-                                  std::abs(far.y - corner.y)});
-        }
+    // The values in sight, by the boxes the window shows them in, and what else the window shows to be read or
+    // pressed, which the guide's figure leaves free as well.
+    const std::vector<Rect> values = valueBoxes();
+    const std::vector<Rect> words = figureNode ? wordsAndButtons() : std::vector<Rect>{};
     const auto covers = [&](const std::vector<Rect>& boxes, const Rect& what) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return box.intersects(what); });
     };
@@ -375,7 +422,12 @@ void guidelinesLayer::placeSpeech()
                        value.minY() < box.maxY();
             });
         };
-        return Hidden{std::ranges::count_if(values, overlaps), !m_anywhere && covers(boxes, pointed)};
+        long hidden = std::ranges::count_if(values, overlaps);
+        if (withFigure) {
+            const Rect figure = boxes.back();
+            hidden += std::ranges::count_if(words, [&](const Rect& word) { return overlap(figure, word); });
+        }
+        return Hidden{hidden, !m_anywhere && covers(boxes, pointed)};
     };
     // The step's own place when it hides nothing; else the nearest height, up or down, that hides the least.
     struct Choice {
@@ -433,6 +485,59 @@ void guidelinesLayer::placeSpeech()
         picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
 }
 
+std::vector<Rect> guidelinesLayer::wordsAndButtons() const
+{
+    const Node* root = parent() ? static_cast<const Node*>(this) : m_target.lock().get();
+    if (!root)
+        return {};
+    while (root->parent())
+        root = root->parent();
+    const NodePtr control = m_node.lock();
+    const auto related = [&](const Node& node) {
+        if (!control)
+            return false;
+        for (const Node* at = &node; at; at = at->parent())
+            if (at == control.get())
+                return true;
+        for (const Node* at = control->parent(); at; at = at->parent())
+            if (at == &node)
+                return true;
+        return false;
+    };
+    const Size window = kit::windowSize();
+    const Rect shownPart{0, 0, window.width, window.height};
+    const Rect held{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
+                    m_controlSize.width, m_controlSize.height};
+    std::vector<Rect> boxes;
+    std::vector<const Node*> open{root};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (node == this || !node->isVisible())
+            continue;
+        for (const NodePtr& child : node->children())
+            open.push_back(child.get());
+        if (!readOrPressed(*node) || related(*node))
+            continue;
+        const Rect box = windowBoxOf(*node);
+        // What holds the control in it (a panel that takes touches) is its ground, not another control.
+        const bool holdsControl = m_controlSize.width > 0 && box.minX() <= held.minX() && box.minY() <= held.minY() &&
+                                  box.maxX() >= held.maxX() && box.maxY() >= held.maxY();
+        if (box.size.width > 0 && box.size.height > 0 && !holdsControl && overlap(box, shownPart))
+            boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::vector<Rect> guidelinesLayer::valueBoxes() const
+{
+    std::vector<Rect> values;
+    for (const auto& weak : m_inSight)
+        if (const NodePtr node = weak.lock(); node && shown(*node))
+            values.push_back(windowBoxOf(*node));
+    return values;
+}
+
 std::vector<Rect> guidelinesLayer::speechBoxes() const
 {
     std::vector<Rect> boxes;
@@ -456,18 +561,97 @@ void guidelinesLayer::glDirection(GUIDEDIRECTION direction)
     arrow->setScale(m_scale);
     addChild(arrow, ARROW_Z);
     m_arrow = arrow;
-    const std::optional<ArrowPlace> place = arrowPlaceOf(direction);
-    if (!place)
+    if (!arrowPlaceOf(direction))
         return; // an unknown direction leaves the arrow unturned where it was made
-    const Vec2 size{arrow->contentSize().width * m_scale, arrow->contentSize().height * m_scale};
-    const auto at = [&](Vec2 offset) { return m_position + Vec2{offset.x * size.x, offset.y * size.y}; };
-    arrow->setRotation(place->rotation);
+    placeArrow();
+}
+
+void guidelinesLayer::placeArrow()
+{
+    const NodePtr arrow = m_arrow.lock();
+    const std::optional<ArrowPlace> own = arrowPlaceOf(m_direction);
+    if (!arrow || !own)
+        return;
+    const Size picture = arrow->contentSize();
+    const Size window = kit::windowSize();
+    // Where an arrow stands over its bob, from its far point to its near one.
+    struct Stand {
+        GUIDEDIRECTION direction;
+        float rotation;
+        float size; // of the picture, by the overlay's scale
+        Vec2 far;
+        Vec2 near;
+    };
+    const auto reachOf = [&](const Stand& at) {
+        const bool across = at.direction == GUIDE_LEFT || at.direction == GUIDE_RIGHT;
+        const float w = (across ? picture.height : picture.width) * m_scale * at.size;
+        const float h = (across ? picture.width : picture.height) * m_scale * at.size;
+        const float left = std::min(at.far.x, at.near.x) - w / 2;
+        const float bottom = std::min(at.far.y, at.near.y) - h / 2;
+        return Rect{left, bottom, std::abs(at.far.x - at.near.x) + w, std::abs(at.far.y - at.near.y) + h};
+    };
+    const Vec2 size{picture.width * m_scale, picture.height * m_scale};
+    const auto offset = [&](Vec2 by) { return m_position + Vec2{by.x * size.x, by.y * size.y}; };
+    const Stand usual{m_direction, own->rotation, 1, offset(own->far), offset(own->near)};
+    // The arrow crosses no words, figures or buttons beside the control, and no value the step speaks of: where
+    // its own place would, it stands shorter, or on another side of the control, with its point on the
+    // highlight's edge.
+    std::vector<Rect> others = wordsAndButtons();
+    for (const Rect& value : valueBoxes())
+        if (std::ranges::find(others, value) == others.end())
+            others.push_back(value);
+    const auto crossed = [&](const Stand& at) {
+        const Rect reach = reachOf(at);
+        return std::ranges::count_if(others, [&](const Rect& other) { return overlap(reach, other); });
+    };
+    const auto inWindow = [&](const Stand& at) {
+        const Rect reach = reachOf(at);
+        return reach.minX() >= 0 && reach.minY() >= 0 && reach.maxX() <= window.width && reach.maxY() <= window.height;
+    };
+    Stand best = usual;
+    long fewest = crossed(usual);
+    if (fewest > 0) {
+        std::vector<GUIDEDIRECTION> sides{m_direction};
+        for (const GUIDEDIRECTION side : {GUIDE_LEFT, GUIDE_RIGHT, GUIDE_ABOVE, GUIDE_BELOW})
+            if (side != m_direction)
+                sides.push_back(side);
+        // The largest arrow that crosses nothing, on the step's own side where it fits there.
+        constexpr float SIZES[] = {1, 0.85f, 0.7f, 0.6f, 0.5f, 0.4f, 0.35f, 0.3f};
+        constexpr float BOB = 0.15f;
+        for (const float by : SIZES) {
+            for (const GUIDEDIRECTION side : sides) {
+                const Vec2 way = pointingOf(side);
+                const float edge = (way.x != 0 ? m_controlSize.width : m_controlSize.height) * CONTROL_MARGIN / 2;
+                const float length = picture.height * m_scale * by;
+                const Vec2 near = m_position + way * (edge + length / 2);
+                const Stand at{side, arrowPlaceOf(side)->rotation, by, near + way * (BOB * length), near};
+                if (!inWindow(at))
+                    continue;
+                if (const long count = crossed(at); count < fewest) {
+                    best = at;
+                    fewest = count;
+                }
+                if (fewest == 0)
+                    break;
+            }
+            if (fewest == 0)
+                break;
+        }
+    }
+    // The same place again keeps the bob running.
+    const std::array<float, 6> stand{best.rotation, best.size, best.far.x, best.far.y, best.near.x, best.near.y};
+    if (stand == m_arrowStand)
+        return;
+    m_arrowStand = stand;
+    arrow->stopAllActions();
+    arrow->setScale(m_scale * best.size);
+    arrow->setRotation(best.rotation);
     if (!m_animate) {
-        arrow->setPosition(at(place->near));
+        arrow->setPosition(best.near);
         return;
     }
-    arrow->setPosition(at(place->far));
-    arrow->runAction(repeatForever(sequence(moveTo(BOB_TIME, at(place->near)), moveTo(BOB_TIME, at(place->far)))));
+    arrow->setPosition(best.far);
+    arrow->runAction(repeatForever(sequence(moveTo(BOB_TIME, best.near), moveTo(BOB_TIME, best.far))));
 }
 
 void guidelinesLayer::guideMenuItemCallback(Node*)

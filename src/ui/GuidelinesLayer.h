@@ -5,6 +5,7 @@
 #include "engine/Touch.h"
 #include "ui/BaseView.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,6 +117,13 @@ private:
     void followControl();
     /// Puts the guide and the words where they leave the step position free.
     void placeSpeech();
+    /// Turns and places the arrow on the side of the control where it crosses nothing else.
+    void placeArrow();
+    /// The boxes, in the window, of the words, figures and buttons shown under the overlay, but for the step's
+    /// control and what holds it.
+    std::vector<Rect> wordsAndButtons() const;
+    /// The boxes of the values the step is about that are shown.
+    std::vector<Rect> valueBoxes() const;
 
     std::shared_ptr<ColorLayer> m_dim;
     std::shared_ptr<Menu> m_menu;
@@ -141,6 +149,10 @@ private:
     std::weak_ptr<Node> m_stepPicture;
     std::weak_ptr<Node> m_name;
     std::vector<std::weak_ptr<Node>> m_inSight;
+    /// What the arrow and the words were last placed round.
+    std::vector<Rect> m_around;
+    /// The arrow's turn, size, far and near points as last placed.
+    std::array<float, 6> m_arrowStand{};
 };
 
 using GuidelinesLayerPtr = std::shared_ptr<guidelinesLayer>;

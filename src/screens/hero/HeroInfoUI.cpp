@@ -260,6 +260,12 @@ std::vector<NodePtr> HeroInfoUIView::guideValues()
             values.push_back(std::move(value));
     if (mQualityBadge)
         values.push_back(mQualityBadge);
+    // The skills and the talents: the word of a new hero speaks of what they can do.
+    for (const auto& weak : {mSkillText1, mSkillText2, skillExplain_1, skillExplain_2, MpXiaoHaoOne})
+        if (NodePtr skill = weak.lock())
+            values.push_back(std::move(skill));
+    if (mTalentTable)
+        values.push_back(mTalentTable);
     return values;
 }
 

@@ -165,6 +165,18 @@ void HeroToAllOperateUIView::addGuideSteps()
     addGuideStep(CONFIRM_STEP, &HeroToAllOperateUIView::onButtonHeroGoBattleEnsure, std::string("roster-confirm"));
 }
 
+std::vector<NodePtr> HeroToAllOperateUIView::guideValues()
+{
+    std::vector<NodePtr> values;
+    for (size_t k = 0; k < mHeroItems.size() && k < mCheckMarks.size(); ++k)
+        if (mHeroItems[k] && mCheckMarks[k] && mCheckMarks[k]->isVisible()) {
+            values.push_back(mHeroItems[k]);
+            for (const NodePtr& part : mHeroItems[k]->children())
+                values.push_back(part);
+        }
+    return values;
+}
+
 LogicTouchItem* HeroToAllOperateUIView::card(size_t index) const
 {
     return index < mHeroItems.size() ? mHeroItems[index].get() : nullptr;

@@ -43,6 +43,8 @@ public:
     void onLayoutLoaded();
 
     void onDataUpdate(bool full) override;
+    /// The ticked heroes, with their names and levels: the line-up steps speak of them.
+    std::vector<NodePtr> guideValues() override;
     void onTipResult();
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 

@@ -3,6 +3,10 @@
 // campaign button. With ZELT_SCREENSHOTS set to a folder, each step's overlay is saved there.
 #include "../HeadlessGame.h"
 
+#include "engine/BitmapLabel.h"
+#include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "model/BattleData.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -14,9 +18,12 @@
 #include "screens/campaign/LevelListUI.h"
 #include "screens/social/UserUpgradeUI.h"
 #include "ui/Kit.h"
+#include "ui/LogicTouchItem.h"
 #include "ui/ScreenView.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace zelt {
 namespace {
@@ -53,6 +60,74 @@ void expectValuesInSight(ScreenView& view)
                 << piece.maxX() << "," << piece.maxY() << " covers " << value->name() << " at " << box.minX() << ","
                 << box.minY() << " - " << box.maxX() << "," << box.maxY();
         }
+}
+
+Rect windowBox(const Node& node)
+{
+    const Vec2 corner = node.convertToWorldSpace({0, 0});
+    const Vec2 far = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                std::abs(far.y - corner.y)};
+}
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+/// Neither the arrow, over its whole bob, nor the guide's figure crosses a word, a figure or a button of the
+/// window but the step's own control (what the highlight stands on) and what holds it, nor the nodes named
+/// `unavoidable`, which leave the arrow no room on any side.
+void expectArrowAndFigureCrossNothing(ScreenView& view, Director& director,
+                                      std::initializer_list<std::string_view> unavoidable = {})
+{
+    const guidelinesLayer* guide = view.guide();
+    ASSERT_TRUE(guide);
+    std::vector<std::pair<std::string, Rect>> pieces;
+    if (const Node* arrow = guide->arrow()) {
+        // The bob runs between two points; the box at both ends and between them covers it.
+        Rect reach = arrow->boundingBox();
+        for (int frame = 0; frame < 70; ++frame) {
+            director.frame();
+            const Rect at = arrow->boundingBox();
+            const float left = std::min(reach.minX(), at.minX()), bottom = std::min(reach.minY(), at.minY());
+            reach = Rect{left, bottom, std::max(reach.maxX(), at.maxX()) - left,
+                         std::max(reach.maxY(), at.maxY()) - bottom};
+        }
+        pieces.emplace_back("the arrow", reach);
+    }
+    if (guide->figure() && guide->figure()->isVisible())
+        pieces.emplace_back("the figure", guide->speechBoxes().back());
+    const Rect mask = guide->mask() ? windowBox(*guide->mask()) : Rect{};
+    const Size window = kit::windowSize();
+    std::vector<const Node*> open{director.runningScene().get()};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (node == guide || !node->isVisible())
+            continue;
+        for (const NodePtr& child : node->children())
+            open.push_back(child.get());
+        const auto* label = dynamic_cast<const Label*>(node);
+        const auto* figures = dynamic_cast<const BitmapLabel*>(node);
+        const bool pressed = dynamic_cast<const MenuItem*>(node) || dynamic_cast<const ControlButton*>(node) ||
+                             dynamic_cast<const LogicTouchItem*>(node);
+        if (!(label && !label->string().empty()) && !(figures && !figures->string().empty()) && !pressed)
+            continue;
+        const Rect box = windowBox(*node);
+        const bool holdsMask = box.minX() <= mask.minX() && box.minY() <= mask.minY() && box.maxX() >= mask.maxX() &&
+                               box.maxY() >= mask.maxY();
+        if (box.size.width <= 0 || overlaps(box, mask) || holdsMask || box.maxY() <= 0 || box.minY() >= window.height)
+            continue;
+        if (std::ranges::find(unavoidable, node->name()) != unavoidable.end())
+            continue;
+        const std::string what = label ? label->string() : figures ? figures->string() : node->name();
+        for (const auto& [piece, at] : pieces)
+            EXPECT_FALSE(overlaps(at, box))
+                << "step " << guide->tipId() << ": " << piece << " at " << at.minX() << "," << at.minY() << " - "
+                << at.maxX() << "," << at.maxY() << " crosses \"" << what << "\" at " << box.minX() << "," << box.minY()
+                << " - " << box.maxX() << "," << box.maxY();
+    }
 }
 
 TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
@@ -110,6 +185,9 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     ASSERT_EQ(guide.GetCurrentTipId(), 3);
     ASSERT_TRUE(overlay() && overlay()->mask());
     expectValuesInSight(view);
+    // The chat strip runs the window's width right over the bar, and the bar's buttons stand side by side: the
+    // arrow keeps its own place over the strip's empty edge.
+    expectArrowAndFigureCrossNothing(view, *game.director, {"chat"});
     look(3);
     const NodePtr campaign = view.namedNode("nav-campaign");
     ASSERT_TRUE(campaign);
@@ -143,6 +221,7 @@ TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
     EXPECT_TRUE(step.x > corner.x && step.x < far.x && step.y > corner.y && step.y < far.y)
         << step.x << "," << step.y << " outside " << corner.x << "," << corner.y << " - " << far.x << "," << far.y;
     expectValuesInSight(*view);
+    expectArrowAndFigureCrossNothing(*view, *game.director);
 }
 
 TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
@@ -153,13 +232,14 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
     objects->getSelf()->playerData()->SetLevel(2);
     GuideData& guide = *DataPool::GetSingleton()->getGuideData();
     guide.HandleTip(8); // the way to the store: its steps follow
-    for (int step = 9; step <= 13; ++step) {
+    for (int step = 9; step <= 14; ++step) {
         game.frames(40);
         ASSERT_EQ(guide.GetCurrentTipId(), step);
         UI* store = UISystem::GetSingleton()->getCurrentHanlerUi();
         auto* view = store ? dynamic_cast<ScreenView*>(store->GetWindow()) : nullptr;
         ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
         expectValuesInSight(*view);
+        expectArrowAndFigureCrossNothing(*view, *game.director);
         guide.HandleTip(-1);
     }
 }
@@ -191,6 +271,7 @@ TEST_P(TutorialStepsTest, TheResultStepLeavesTheStarsAndRewardsInSight)
     auto* view = result ? dynamic_cast<ScreenView*>(result->GetWindow()) : nullptr;
     ASSERT_TRUE(view && view->guide());
     expectValuesInSight(*view);
+    expectArrowAndFigureCrossNothing(*view, *game.director);
 }
 
 TEST(TutorialWords, TheFightStepsNameTheButtonTheirFrameStandsOn)
