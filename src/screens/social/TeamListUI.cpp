@@ -99,6 +99,17 @@ void TeamListUIView::onLayoutLoaded()
     onDataUpdate(false);
 }
 
+std::vector<NodePtr> TeamListUIView::guideValues()
+{
+    std::vector<NodePtr> values;
+    for (size_t k = 0; k < PLACES; ++k)
+        if (m_heroes[k] && m_cards[k])
+            values.push_back(m_cards[k]);
+    if (fightnum)
+        values.push_back(fightnum);
+    return values;
+}
+
 void TeamListUIView::onDataUpdate(bool full)
 {
     refreshBars();

@@ -37,6 +37,8 @@ public:
     void onLayoutLoaded();
 
     void onDataUpdate(bool full) override;
+    /// The heroes standing in the line-up and its power: the line-up's steps speak of them.
+    std::vector<NodePtr> guideValues() override;
     void heroNullTouchBeginHook(LogicTouchItem& card);
     void heroNullTouchMoveHook(LogicTouchItem& card);
     void heroNullTouchEndHook(LogicTouchItem& card);
