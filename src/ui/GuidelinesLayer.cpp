@@ -600,16 +600,22 @@ void guidelinesLayer::placeArrow()
     for (const Rect& value : valueBoxes())
         if (std::ranges::find(others, value) == others.end())
             others.push_back(value);
+    // How much of the others the arrow covers: where every stand crosses something, the least is taken.
     const auto crossed = [&](const Stand& at) {
         const Rect reach = reachOf(at);
-        return std::ranges::count_if(others, [&](const Rect& other) { return overlap(reach, other); });
+        float covered = 0;
+        for (const Rect& other : others)
+            if (overlap(reach, other))
+                covered += (std::min(reach.maxX(), other.maxX()) - std::max(reach.minX(), other.minX())) *
+                           (std::min(reach.maxY(), other.maxY()) - std::max(reach.minY(), other.minY()));
+        return covered;
     };
     const auto inWindow = [&](const Stand& at) {
         const Rect reach = reachOf(at);
         return reach.minX() >= 0 && reach.minY() >= 0 && reach.maxX() <= window.width && reach.maxY() <= window.height;
     };
     Stand best = usual;
-    long fewest = crossed(usual);
+    float fewest = crossed(usual);
     if (fewest > 0) {
         std::vector<GUIDEDIRECTION> sides{m_direction};
         for (const GUIDEDIRECTION side : {GUIDE_LEFT, GUIDE_RIGHT, GUIDE_ABOVE, GUIDE_BELOW})
@@ -627,7 +633,7 @@ void guidelinesLayer::placeArrow()
                 const Stand at{side, arrowPlaceOf(side)->rotation, by, near + way * (BOB * length), near};
                 if (!inWindow(at))
                     continue;
-                if (const long count = crossed(at); count < fewest) {
+                if (const float count = crossed(at); count < fewest) {
                     best = at;
                     fewest = count;
                 }
