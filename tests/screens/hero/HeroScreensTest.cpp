@@ -158,6 +158,35 @@ TEST_F(HeroScreensTest, TheHeroScreensNavigationBarIgnoresTapsAndIsPlainlyDrawnS
     }
 }
 
+/// The first node named `name` under `node`, null when there is none.
+Node* namedUnder(Node& node, std::string_view name)
+{
+    if (node.name() == name)
+        return &node;
+    for (const NodePtr& child : node.children())
+        if (Node* found = namedUnder(*child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(HeroScreensTest, TheEquipmentListsActionSaysItSellsOnlyInTheSellMode)
+{
+    const std::pair<int, const char*> modes[] = {
+        {0, "QV_list_txt_action.png"}, {2, "QV_list_txt_sell_go.png"}, {1, "QV_list_txt_action.png"}};
+    for (const auto& [mode, picture] : modes) {
+        SCOPED_TRACE(mode);
+        DataPool::GetSingleton()->setEquipShowUI(mEquipShowUIType{mode});
+        game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
+        game.frames(2);
+        Node* view = shown<Node>("EquipmenToStrengthenUI");
+        ASSERT_NE(view, nullptr);
+        auto* caption = dynamic_cast<Sprite*>(namedUnder(*view, "list-action-caption"));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(caption->texture(), nullptr);
+        EXPECT_NE(caption->texture()->name().find(picture), std::string::npos) << caption->texture()->name();
+    }
+}
+
 TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
 {
     for (const int table : {5, 88}) { // a short first description, and the longest of the tables
