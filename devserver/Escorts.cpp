@@ -18,7 +18,7 @@ namespace {
 using namespace adventure_rules;
 
 constexpr int32_t HIGHEST_ESCORT_LEVEL = 3;
-/// An escort gives a tenth of its gold as experience, and a plunder a quarter of the escort's gold.
+/// An escort gives a tenth of its gold as experience, and a plunder a quarter of the escort's gold and experience.
 constexpr int32_t EXP_PART = 10;
 constexpr int32_t PLUNDER_PART = 4;
 /// Escort times when the table has no row for a level.
@@ -46,6 +46,11 @@ EscortOffer offerOf(const GameTables& tables, int32_t level)
 int32_t plunderGold(const EscortOffer& offer)
 {
     return offer.gold / PLUNDER_PART;
+}
+
+int32_t plunderExp(const EscortOffer& offer)
+{
+    return offer.exp / PLUNDER_PART;
 }
 
 int64_t nowOf(GameSession& session)
@@ -182,9 +187,9 @@ void tellPlunders(GameSession& session, const Role& role)
         member.m_vipLevel = rival.role.m_vipLevel;
         member.m_heroIds = lineUpIds(rival.role);
         const EscortOffer offer = offerOf(session.world().tables, rival.role.m_adventure.m_escortLevel);
-        // What a won plunder gives, which the fight's result shows: gold, and no experience.
+        // What a won plunder gives, which the fight's result shows.
         member.m_plunderMoney = plunderGold(offer);
-        member.m_plunderExp = 0;
+        member.m_plunderExp = plunderExp(offer);
         list.m_members.add(member);
     }
     session.send(list);
@@ -212,9 +217,11 @@ void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
     if (!record)
         return session.refuse(ResultText::LINE_UP_INVALID);
     --state.m_plundersLeft;
+    bool levelled = false;
     if (record->m_fight.m_result == 1) {
         const EscortOffer offer = offerOf(world.tables, target->role.m_adventure.m_escortLevel);
         role.m_gold += plunderGold(offer);
+        levelled = StageRules(world.tables).gainExp(role, plunderExp(offer));
         target->role.m_adventure.m_escortPlundered = 1;
         world.roles.save(target->userId, target->role);
     }
@@ -222,7 +229,10 @@ void plunder(GameSession& session, Role& role, CGPlunderEscortPacket& request)
         return;
     session.send(*record);
     using namespace AttributeBit;
-    tellAttributes(session, {GOLD, PLUNDER_COUNT});
+    if (levelled)
+        tellAttributes(session, {LEVEL, EXP, GOLD, PLUNDER_COUNT});
+    else
+        tellAttributes(session, {EXP, GOLD, PLUNDER_COUNT});
     // The plunder page counts the plunders left by its list, which the page shows again after the fight.
     tellPlunders(session, role);
 }

@@ -66,7 +66,8 @@ void MenuItemImage::replace(NodePtr& slot, NodePtr image)
     if (slot) {
         slot->setAnchorPoint({0, 0});
         slot->setPosition(0, 0);
-        addChild(slot);
+        // Beneath whatever else the item holds (a caption, a badge), also when it replaces a picture later.
+        addChild(slot, PICTURE_Z_ORDER);
     }
     show();
 }

@@ -60,6 +60,8 @@ public:
     void setEnabled(bool enabled) override;
 
 private:
+    static constexpr int PICTURE_Z_ORDER = -1;
+
     void replace(NodePtr& slot, NodePtr image);
     void show();
 

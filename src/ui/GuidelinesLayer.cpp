@@ -5,6 +5,9 @@
 #include "engine/ActionTween.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/Raster.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "model/GuideData.h"
 #include "ui/GameData.h"
 #include "ui/Kit.h"
@@ -78,6 +81,48 @@ SpeechPlace speechPlaceFor(int tipId, Vec2 pointer, Size window)
     if (other.mirrored)
         other.figure.x = 1 - other.figure.x;
     return other;
+}
+
+/// True when the node and all that carries it are shown.
+bool shown(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->isVisible())
+            return false;
+    return node.parent() != nullptr;
+}
+
+/// The box of a picture's pixels that are not wholly clear, in its own space; the whole picture when its pixels
+/// are not at hand.
+Rect paintedPart(const Sprite& sprite)
+{
+    const Size size = sprite.contentSize();
+    const Rect whole{0, 0, size.width, size.height};
+    const TexturePtr& texture = sprite.texture();
+    if (!texture)
+        return whole;
+    const raster::Picture pixels = texture->picture();
+    const Rect part = sprite.textureRect();
+    const int left = static_cast<int>(part.minX());
+    const int top = static_cast<int>(part.minY());
+    const int right = left + static_cast<int>(part.size.width);
+    const int bottom = top + static_cast<int>(part.size.height);
+    if (!pixels.pixels || left < 0 || top < 0 || right > pixels.width || bottom > pixels.height ||
+        part.size.width != size.width || part.size.height != size.height)
+        return whole;
+    int minX = right, maxX = left - 1, minY = bottom, maxY = top - 1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if ((pixels.pixels[size_t(y) * size_t(pixels.pitch) + size_t(x)] >> 24) != 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    if (maxX < minX)
+        return whole;
+    // Rows count down from the top; the node's space counts up from the bottom.
+    return Rect{float(minX - left), float(bottom - 1 - maxY), float(maxX - minX + 1), float(maxY - minY + 1)};
 }
 
 /// The arrow's turn and its far and near points about the step position, in arrow sizes.
@@ -277,76 +322,105 @@ void guidelinesLayer::placeSpeech()
                        std::max(control.maxY(), reach.maxY()) - bottom};
     }
     const NodePtr figureNode = m_figure.lock();
-    const Size figureSize =
-        figureNode ? Size{figureNode->contentSize().width * m_scale, figureNode->contentSize().height * m_scale}
-                   : Size{};
+    // The part of the guide's picture that is painted, about its centre: the clear margin round the figure hides
+    // nothing.
+    const Rect figurePainted = [&] {
+        const auto* sprite = dynamic_cast<const Sprite*>(figureNode.get());
+        const Rect painted = sprite ? paintedPart(*sprite) : Rect{};
+        const Size whole = figureNode ? figureNode->contentSize() : Size{};
+        return Rect{(painted.minX() - whole.width / 2) * m_scale, (painted.minY() - whole.height / 2) * m_scale,
+                    painted.size.width * m_scale, painted.size.height * m_scale};
+    }();
     const auto boxAt = [](Vec2 centre, Size size) {
         return Rect{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
     };
-    // What the guide and the words stand on at a place: the bubble, and the figure beside it.
-    const auto boxesOf = [&](const SpeechPlace& at) {
+    // What the guide and the words stand on at a place: the bubble, and the figure above it when it is shown.
+    const auto boxesOf = [&](const SpeechPlace& at, bool withFigure) {
         std::vector<Rect> boxes{boxAt(kit::atWindow(at.bubble.x, at.bubble.y), bubbleSize)};
-        if (figureNode)
-            boxes.push_back(boxAt(kit::atWindow(at.figure.x, at.figure.y), figureSize));
+        if (withFigure)
+            boxes.push_back(Rect{figurePainted.origin + kit::atWindow(at.figure.x, at.figure.y), figurePainted.size});
         return boxes;
     };
-    // The values in sight, as bands of the window's height: the words move up and down, never across, so a value
-    // counts as covered by anything standing at its height.
-    std::vector<std::pair<float, float>> bands;
+    // The values in sight, by the boxes the window shows them in.
+    std::vector<Rect> values;
     for (const auto& weak : m_inSight)
-        if (const NodePtr node = weak.lock(); node && node->parent() && node->isVisible()) {
+        if (const NodePtr node = weak.lock(); node && shown(*node)) {
             const Vec2 corner = node->convertToWorldSpace({0, 0});
             const Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-            bands.emplace_back(std::min(corner.y, far.y), std::max(corner.y, far.y));
+            values.push_back(Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                                  std::abs(far.y - corner.y)});
         }
-    const auto covers = [&](const SpeechPlace& at, const Rect& what) {
-        return std::ranges::any_of(boxesOf(at), [&](const Rect& box) { return box.intersects(what); });
+    const auto covers = [&](const std::vector<Rect>& boxes, const Rect& what) {
+        return std::ranges::any_of(boxes, [&](const Rect& box) { return box.intersects(what); });
     };
-    // How many of the values a place covers.
-    const auto coveredValues = [&](const SpeechPlace& at) {
-        const std::vector<Rect> boxes = boxesOf(at);
-        return std::ranges::count_if(bands, [&](const auto& band) {
-            return std::ranges::any_of(
-                boxes, [&](const Rect& box) { return box.minY() < band.second && box.maxY() > band.first; });
-        });
-    };
-    const auto inWindow = [&](const SpeechPlace& at) {
-        return std::ranges::all_of(boxesOf(at),
+    const auto inWindow = [&](const std::vector<Rect>& boxes) {
+        return std::ranges::all_of(boxes,
                                    [&](const Rect& box) { return box.minY() >= 0 && box.maxY() <= window.height; });
     };
-    // What a place hides, the less the better: each value counts more than the arrow; none for a place that would
+    // What a place hides, the less the better: the values it covers, and the arrow; none for a place that would
     // stand on the control itself.
-    const auto cost = [&](const SpeechPlace& at) -> std::optional<long> {
-        if (!m_anywhere && covers(at, control))
+    struct Hidden {
+        long values = 0;
+        bool arrow = false;
+        long weight() const { return 2 * values + (arrow ? 1 : 0); }
+    };
+    const auto hiddenAt = [&](const SpeechPlace& at, bool withFigure) -> std::optional<Hidden> {
+        const std::vector<Rect> boxes = boxesOf(at, withFigure);
+        if (!m_anywhere && covers(boxes, control))
             return std::nullopt;
-        return 2 * coveredValues(at) + (!m_anywhere && covers(at, pointed) ? 1 : 0);
+        // A value only touched at its edge is still wholly in sight.
+        const auto overlaps = [&](const Rect& value) {
+            return std::ranges::any_of(boxes, [&](const Rect& box) {
+                return box.minX() < value.maxX() && value.minX() < box.maxX() && box.minY() < value.maxY() &&
+                       value.minY() < box.maxY();
+            });
+        };
+        return Hidden{std::ranges::count_if(values, overlaps), !m_anywhere && covers(boxes, pointed)};
     };
     // The step's own place when it hides nothing; else the nearest height, up or down, that hides the least.
-    std::optional<SpeechPlace> best;
-    std::optional<long> least = cost(place);
-    if (least)
-        best = place;
-    constexpr float STEP = 0.01f;
-    constexpr int STEPS = 90;
-    for (int k = 1; k <= STEPS && least != 0L; ++k)
-        for (const float sign : {1.0f, -1.0f}) {
-            const float rise = sign * STEP * float(k);
-            const SpeechPlace at{
-                {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
-            const std::optional<long> hides = inWindow(at) ? cost(at) : std::nullopt;
-            if (hides && (!least || *hides < *least)) {
-                least = hides;
-                best = at;
+    struct Choice {
+        SpeechPlace place;
+        Hidden hidden;
+    };
+    const auto search = [&](bool withFigure) {
+        std::optional<Choice> best;
+        if (const auto hidden = hiddenAt(place, withFigure))
+            best = Choice{place, *hidden};
+        constexpr float STEP = 0.01f;
+        constexpr int STEPS = 90;
+        for (int k = 1; k <= STEPS && (!best || best->hidden.weight() != 0); ++k)
+            for (const float sign : {1.0f, -1.0f}) {
+                const float rise = sign * STEP * float(k);
+                const SpeechPlace at{
+                    {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
+                if (!inWindow(boxesOf(at, withFigure)))
+                    continue;
+                if (const auto hidden = hiddenAt(at, withFigure);
+                    hidden && (!best || hidden->weight() < best->hidden.weight()))
+                    best = Choice{at, *hidden};
             }
+        return best;
+    };
+    std::optional<Choice> best = search(figureNode != nullptr);
+    // Where the guide and the words together cannot leave every value and the arrow in sight, the words stand
+    // alone: the guide steps back rather than hide what the step speaks of.
+    bool figureShown = figureNode != nullptr;
+    if (figureNode && (!best || best->hidden.weight() > 0))
+        if (const std::optional<Choice> alone = search(false);
+            alone && (!best || alone->hidden.weight() < best->hidden.weight())) {
+            best = alone;
+            figureShown = false;
         }
     if (!best && !m_anywhere)
         for (const SpeechPlace& other : FREE_PLACES)
-            if (!covers(other, control)) {
-                best = SpeechPlace{other.figure, other.bubble, place.mirrored};
+            if (!covers(boxesOf(other, figureShown), control)) {
+                best = Choice{SpeechPlace{other.figure, other.bubble, place.mirrored}, {}};
                 break;
             }
     if (best)
-        place = *best;
+        place = best->place;
+    if (figureNode)
+        figureNode->setVisible(figureShown);
     if (figureNode)
         figureNode->setPosition(kit::atWindow(place.figure.x, place.figure.y));
     bubble->setPosition(kit::atWindow(place.bubble.x, place.bubble.y));
@@ -357,6 +431,21 @@ void guidelinesLayer::placeSpeech()
     }
     if (const NodePtr picture = m_stepPicture.lock())
         picture->setPosition(bubble->position() + Vec2{0, -bubbleSize.height * PICTURE_DROP});
+}
+
+std::vector<Rect> guidelinesLayer::speechBoxes() const
+{
+    std::vector<Rect> boxes;
+    if (const NodePtr bubble = m_bubble.lock(); bubble && bubble->isVisible())
+        boxes.push_back(bubble->boundingBox());
+    if (const auto figure = std::dynamic_pointer_cast<Sprite>(m_figure.lock()); figure && figure->isVisible()) {
+        const Rect painted = paintedPart(*figure);
+        const Vec2 corner = figure->convertToWorldSpace(painted.origin);
+        const Vec2 far = figure->convertToWorldSpace({painted.maxX(), painted.maxY()});
+        boxes.push_back(Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                             std::abs(far.y - corner.y)});
+    }
+    return boxes;
 }
 
 void guidelinesLayer::glDirection(GUIDEDIRECTION direction)

@@ -95,6 +95,9 @@ public:
     Node* bubble() const { return m_bubble.lock().get(); }
     Node* stepPicture() const { return m_stepPicture.lock().get(); }
     Node* nameLabel() const { return m_name.lock().get(); }
+    /// What the guide and the words cover of the window: the bubble's box, and the painted part of the figure
+    /// when it is shown.
+    std::vector<Rect> speechBoxes() const;
 
     void onEnter() override;
     void onExit() override;

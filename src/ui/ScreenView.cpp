@@ -91,6 +91,12 @@ void ScreenView::showGuide(const std::shared_ptr<guidelinesLayer>& overlay)
     }
 }
 
+void ScreenView::keepGuideValuesInSight()
+{
+    if (const auto overlay = m_guide.lock(); overlay && !overlay->isRelease())
+        overlay->keepInSight(guideValues());
+}
+
 NodePtr ScreenView::namedNode(std::string_view name) const
 {
     std::vector<const Node*> pending{this};
@@ -109,14 +115,6 @@ NodePtr ScreenView::namedNode(std::string_view name) const
 void ScreenView::addGuideStep(int step)
 {
     m_tutorial.add(step, [this, step] { showGuide(guidelinesLayer::createLayer(step, shared_from_this(), true)); });
-}
-
-void ScreenView::addGuideStep(int step, std::string name)
-{
-    m_tutorial.add(step, [this, step, name = std::move(name)] {
-        showGuide(
-            guidelinesLayer::createLayer(step, shared_from_this(), guidelinesLayer::Callback{}, namedNode(name), true));
-    });
 }
 
 } // namespace zelt

@@ -81,6 +81,9 @@ public:
     guidelinesLayer* guide() const { return m_guide.lock().get(); }
     /// The values this view's tutorial steps are about, which their guide and words leave in sight.
     virtual std::vector<NodePtr> guideValues() { return {}; }
+    /// Places the guide and its words anew for the values as they stand now: for a refresh that shows its step
+    /// before it builds what the step speaks of.
+    void keepGuideValuesInSight();
 
     /// A step that stands for a control: the tap runs `method` with the node `sender()` gives (or none).
     template <class View>
@@ -93,8 +96,6 @@ public:
     }
     /// A step that only explains.
     void addGuideStep(int step);
-    /// A step that points at the control named `name` and only explains: the tap runs nothing of the control.
-    void addGuideStep(int step, std::string name);
     /// A step that stands for the control named `name` in the view (a button of its layout or of the navigation
     /// bar), which its mask and arrow follow wherever the window's shape puts it.
     template <class View>

@@ -2,6 +2,7 @@
 
 #include "devserver/ActivityRules.h"
 #include "devserver/ResultText.h"
+#include "devserver/RoleAttributes.h"
 
 #include "protocol/packets/Arena.h"
 #include "protocol/packets/Campaign.h"
@@ -132,11 +133,16 @@ protected:
         return prize->m_woodNum;
     }
 
-    static int32_t goldOf(GameClient& client)
+    static std::optional<GCRetHumanDetailAttrPacket> attributesOf(GameClient& client)
     {
         CGAskHumanDetailAttrPacket ask;
         client.send(ask);
-        const auto attributes = client.take<GCRetHumanDetailAttrPacket>();
+        return client.take<GCRetHumanDetailAttrPacket>();
+    }
+
+    static int32_t goldOf(GameClient& client)
+    {
+        const auto attributes = attributesOf(client);
         return attributes ? attributes->m_gold : -1;
     }
 };
@@ -199,15 +205,17 @@ TEST_F(Adventures, AnEscortCarriesItsLevelsRewardTakesItsTimeAndShowsTheClaimOnc
 TEST_F(Adventures, APlunderWinsWhatItsRowInTheListSaysAndNoMore)
 {
     auto veteran = loggedIn("veteran");
-    const int32_t gold = goldOf(*veteran);
+    const auto before = attributesOf(*veteran);
+    ASSERT_TRUE(before);
     CGRequestEscortListPacket ask;
     veteran->send(ask);
     const auto list = veteran->take<GCRequestEscortListPacket>();
     ASSERT_TRUE(list);
     ASSERT_FALSE(list->m_members.empty());
     const EscortMember target = list->m_members[0];
+    // A quarter of the convoy's gold and of its experience, a tenth of its gold.
     EXPECT_GT(target.m_plunderMoney, 0);
-    EXPECT_EQ(target.m_plunderExp, 0) << "a plunder gives no experience";
+    EXPECT_EQ(target.m_plunderExp, target.m_plunderMoney / 10) << "the fight's result lists no empty experience";
     CGPlunderEscortPacket plunder;
     plunder.m_guid = target.m_player;
     veteran->send(plunder);
@@ -215,7 +223,11 @@ TEST_F(Adventures, APlunderWinsWhatItsRowInTheListSaysAndNoMore)
     ASSERT_TRUE(fight);
     const auto attributes = veteran->take<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(attributes);
-    EXPECT_EQ(attributes->m_gold, gold + (fight->m_fight.m_result == 1 ? target.m_plunderMoney : 0));
+    const bool won = fight->m_fight.m_result == 1;
+    EXPECT_EQ(attributes->m_gold, before->m_gold + (won ? target.m_plunderMoney : 0));
+    ASSERT_TRUE(attributes->m_mask.isSetBit(AttributeBit::EXP));
+    if (!attributes->m_mask.isSetBit(AttributeBit::LEVEL))
+        EXPECT_EQ(attributes->m_exp, before->m_exp + (won ? target.m_plunderExp : 0));
     EXPECT_EQ(attributes->m_plunderCount, list->m_plunderCount - 1);
     const auto after = veteran->take<GCRequestEscortListPacket>();
     ASSERT_TRUE(after) << "the plunder page, shown again after the fight, counts by a new list";

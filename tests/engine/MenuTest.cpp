@@ -160,5 +160,20 @@ TEST_F(MenuTest, ImageItemsShowThePictureOfTheirState)
     EXPECT_EQ(MenuItemImage::create("no-such-picture.png"), nullptr);
 }
 
+TEST_F(MenuTest, APictureGivenLaterStandsBeneathTheItemsCaption)
+{
+    auto entry = MenuItemImage::create(ColorLayer::create({255, 0, 0, 255}, Size{30, 12}));
+    ASSERT_TRUE(entry);
+    auto caption = ColorLayer::create({255, 255, 255, 255}, Size{10, 4});
+    entry->addChild(caption);
+    for (NodePtr picture :
+         {ColorLayer::create({0, 0, 255, 255}, Size{30, 12}), ColorLayer::create({0, 255, 0, 255}, Size{30, 12})}) {
+        entry->setNormalImage(picture);
+        const std::vector<NodePtr>& drawn = entry->sortedChildren();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back(), caption) << "the caption is drawn last, above every picture";
+    }
+}
+
 } // namespace
 } // namespace zelt

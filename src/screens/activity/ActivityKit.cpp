@@ -8,6 +8,7 @@
 #include "model/ShopData.h"
 #include "services/SystemTimer.h"
 #include "ui/GameData.h"
+#include "ui/Pictures.h"
 
 #include <algorithm>
 
@@ -38,7 +39,26 @@ void addItem(RewardList& rewards, int tableId, int count, bool equipmentFirst, i
                              .completionLevel = container == RewardList::EQUIPMENT ? completionLevel : 0});
 }
 
+/// How dim the caption of a refusing button is.
+constexpr Color3B REFUSING_CAPTION{150, 150, 150};
+constexpr Color3B USUAL_CAPTION{255, 255, 255};
+
 } // namespace
+
+void setButtonPicture(MenuItemImage& button, std::string_view picture)
+{
+    SpritePtr image = kit::picture(picture);
+    if (!image)
+        return;
+    button.setNormalImage(std::move(image));
+}
+
+void showRefusing(MenuItemImage& button, Node* caption, bool refusing)
+{
+    setButtonPicture(button, refusing ? Picture::ButtonGrey : Picture::ButtonNormal);
+    if (caption)
+        caption->setColor(refusing ? REFUSING_CAPTION : USUAL_CAPTION);
+}
 
 DataPool* pool()
 {

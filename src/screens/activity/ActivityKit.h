@@ -53,6 +53,12 @@ void showPicture(Sprite* sprite, std::string_view name);
 /// A picture at `at` and `scale`, or null.
 SpritePtr pictureAt(std::string_view name, Vec2 at, float scale);
 
+/// Shows `picture` as the button's picture when not pressed, under the caption that the button holds.
+void setButtonPicture(MenuItemImage& button, std::string_view picture);
+/// A button that can only say why it does not act (what it opens needs a higher level, or never opens) looks grey,
+/// and its caption dim; it still answers a tap with its word. With `refusing` false it takes its usual picture back.
+void showRefusing(MenuItemImage& button, Node* caption, bool refusing);
+
 /// A vertical list fed by `owner`, `size` at `at`, filled from the top.
 template <class Owner>
 std::shared_ptr<TableView> listFor(const std::shared_ptr<Owner>& owner, Size size, Vec2 at)

@@ -7,6 +7,7 @@
 #include "model/EscortDataClient.h"
 #include "model/PlayerData.h"
 #include "model/WoodsData.h"
+#include "screens/activity/ActivityKit.h"
 #include "screens/activity/AdventureScreens.h"
 #include "screens/activity/AdventureTexts.h"
 #include "screens/home/HomePlayer.h"
@@ -16,7 +17,6 @@
 #include "ui/BlinkingBadge.h"
 #include "ui/Kit.h"
 #include "ui/MenuEx.h"
-#include "ui/Pictures.h"
 #include "ui/StandardRow.h"
 
 #include <algorithm>
@@ -43,16 +43,6 @@ int featureLevel(int key)
 {
     const auto row = findRow<NewSysTemTable>(key);
     return row ? row->level() : 0;
-}
-
-constexpr Color3B GREYED{150, 150, 150};
-
-void greyOut(const kit::CaptionedButton& button)
-{
-    if (SpritePtr grey = kit::picture(Picture::ButtonGrey))
-        button.item->setNormalImage(grey);
-    if (button.caption)
-        button.caption->setColor(GREYED);
 }
 
 int playerLevel()
@@ -217,10 +207,8 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
     if (const auto number =
             row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT))
         number->setName("adventure-level-" + std::to_string(value));
-    // A button that can only say why it does not open (the row not open yet, or the row that never opens) looks
-    // grey; it still answers a tap with its word.
-    if (!open || value == CLOSED)
-        greyOut(button);
+    // The row not open yet, and the row that never opens, only say why.
+    activity::showRefusing(*button.item, button.caption.get(), !open || value == CLOSED);
 
     const int i = static_cast<int>(index);
     if (i >= FIRST_BADGE_ROW && i <= LAST_BADGE_ROW) {

@@ -1,11 +1,13 @@
 #include "screens/activity/ActivityQiYuZeiUI.h"
 
 #include "base/Format.h"
+#include "engine/MenuItem.h"
 #include "logic/SendLogicPacket.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/HandOver.h"
 #include "model/PlayerData.h"
+#include "screens/activity/ActivityKit.h"
 #include "screens/activity/AdventureScreens.h"
 #include "screens/activity/AdventureTexts.h"
 #include "screens/home/HomePlayer.h"
@@ -123,6 +125,11 @@ void ActivityQiYuZeiUIView::onDataUpdate(bool full)
     }
     for (int k = 0; k < DIFFICULTIES; ++k)
         setPicture(m_icons[k], QiYuZeiItemsIcon[(activeAdventure() - 1) * DIFFICULTIES + k]);
+    // The dare of a difficulty above the player's level only says so.
+    const PlayerData* data = home::selfData();
+    for (int k = 0; k < DIFFICULTIES; ++k)
+        if (const auto dare = std::dynamic_pointer_cast<MenuItemImage>(namedNode(formatText("dare-%d", k + 1))))
+            activity::showRefusing(*dare, dare->childByName("caption"), !data || data->GetLevel() < LEVELS[k]);
     if (DataPool* pool = DataPool::GetSingleton())
         pool->m_battleFrom = BATTLE_FROM_BANDIT;
 }

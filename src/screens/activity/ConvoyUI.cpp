@@ -12,6 +12,7 @@
 #include "model/ObjectManager.h"
 #include "model/PlayerData.h"
 #include "model/SnatchData.h"
+#include "screens/activity/ActivityKit.h"
 #include "screens/activity/AdventureScreens.h"
 #include "screens/activity/AdventureTexts.h"
 #include "screens/home/HomePlayer.h"
@@ -38,6 +39,8 @@ constexpr const char* HEAD_FRAME = "QV_wupinkuang.png";
 constexpr const char* START_CAPTION = "QV_kaishihusong_sprite.png";
 constexpr const char* CLAIM_CAPTION = "QV_Txt_getAward.png";
 constexpr const char* PLUNDER_CAPTION = "QV_Txt_lootBtn.png";
+constexpr const char* TAB = "QV_convoy_tab.png";
+constexpr const char* OPEN_TAB = "QV_convoy_tab_open.png";
 constexpr const char* LEVEL_TITLES[] = {"QV_Txt_convoyD.png", "QV_Txt_convoyZ.png", "QV_Txt_convoyG.png"};
 constexpr Color3B COUNT_GREEN{0, 255, 0};
 constexpr Color3B ARRIVED_RED{255, 0, 0};
@@ -182,6 +185,7 @@ void ConvoyUIView::onDataUpdate(bool full)
     if (const NodePtr bar = mMainStatus.lock())
         if (auto* status = dynamic_cast<StatusBarSlot*>(bar.get()))
             status->onDataUpdate(full);
+    showOpenTab(page());
     switch (page()) {
     case ESCORT_PAGE: onConvoy(); break;
     case PLUNDER_PAGE: LootShow(true); break;
@@ -199,6 +203,14 @@ void ConvoyUIView::setStartCaption(const char* picture)
         if (!caption->setSpriteFrame(picture))
             if (TexturePtr texture = LoadPvrCczImage::GetSingleton()->addImage(picture))
                 caption->setTexture(std::move(texture));
+}
+
+void ConvoyUIView::showOpenTab(int open)
+{
+    constexpr const char* TABS[] = {"escort-page", "plunder-page"};
+    for (int tab = ESCORT_PAGE; tab <= PLUNDER_PAGE; ++tab)
+        if (const auto button = std::dynamic_pointer_cast<MenuItemImage>(namedNode(TABS[tab])))
+            activity::setButtonPicture(*button, tab == open ? OPEN_TAB : TAB);
 }
 
 void ConvoyUIView::onConvoy()
@@ -479,6 +491,7 @@ void ConvoyUIView::onLootBtnClick()
     SendLogicPacket::ASKEnterLootDate();
     if (DataPool* pool = DataPool::GetSingleton())
         pool->setConvoyPlunder(static_cast<ConvoyPlunderType>(PLUNDER_PAGE));
+    showOpenTab(PLUNDER_PAGE);
     kit::clickSound();
     if (const auto loot = LootNode.lock())
         loot->setPosition({0, 0});

@@ -61,6 +61,8 @@ private:
     /// Starts the wait for the next refill from the server's time of day.
     void startRefillCountdown();
     void setStartCaption(const char* picture);
+    /// The open page's tab in gold, the other in night blue; both still answer, the open one by asking again.
+    void showOpenTab(int open);
     static EscortDataClient* escort();
     static int page();
 

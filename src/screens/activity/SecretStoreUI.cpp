@@ -202,11 +202,14 @@ bool SecretStoreUIView::init()
 
 std::vector<NodePtr> SecretStoreUIView::guideValues()
 {
-    std::vector<NodePtr> prices;
+    std::vector<NodePtr> values;
     for (const auto& price : m_recruitPrices)
         if (price)
-            prices.push_back(price);
-    return prices;
+            values.push_back(price);
+    for (const char* title : {"recruit-title-gold", "recruit-title-gems", "recruit-title-ten"})
+        if (NodePtr shown = namedNode(title))
+            values.push_back(std::move(shown));
+    return values;
 }
 
 void SecretStoreUIView::bind(LayoutBinder& layout)

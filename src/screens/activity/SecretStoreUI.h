@@ -73,7 +73,7 @@ public:
     void onExit() override;
 
     void onDataUpdate(bool full) override;
-    /// The recruits' prices, which the store's steps speak of.
+    /// The recruits' titles and prices, which the store's steps speak of.
     std::vector<NodePtr> guideValues() override;
     void UpdateStates(bool full);
 

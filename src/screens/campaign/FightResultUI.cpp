@@ -156,6 +156,20 @@ void FightResultUIView::onDataUpdate(bool full)
         showWin();
     else
         showLoss();
+    // The step came before what the battle brought was shown; its words now leave that in sight.
+    keepGuideValuesInSight();
+}
+
+std::vector<NodePtr> FightResultUIView::guideValues()
+{
+    std::vector<NodePtr> values{mAwardText, mAwardText1, mFailAwardText, mFailAwardText1, awardRobTxt};
+    for (size_t k = 0; k < AWARD_SLOTS; ++k)
+        values.insert(values.end(), {mItemPos[k], mName[k], mNum[k]});
+    for (const auto& star : m_stars)
+        if (const auto shown = star.lock())
+            values.push_back(shown);
+    std::erase(values, nullptr);
+    return values;
 }
 
 /// A refresh replaces everything an earlier one added, so the view holds one dim layer, one set of sparkles and one
@@ -168,6 +182,7 @@ void FightResultUIView::clearEarlierRefresh()
     setVisible(RobTxt, false);
     mEffectNode = Node::create();
     addChild(mEffectNode);
+    m_stars.clear();
     if (const auto glow = m_glow.lock())
         glow->removeFromParent();
     if (const auto dim = m_dim.lock())
@@ -323,6 +338,7 @@ void FightResultUIView::showStars(int stars)
             empty->setScale(mScale);
             empty->setPosition(at);
             mEffectNode->addChild(empty);
+            m_stars.push_back(empty);
         }
         if (j >= stars)
             continue;

@@ -42,6 +42,8 @@ public:
     void onExit() override;
 
     void onDataUpdate(bool full) override;
+    /// What the battle brought: the stars, the experience, the gold, the items and the wood.
+    std::vector<NodePtr> guideValues() override;
 
     void onButtonClose(Node* sender);
     void onGuideBattleClose(Node* sender);
@@ -95,6 +97,7 @@ private:
     std::weak_ptr<ColorLayer> m_dim;
     std::vector<std::weak_ptr<Sprite>> m_sparkles;
     std::vector<std::weak_ptr<Sprite>> m_icons;
+    std::vector<std::weak_ptr<Sprite>> m_stars;
     float mScale = 1;
 };
 

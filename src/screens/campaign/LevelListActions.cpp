@@ -171,6 +171,15 @@ void LevelListUIView::addGuideSteps()
     addGuideStep(87, &LevelListUIView::onButtonMainPage, std::string("nav-home"));
 }
 
+std::vector<NodePtr> LevelListUIView::guideValues()
+{
+    std::vector<NodePtr> values;
+    for (const auto& weak : m_detailValues)
+        if (NodePtr value = weak.lock())
+            values.push_back(std::move(value));
+    return values;
+}
+
 void LevelListUIView::guidFUNC(int, const NodePtr& node)
 {
     m_guideNode = node;

@@ -51,6 +51,8 @@ public:
     /// A refusal from the server ends the wait for a sweep's answer as its summary would.
     void onRefusal() { mSweepPending = false; }
     void guidFUNC(int row, const NodePtr& node);
+    /// What the open stage's panel tells, which the fight steps leave in sight.
+    std::vector<NodePtr> guideValues() override;
     void onButtonZhaoMu(Node* sender);
     void onButtonTeamList(Node* sender);
     void onButtonMainPage(Node* sender);
@@ -110,6 +112,8 @@ private:
     int m_refreshStageId = -1;
     /// The fight button the fight steps point at.
     std::weak_ptr<Node> m_guideNode;
+    /// What the open stage's panel tells: its foes, the figures of its fights, why it cannot be swept, its drops.
+    std::vector<std::weak_ptr<Node>> m_detailValues;
 };
 
 using LevelListUIViewLoader = ViewLoader<LevelListUIView>;

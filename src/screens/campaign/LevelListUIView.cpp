@@ -477,6 +477,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
     info->setHorizontalAlignment(TextAlign::Left);
     info->setVerticalAlignment(TextVAlign::Center);
     place(info, content, row + Vec2{0, -0.153f * H}, PART_Z);
+    m_detailValues.assign({info});
 
     struct Figure {
         const char* icon;
@@ -508,6 +509,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
         value->setAnchorPoint({0, 0.5f});
         value->setScale(0.8f);
         place(value, content, row + Vec2{-0.02f * W, figure.y * H}, PART_Z);
+        m_detailValues.insert(m_detailValues.end(), {caption, value});
     }
 
     const Vec2 q = row + Vec2{0.25f * W, -0.246f * H};
@@ -540,6 +542,7 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
         drops->setAnchorPoint({0, 0.5f});
         drops->setScale(W / 768, H / 1024);
         place(drops, content, row + Vec2{-0.34f * W, -0.316f * H}, PART_Z);
+        m_detailValues.push_back(drops);
     }
     addDrops(content, stage, row);
 }
@@ -554,6 +557,7 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
         return;
     auto caption = kit::label("", 22, kit::LIME);
     place(caption, content, at, PART_Z);
+    m_detailValues.push_back(caption);
     // What keeps the stage from a sweep goes on two lines if need be, clear of the drops on its left.
     const auto reason = [&](CampaignText text) {
         const float W = kit::windowSize().width;
@@ -602,6 +606,7 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
         const float step = frame->contentSize().width * frame->scaleX() * 1.05f;
         const Vec2 at = row + Vec2{-0.16f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
         place(frame, content, at, PART_Z);
+        m_detailValues.push_back(frame);
 
         NodePtr picture;
         const auto* equip = dynamic_cast<const ItemEquip*>(objects->FindFakeItem(static_cast<unsigned>(id)));

@@ -2,6 +2,7 @@
 
 #include "engine/ActionFlow.h"
 #include "engine/ActionTween.h"
+#include "engine/Label.h"
 #include "logic/SendLogicPacket.h"
 #include "model/DataPool.h"
 #include "screens/home/Bird.h"
@@ -29,6 +30,10 @@ constexpr std::array<const char*, MainPageUIView::HIGHLIGHTS> HIGHLIGHT_NAMES{"m
                                                                               "macti5"};
 /// The groups of nodes laid out in points of the 768-point-wide design, which the view scales to the window.
 constexpr std::array<const char*, 4> GROUP_NAMES{"mTopGroup", "mLeftGroup", "mRightGroup", "mBottomGroup"};
+/// The feature buttons by their node names.
+constexpr std::array<const char*, 13> FEATURE_NAMES{"vip-gifts", "sign-in",   "events", "top-up", "arena",
+                                                    "recharge",  "mail",      "quests", "feats",  "inherit",
+                                                    "heroes",    "equipment", "bag"};
 constexpr std::array<const char*, 12> FEATURE_SELECTORS{
     "onButton1", "onButton2", "onButton3", "onButton4",  "onButton5",  "onButton6",
     "onButton7", "onButton8", "onButton9", "onButton10", "onButton11", "onButton12",
@@ -147,14 +152,36 @@ void MainPageUIView::bind(LayoutBinder& layout)
 
 void MainPageUIView::addTutorialSteps()
 {
-    for (const int step : {1, 88, 93, 98, 99, 100})
+    for (const int step : {1, 2, 88, 93, 98, 99, 100})
         addGuideStep(step);
-    addGuideStep(2, std::string("nav-campaign"));
     for (const int step : {3, 109})
         addGuideStep(step, &MainPageUIView::onGuideLevelList, std::string("nav-campaign"));
     addGuideStep(89, &MainPageUIView::onButtonJumpAchievent, std::string("feats"));
     addGuideStep(94, &MainPageUIView::onButtonJumpZhaoMu, std::string("nav-store"));
     addGuideStep(101, &MainPageUIView::onButtonJumpEquipList, std::string("equipment"));
+}
+
+std::vector<NodePtr> MainPageUIView::guideValues()
+{
+    std::vector<NodePtr> values;
+    for (const char* name : FEATURE_NAMES)
+        if (NodePtr button = namedNode(name))
+            values.push_back(std::move(button));
+    // The names under the buttons.
+    std::vector<Node*> pending;
+    for (const auto& group : m_groups)
+        if (group)
+            pending.push_back(group.get());
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        for (const NodePtr& child : node->children()) {
+            if (dynamic_cast<Label*>(child.get()))
+                values.push_back(child);
+            pending.push_back(child.get());
+        }
+    }
+    return values;
 }
 
 void MainPageUIView::scaleToWindow()

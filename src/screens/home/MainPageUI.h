@@ -64,6 +64,8 @@ public:
     void bind(LayoutBinder& layout);
     void onLayoutLoaded();
     void onDataUpdate(bool full) override;
+    /// The feature buttons and their names, which the steps on the page speak of.
+    std::vector<NodePtr> guideValues() override;
 
     void onMainPageBtn(Node* item);
     void onHeroLiaoTian(Node* item);

@@ -92,7 +92,11 @@ size_t UserUpgradeUIView::glitterCount() const
 
 std::vector<NodePtr> UserUpgradeUIView::guideValues()
 {
-    return {mlvbefore, mUserLvl, mheroTlbefore, mheroTl, mequbefore, mequlv};
+    std::vector<NodePtr> values{mlvbefore, mUserLvl, mheroTlbefore, mheroTl, mequbefore, mequlv, mDec, mIcon};
+    if (const NodePtr title = m_banner.lock())
+        values.push_back(title);
+    std::erase(values, nullptr);
+    return values;
 }
 
 void UserUpgradeUIView::onDataUpdate(bool full)
@@ -114,6 +118,7 @@ void UserUpgradeUIView::onDataUpdate(bool full)
         banner->setPosition(kit::atWindow(0.5f, 0.7f));
         m_decoration->addChild(banner, 2);
     }
+    m_banner = banner;
     // Each showing replaces the glitter of the last rather than piling more on.
     for (const auto& old : m_glitters)
         if (const auto glitter = old.lock())

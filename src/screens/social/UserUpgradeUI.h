@@ -34,7 +34,7 @@ public:
     void onLayoutLoaded() { onDataUpdate(false); }
 
     void onDataUpdate(bool full) override;
-    /// The levels, action points and gear levels, before and after.
+    /// The title, the levels, action points and gear levels before and after, and what the new level brings.
     std::vector<NodePtr> guideValues() override;
     void onLingGem(Node* sender);
     void onclose(Node* sender);
@@ -59,6 +59,8 @@ private:
     std::shared_ptr<MenuItem> lingbtn;
     std::shared_ptr<MenuItem> closebtn;
     std::shared_ptr<Node> m_decoration;
+    /// The popup's title.
+    std::weak_ptr<Node> m_banner;
     std::vector<std::weak_ptr<Node>> m_glitters;
     int m_level = 0;
 };

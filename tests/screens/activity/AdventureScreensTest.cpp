@@ -6,6 +6,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/EscortDataClient.h"
@@ -32,6 +33,8 @@ namespace {
 /// The published game with a player, and the texts of the tips and the events the adventure screens raise.
 class AdventureScreensTest : public ::testing::Test {
 protected:
+    explicit AdventureScreensTest(Size window = {640, 960}) : game(window) {}
+
     void SetUp() override
     {
         DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
@@ -76,7 +79,7 @@ protected:
         return result;
     }
 
-    HeadlessGame game{{640, 960}};
+    HeadlessGame game;
     std::vector<std::string> tips;
     std::vector<int> raised;
 };
@@ -116,33 +119,41 @@ TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
     EXPECT_EQ(hub.rowCount(), 5u);
 }
 
+/// The picture a button of `view` called `name` shows while not pressed: a sheet's frame or a file.
+std::string pictureOf(const ScreenView& view, const std::string& name)
+{
+    const auto button = std::dynamic_pointer_cast<MenuItemImage>(view.namedNode(name));
+    const auto* sprite = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
+    if (!sprite)
+        return {};
+    if (sprite->spriteFrame())
+        return sprite->spriteFrame()->name;
+    return sprite->texture() ? sprite->texture()->name() : std::string();
+}
+
 TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
 {
     // At level 30 the bandits, the arena and the war tree are open; the escort's row never opens.
     player().SetLevel(30);
     auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
-    const auto find = [](const auto& self, const Node& node, const std::string& name) -> Node* {
-        for (const auto& child : node.children()) {
-            if (child->name() == name)
-                return child.get();
-            if (Node* inner = self(self, *child, name))
-                return inner;
-        }
-        return nullptr;
-    };
-    const auto picture = [&](int row) {
-        const Node* found = find(find, hub, "adventure-" + std::to_string(row));
-        const auto* button = dynamic_cast<const MenuItemImage*>(found);
-        const auto* sprite = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
-        return sprite && sprite->spriteFrame() ? sprite->spriteFrame()->name : std::string();
-    };
     for (const int row : {1, 2, 4, 5})
-        EXPECT_NE(picture(row), Picture::ButtonGrey) << row;
-    EXPECT_EQ(picture(3), Picture::ButtonGrey);
-    Node* escort = find(find, hub, "adventure-3");
-    ASSERT_NE(escort, nullptr);
-    hub.menuActivity(escort);
+        EXPECT_EQ(pictureOf(hub, "adventure-" + std::to_string(row)), Picture::ButtonNormal) << row;
+    EXPECT_EQ(pictureOf(hub, "adventure-3"), Picture::ButtonGrey);
+    hub.menuActivity(hub.namedNode("adventure-3").get());
     EXPECT_EQ(taken().first, std::vector<std::string>{"Coming soon."});
+
+    // The bandits' difficulties open at 10, 35 and 70: at 30 the last two only say so.
+    auto& bandits = open<ActivityQiYuZeiUIView>(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI");
+    EXPECT_EQ(pictureOf(bandits, "dare-1"), Picture::ButtonNormal);
+    for (const char* dare : {"dare-2", "dare-3"})
+        EXPECT_EQ(pictureOf(bandits, dare), Picture::ButtonGrey) << dare;
+    bandits.dareButton(bandits.namedNode("dare-3").get());
+    EXPECT_EQ(taken().first, std::vector<std::string>{"This difficulty opens at a higher level."});
+    // Grown to 35 the second opens on the next refresh.
+    player().SetLevel(35);
+    bandits.onDataUpdate(true);
+    EXPECT_EQ(pictureOf(bandits, "dare-2"), Picture::ButtonNormal);
+    EXPECT_EQ(pictureOf(bandits, "dare-3"), Picture::ButtonGrey);
 }
 
 TEST_F(AdventureScreensTest, ADareChecksTheLevelThenTheActionPointsAndFightsTheAdventuresStage)
@@ -302,6 +313,62 @@ TEST_F(AdventureScreensTest, TheEscortsLeftTakeThePlaceOfTheLastConvoysWord)
     EXPECT_FALSE(showsArrived());
     EXPECT_EQ(std::ranges::count(shownTexts(), "9/10"), 1);
 }
+
+// The escort's and the plunder's tabs looked the same whichever page was open.
+TEST_F(AdventureScreensTest, TheOpenPagesTabIsGoldAndTheOtherNightBlue)
+{
+    DataPool::GetSingleton()->setConvoyPlunder(static_cast<ConvoyPlunderType>(ConvoyUIView::ESCORT_PAGE));
+    auto& convoy = open<ConvoyUIView>(GAME_EVENT_CONVOY_SHOW, "ConvoyUI");
+    const auto tabs = [&convoy] {
+        return std::pair{pictureOf(convoy, "escort-page"), pictureOf(convoy, "plunder-page")};
+    };
+    const std::string open = "QV_convoy_tab_open.png";
+    const std::string other = "QV_convoy_tab.png";
+    EXPECT_EQ(tabs(), std::pair(open, other));
+    convoy.onLootBtnClick();
+    EXPECT_EQ(tabs(), std::pair(other, open));
+    convoy.onDataUpdate(true);
+    EXPECT_EQ(tabs(), std::pair(other, open)) << "a redraw keeps the page";
+    convoy.onConvoyBtnClick();
+    EXPECT_EQ(tabs(), std::pair(open, other));
+    EXPECT_EQ(pictureOf(convoy, "back"), other);
+}
+
+/// The adventure screens at each window size.
+class AdventureScreensAtSize : public AdventureScreensTest, public ::testing::WithParamInterface<Size> {
+protected:
+    AdventureScreensAtSize() : AdventureScreensTest(GetParam()) {}
+};
+
+/// How far up the window a node reaches, from its bottom to its top.
+std::pair<float, float> heightsOf(const Node& node)
+{
+    const float a = node.convertToWorldSpace({0, 0}).y;
+    const float b = node.convertToWorldSpace({0, node.contentSize().height}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The wood shop's count of the player's wood ran over the page buttons above it.
+TEST_P(AdventureScreensAtSize, TheWoodShopsHeaderStandsBetweenThePageButtonsAndTheList)
+{
+    auto& tree = open<WarTreeUIView>(GAME_EVENT_WARTREE_SHOW, "WarTreeUI");
+    tree.onButtonStore();
+    const NodePtr bar = tree.namedNode("wood-bar");
+    ASSERT_TRUE(bar && tree.list());
+    const auto [barBottom, barTop] = heightsOf(*bar);
+    EXPECT_LT(heightsOf(*tree.list()).second, barBottom);
+    for (const char* tab : {"tree-page", "shop-page"}) {
+        const NodePtr button = tree.namedNode(tab);
+        ASSERT_TRUE(button) << tab;
+        EXPECT_LT(barTop, heightsOf(*button).first) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, AdventureScreensAtSize,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 } // namespace
 } // namespace zelt::testing

@@ -1,13 +1,17 @@
-// The first tutorial steps of a new player on the main page, on the sample world's tutorial table: the welcome
-// ends on a tap anywhere, the next steps on a tap on their control, and the last of the group opens the level
-// list. With ZELT_SCREENSHOTS set to a folder, each step's overlay is saved there.
+// The first tutorial steps of a new player on the main page, on the sample world's tutorial table: the welcome and
+// the word of the campaign end on a tap anywhere, and the last of the group opens the level list on one tap on the
+// campaign button. With ZELT_SCREENSHOTS set to a folder, each step's overlay is saved there.
 #include "../HeadlessGame.h"
 
+#include "model/BattleData.h"
+#include "model/CopySceneManager.h"
 #include "model/DataPool.h"
 #include "model/GuideData.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "screens/campaign/FightResultUI.h"
+#include "screens/campaign/LevelListUI.h"
 #include "screens/social/UserUpgradeUI.h"
 #include "ui/Kit.h"
 #include "ui/ScreenView.h"
@@ -25,6 +29,31 @@ void countLevelList(const tGameEventData*, std::uintptr_t)
 }
 
 class TutorialStepsTest : public ::testing::TestWithParam<Size> {};
+
+/// The guide and its words leave in sight every value the view's step speaks of.
+void expectValuesInSight(ScreenView& view)
+{
+    const guidelinesLayer* guide = view.guide();
+    ASSERT_TRUE(guide && guide->bubble()) << "no words";
+    const std::vector<NodePtr> values = view.guideValues();
+    ASSERT_FALSE(values.empty());
+    for (const Rect& piece : guide->speechBoxes())
+        for (const NodePtr& value : values) {
+            bool shown = value->parent() != nullptr;
+            for (const Node* at = value.get(); at; at = at->parent())
+                shown = shown && at->isVisible();
+            if (!shown)
+                continue;
+            const Vec2 corner = value->convertToWorldSpace({0, 0});
+            const Vec2 far = value->convertToWorldSpace({value->contentSize().width, value->contentSize().height});
+            const Rect box{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                           std::abs(far.y - corner.y)};
+            EXPECT_FALSE(piece.intersection(box).size.width > 0 && piece.intersection(box).size.height > 0)
+                << "step " << guide->tipId() << ": the piece at " << piece.minX() << "," << piece.minY() << " - "
+                << piece.maxX() << "," << piece.maxY() << " covers " << value->name() << " at " << box.minX() << ","
+                << box.minY() << " - " << box.maxX() << "," << box.maxY();
+        }
+}
 
 TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
 {
@@ -58,23 +87,33 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
         game.frames(40);
     };
 
+    UI* page = UISystem::GetSingleton()->getWndControl(UISystem::MAIN_PAGE);
+    auto& view = *dynamic_cast<ScreenView*>(page->GetWindow());
     ASSERT_EQ(guide.GetCurrentTipId(), 1);
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(overlay()->tapsAnywhere());
+    expectValuesInSight(view);
     look(1);
     tapAt(kit::atWindow(0.9f, 0.9f));
 
+    // The word of the campaign only explains: it holds no mask over the campaign button, which would take a tap
+    // and open nothing.
     ASSERT_EQ(guide.GetCurrentTipId(), 2);
-    ASSERT_TRUE(overlay() && overlay()->mask());
-    look(2);
-    tapAt(kit::atWindow(0.5f, 0.5f)); // beside the mask: nothing happens
-    EXPECT_EQ(guide.GetCurrentTipId(), 2);
-    tapAt(overlay()->stepPosition());
-
-    ASSERT_EQ(guide.GetCurrentTipId(), 3);
     ASSERT_TRUE(overlay());
+    EXPECT_TRUE(overlay()->tapsAnywhere());
+    EXPECT_FALSE(overlay()->mask());
+    expectValuesInSight(view);
+    look(2);
+    tapAt(kit::atWindow(0.9f, 0.5f));
+
+    // One tap on the campaign button itself opens the level list.
+    ASSERT_EQ(guide.GetCurrentTipId(), 3);
+    ASSERT_TRUE(overlay() && overlay()->mask());
+    expectValuesInSight(view);
     look(3);
-    tapAt(overlay()->stepPosition());
+    const NodePtr campaign = view.namedNode("nav-campaign");
+    ASSERT_TRUE(campaign);
+    tapAt(campaign->convertToWorldSpace({campaign->contentSize().width / 2, campaign->contentSize().height / 2}));
     EXPECT_EQ(levelListShown, 1);
     EXPECT_EQ(guide.GetLastTipId(), 3);
     EXPECT_EQ(game.missing, 0);
@@ -103,6 +142,66 @@ TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
     const Vec2 step = view->guide()->stepPosition();
     EXPECT_TRUE(step.x > corner.x && step.x < far.x && step.y > corner.y && step.y < far.y)
         << step.x << "," << step.y << " outside " << corner.x << "," << corner.y << " - " << far.x << "," << far.y;
+    expectValuesInSight(*view);
+}
+
+TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
+{
+    testing::HeadlessGame game(GetParam());
+    auto* objects = DataPool::GetSingleton()->getObjectManager();
+    objects->CreateObject(OBJECT_TYPE_SELF, 1);
+    objects->getSelf()->playerData()->SetLevel(2);
+    GuideData& guide = *DataPool::GetSingleton()->getGuideData();
+    guide.HandleTip(8); // the way to the store: its steps follow
+    for (int step = 9; step <= 13; ++step) {
+        game.frames(40);
+        ASSERT_EQ(guide.GetCurrentTipId(), step);
+        UI* store = UISystem::GetSingleton()->getCurrentHanlerUi();
+        auto* view = store ? dynamic_cast<ScreenView*>(store->GetWindow()) : nullptr;
+        ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
+        expectValuesInSight(*view);
+        guide.HandleTip(-1);
+    }
+}
+
+TEST_P(TutorialStepsTest, TheResultStepLeavesTheStarsAndRewardsInSight)
+{
+    testing::HeadlessGame game(GetParam());
+    DataPool& pool = *DataPool::GetSingleton();
+    pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
+    pool.getObjectManager()->getSelf()->playerData()->SetLevel(1);
+    cFightInfo record;
+    record.m_result = 1;
+    pool.GetBattleData()->PrepareData(std::move(record));
+    pool.m_battleFrom = BATTLE_FROM_CAMPAIGN;
+    CopySceneManager& map = *pool.getCopySceneManager();
+    CopyScene& won = *map.findCopySceneByID(100101);
+    won.setServerState(CopyScene::STATUS_PASSED, 5, 1);
+    won.SetAwardHumanExp(10);
+    won.SetAwardGold(50);
+    map.setAwardScene(&won);
+    map.setFightSceneId(won.getID());
+    SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_BATTLE);
+    game.raise(GAME_EVENT_FIGHTRESULT_SHOW);
+    GuideData& guide = *pool.getGuideData();
+    guide.HandleTip(4); // the first fight: its result comes next
+    game.frames(40);
+    ASSERT_EQ(guide.GetCurrentTipId(), FightResultUIView::CLOSE_STEPS[0]);
+    UI* result = UISystem::GetSingleton()->getCurrentHanlerUi();
+    auto* view = result ? dynamic_cast<ScreenView*>(result->GetWindow()) : nullptr;
+    ASSERT_TRUE(view && view->guide());
+    expectValuesInSight(*view);
+}
+
+TEST(TutorialWords, TheFightStepsNameTheButtonTheirFrameStandsOn)
+{
+    // A fight step's mask stands on the stage row's Fight button, so its words ask for that button, not the stage.
+    testing::HeadlessGame game({640, 960});
+    for (const int step : LevelListUIView::FIGHT_STEPS) {
+        const auto row = GuideData::getTableData(step);
+        ASSERT_TRUE(row) << step;
+        EXPECT_NE(row->speech().find("Fight"), std::string::npos) << step << ": " << row->speech();
+    }
 }
 
 TEST(TutorialUnderTheNewsBoard, TheStepWaitsUntilTheBoardCloses)
