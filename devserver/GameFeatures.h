@@ -35,8 +35,9 @@ void seedArena(GameWorld& world);
 void tellRecentChat(GameSession& session);
 /// Whether the user id is one of the arena's seeded rivals ("arena-rival-1" and on).
 bool isArenaRival(std::string_view userId);
-/// Tells the quests of a stage that the player won it (the campaign's fights call it).
-void noteStageWin(GameSession& session, const Role& role, int32_t stageId);
+/// Tells the quests of a stage that the player broke it once more, by a won fight or a sweep; `passedBefore` says
+/// whether the stage had been passed before this break.
+void noteStageWin(GameSession& session, const Role& role, int32_t stageId, bool passedBefore);
 /// Tells the achievements again after a level-up, so that those of the new level can be claimed at once.
 void noteLevelReached(GameSession& session, const Role& role);
 void fileActivities(GameRequests& requests);

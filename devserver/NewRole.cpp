@@ -1,6 +1,7 @@
 #include "devserver/NewRole.h"
 
 #include "devserver/RoleItems.h"
+#include "devserver/StageRules.h"
 #include "devserver/Tutorial.h"
 
 #include "tables/rows/CommonItem.h"
@@ -45,7 +46,6 @@ constexpr uint8_t STAGE_OPEN = 1;
 constexpr uint8_t STAGE_PASSED = 2;
 /// The veteran may sweep the stages it has cleared.
 constexpr int16_t VETERAN_VIP = 1;
-constexpr int32_t VETERAN_FREE_SWEEPS = 3;
 /// The veteran once bought the smallest offer of jewels, so its first-recharge award waits to be claimed.
 constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
@@ -210,7 +210,7 @@ std::optional<Role> makeVeteranRole(GameWorld& world)
     Role role = startRole(guid, "Veteran", world.tables);
     role.m_level = VETERAN_LEVEL;
     role.m_vipLevel = VETERAN_VIP;
-    role.m_freeSweeps = VETERAN_FREE_SWEEPS;
+    role.m_freeSweeps = StageRules::freeSweepsOf(world.tables, VETERAN_VIP);
     role.m_gold = VETERAN_GOLD;
     role.m_stone = VETERAN_STONE;
     role.m_activity.m_rechargedGems = VETERAN_RECHARGED_GEMS;

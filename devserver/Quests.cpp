@@ -20,16 +20,20 @@ constexpr int32_t QUEST_DONE = 2;
 constexpr int32_t QUEST_CLAIMED = 4;
 constexpr uint8_t STAGE_PASSED = 2;
 
-/// The quest's progress: the wins of its stage since the server started, and a stage already passed counts once.
+bool passed(const Role& role, int32_t stageId)
+{
+    return std::ranges::any_of(role.m_stages, [stageId](const StageState& stage) {
+        return stage.m_copySceneId == stageId && stage.m_status == STAGE_PASSED;
+    });
+}
+
+/// The quest's progress: the breaks of its stage, of which a stage passed before the server started counts once.
 MissionData missionOf(const Role& role, const SocialRecord& record, const MissionTable& row)
 {
     MissionData mission;
     mission.m_id = row.id();
     const auto wins = record.stageWins.find(row.stageId());
-    int32_t done = wins == record.stageWins.end() ? 0 : wins->second;
-    for (const StageState& stage : role.m_stages)
-        if (stage.m_copySceneId == row.stageId() && stage.m_status == STAGE_PASSED)
-            done = std::max(done, 1);
+    const int32_t done = wins != record.stageWins.end() ? wins->second : passed(role, row.stageId()) ? 1 : 0;
     mission.m_doneCount = std::min(done, row.targetCount());
     mission.m_status = record.claimedQuests.contains(row.id())    ? QUEST_CLAIMED
                        : mission.m_doneCount >= row.targetCount() ? QUEST_DONE
@@ -96,12 +100,12 @@ void claim(GameSession& session, Role& role, CGSubmitMissionPacket& request)
 
 } // namespace
 
-void noteStageWin(GameSession& session, const Role& role, int32_t stageId)
+void noteStageWin(GameSession& session, const Role& role, int32_t stageId, bool passedBefore)
 {
     GameWorld& world = session.world();
     const std::lock_guard lock(world.social.lock);
     SocialRecord& record = world.social.records[session.userId()];
-    ++record.stageWins[stageId];
+    ++record.stageWins.try_emplace(stageId, passedBefore ? 1 : 0).first->second;
     for (const MissionTable row : world.tables.rows<MissionTable>())
         if (row.stageId() == stageId && !record.claimedQuests.contains(row.id())) {
             GCUpdateMissionPacket update;

@@ -26,7 +26,8 @@ struct Mailbox {
 struct SocialRecord {
     int64_t arenaDay = -1;
     int32_t challengesUsed = 0;
-    /// Wins by stage id since the server started, for the quests.
+    /// Breaks by stage id, for the quests: once for a stage passed before the server started, and every won fight
+    /// and sweep since.
     std::map<int32_t, int32_t> stageWins;
     std::set<int32_t> claimedQuests;
     std::chrono::steady_clock::time_point lastChat{};

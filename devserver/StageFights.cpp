@@ -81,7 +81,7 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     GameWorld& world = session.world();
     const StageRules rules(world.tables);
     const int32_t stageId = request.m_copySceneId;
-    StageRules::startDay(role, StageRules::dayOf(world.now()));
+    StageRules::startDay(world.tables, role, StageRules::dayOf(world.now()));
     if (const int32_t refusal = rules.mayFight(role, stageId))
         return session.refuse(refusal);
     const auto stage = world.tables.find<CopySceneTable>(stageId);
@@ -94,6 +94,8 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     GCFightInfoPacket record;
     record.m_fight = FightSimulator(tables).fight(setup, fallen);
     const bool won = record.m_fight.m_result == 1;
+    const StageState* before = role.stage(stageId);
+    const bool passedBefore = before && before->m_status == StageRules::PASSED;
     rules.enter(role, stageId);
     StageRules::Reward reward;
     if (won) {
@@ -114,7 +116,7 @@ void fight(GameSession& session, Role& role, CGAskFightPacket& request)
     using namespace AttributeBit;
     tellAttributes(session, {LEVEL, EXP, GOLD, ACTION_POINT, MAX_CHAPTER});
     if (won)
-        noteStageWin(session, role, stageId);
+        noteStageWin(session, role, stageId, passedBefore);
     if (reward.levelUp)
         noteLevelReached(session, role);
 }
@@ -124,7 +126,7 @@ void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)
     GameWorld& world = session.world();
     const StageRules rules(world.tables);
     const int32_t stageId = request.m_copySceneId;
-    StageRules::startDay(role, StageRules::dayOf(world.now()));
+    StageRules::startDay(world.tables, role, StageRules::dayOf(world.now()));
     if (const int32_t refusal = rules.maySweep(role, stageId))
         return session.refuse(refusal);
     const StageRules::Reward reward = rules.sweep(role, stageId, randomOf(world), guidsOf(world));
@@ -136,6 +138,8 @@ void sweep(GameSession& session, Role& role, CGVIPMopUpPacket& request)
     tellStage(session, role, rules.chapterOf(stageId), stageId, &reward, RETURN_SWEEP);
     using namespace AttributeBit;
     tellAttributes(session, {LEVEL, EXP, GOLD, ACTION_POINT, FREE_SWEEPS});
+    // A sweep breaks the stage as a won fight does, and counts for its quests.
+    noteStageWin(session, role, stageId, true);
     if (reward.levelUp)
         noteLevelReached(session, role);
 }

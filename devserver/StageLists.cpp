@@ -30,7 +30,7 @@ void tellStages(GameSession& session, Role& role, CGAskCopySceneListPacket& requ
     // The list shows today's challenges: on a new day the counts start again here, as they would at a fight.
     const int32_t day = StageRules::dayOf(session.world().now());
     if (role.m_stageDay != day) {
-        StageRules::startDay(role, day);
+        StageRules::startDay(tables, role, day);
         if (!session.save())
             return;
     }

@@ -3,13 +3,17 @@
 #include "devserver/ResultText.h"
 #include "devserver/Tutorial.h"
 
+#include "base/Split.h"
+
 #include "tables/rows/CopyScene.h"
 #include "tables/rows/CopySceneGroup.h"
 #include "tables/rows/DropBox.h"
 #include "tables/rows/HumanLevel.h"
 #include "tables/rows/Monster.h"
+#include "tables/rows/VIP.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zelt::devserver {
 namespace {
@@ -65,12 +69,28 @@ int32_t StageRules::dayOf(std::chrono::system_clock::time_point now)
     return static_cast<int32_t>(floor<days>(now.time_since_epoch()).count());
 }
 
-void StageRules::startDay(Role& role, int32_t day)
+int32_t StageRules::freeSweepsOf(const GameTables& tables, int vipLevel)
+{
+    const auto row = tables.find<VIPTable>(vipLevel);
+    if (!row)
+        return 0;
+    const std::vector<int> privileges = row->privilegeTexts();
+    const std::vector<std::string_view> values = splitText(row->privilegeValues(), "|");
+    for (size_t i = 0; i < privileges.size() && i < values.size(); ++i)
+        if (privileges[i] == FREE_SWEEPS_PRIVILEGE) {
+            int32_t sweeps = 0;
+            std::from_chars(values[i].data(), values[i].data() + values[i].size(), sweeps);
+            return std::max(sweeps, 0);
+        }
+    return 0;
+}
+
+void StageRules::startDay(const GameTables& tables, Role& role, int32_t day)
 {
     if (role.m_stageDay == day)
         return;
     role.m_stageDay = day;
-    role.m_freeSweeps = role.m_vipLevel > 0 ? FREE_SWEEPS_A_DAY : 0;
+    role.m_freeSweeps = freeSweepsOf(tables, role.m_vipLevel);
     BoundedList<StageState, Role::MAX_STAGES> fresh;
     for (StageState state : role.m_stages) {
         state.m_challengeCount = 0;

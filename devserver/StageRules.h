@@ -22,7 +22,8 @@ public:
     static constexpr uint8_t FULL_STARS = 5;
     /// The gold a sweep costs once the day's free sweeps are spent.
     static constexpr int32_t SWEEP_GOLD = 1;
-    static constexpr int32_t FREE_SWEEPS_A_DAY = 3;
+    /// The VIP privilege whose value is the day's free sweeps.
+    static constexpr int FREE_SWEEPS_PRIVILEGE = 2163;
     static constexpr int32_t PERCENT = 100;
 
     /// Numbers from `low` to `high`, both included.
@@ -45,7 +46,9 @@ public:
     explicit StageRules(const GameTables& tables) : m_tables(tables) {}
 
     /// The day's challenges and free sweeps start again when `day` is not the role's.
-    static void startDay(Role& role, int32_t day);
+    static void startDay(const GameTables& tables, Role& role, int32_t day);
+    /// The free sweeps a day of a VIP level, as its privileges in the VIP table tell the player; 0 without them.
+    static int32_t freeSweepsOf(const GameTables& tables, int vipLevel);
     /// The days since the epoch at `now`, on the server's clock.
     static int32_t dayOf(std::chrono::system_clock::time_point now);
 

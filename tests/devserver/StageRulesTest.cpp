@@ -50,6 +50,11 @@ protected:
         folder.write("CopyScene.tab", tableText(21, {1, 2, 14, 16, 19, 20}, stages));
         folder.write("Monster.tab", tableText(11, {1, 2}, {{{0, "7"}, {10, "8"}}}));
         folder.write("DropBox.tab", tableText(5, {1, 4}, {{{0, "8"}, {3, "100"}, {4, std::to_string(POTION)}}}));
+        // The free sweeps are the value of privilege 2163, wherever it stands among a level's privileges.
+        folder.write("VIP.tab", tableText(15, {2, 13, 14},
+                                          {{{0, "0"}, {13, "2163|2164"}, {14, "0|0"}},
+                                           {{0, "1"}, {13, "2163|2164"}, {14, "1|2"}},
+                                           {{0, "2"}, {13, "2164|2163"}, {14, "4|2"}}}));
         folder.write("HumanLevel.tab", tableText(3, {}, {{{0, "1"}, {1, "100"}}, {{0, "2"}, {1, "500"}}}));
         tables = std::make_unique<GameTables>(folder.path().string());
         role.m_actionPoint = 30;
@@ -96,7 +101,7 @@ TEST_F(StageRulesTest, AFightNeedsAnOpenStageAndItsActionPointsAndPaysForARefres
 
     // A new day counts the challenges from 0 again.
     state(11).m_challengeCount = 2;
-    StageRules::startDay(role, 20000);
+    StageRules::startDay(*tables, role, 20000);
     EXPECT_EQ(state(11).m_challengeCount, 0);
 }
 
@@ -160,16 +165,20 @@ TEST_F(StageRulesTest, ASweepNeedsFiveStarsAndAVipAndSpendsTheFreeSweepsBeforeGo
     win(11);
     role.m_vipLevel = 0;
     EXPECT_EQ(rules().maySweep(role, 11), ResultText::SWEEP_NOT_ALLOWED);
+    role.m_vipLevel = 2;
+    StageRules::startDay(*tables, role, 19999);
+    EXPECT_EQ(role.m_freeSweeps, 2) << "as VIP 2's privileges say";
     role.m_vipLevel = 1;
-    StageRules::startDay(role, 20000);
-    EXPECT_EQ(role.m_freeSweeps, StageRules::FREE_SWEEPS_A_DAY);
+    StageRules::startDay(*tables, role, 20000);
+    EXPECT_EQ(role.m_freeSweeps, 1) << "as VIP 1's privileges say";
+    role.m_freeSweeps = 2;
 
     const int gold = role.m_gold;
     const StageRules::Reward swept = rules().sweep(
         role, 11, [](int, int high) { return high; }, [] { return X_GUID(7); });
     EXPECT_EQ(swept.gold, 50);
     EXPECT_EQ(swept.stars, StageRules::FULL_STARS);
-    EXPECT_EQ(role.m_freeSweeps, StageRules::FREE_SWEEPS_A_DAY - 1);
+    EXPECT_EQ(role.m_freeSweeps, 1);
     EXPECT_EQ(role.m_gold, gold + 50);
     EXPECT_EQ(state(11).m_challengeCount, 1);
 
@@ -179,6 +188,8 @@ TEST_F(StageRulesTest, ASweepNeedsFiveStarsAndAVipAndSpendsTheFreeSweepsBeforeGo
         role, 11, [](int, int high) { return high; }, [] { return X_GUID(8); });
     EXPECT_EQ(role.m_gold, gold + 100 - StageRules::SWEEP_GOLD);
     EXPECT_EQ(rules().maySweep(role, 11), ResultText::NO_CHALLENGES_LEFT);
+    EXPECT_EQ(StageRules::freeSweepsOf(*tables, 0), 0);
+    EXPECT_EQ(StageRules::freeSweepsOf(*tables, 9), 0) << "a level the table does not have";
 }
 
 } // namespace

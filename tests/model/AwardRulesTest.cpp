@@ -1,4 +1,5 @@
 #include "model/AwardRules.h"
+#include "services/SystemTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,18 @@ TEST(AwardRules, TheCountdownCountsToTheTargetHourAndNeverShowsSixty)
     for (const Case& c : cases)
         EXPECT_EQ(secondsLeft(c.target, c.now), c.seconds) << c.target;
     EXPECT_EQ(hoursBetween(2026022823, 2026030101), 2) << "across a month's end";
+}
+
+TEST(AwardRules, TheCountdownAndTheEndDateReadTheSameClock)
+{
+    // At 16:33:14 UTC on 30 December 2026 the game's clock, eight hours ahead, reads 00:33:14 on the 31st: an event
+    // that ends at 23:00 on 30 November 2027 of that clock, as its date is written, has 334 days and 22:26:46 left.
+    constexpr int64_t NOW_UTC = 1798648394; // 2026-12-30 16:33:14 UTC
+    SystemTimer timer([] { return uint64_t{0}; }, [] { return NOW_UTC; });
+    timer.Initial();
+    const std::tm now = timer.GetServerDate();
+    EXPECT_EQ(hourStamp(now), 2026123100);
+    EXPECT_EQ(secondsLeft(2027113023, now), 334 * 86400 + 22 * 3600 + 26 * 60 + 46);
 }
 
 TEST(AwardRules, ThePeriodOfAPageSpansAllItsRows)

@@ -17,7 +17,6 @@
 namespace zelt {
 namespace {
 
-constexpr int PROGRESS_TEXT = 584;
 constexpr int ROW_MENU_PRIORITY = 9;
 constexpr float BLINK_SECONDS = 2.0f;
 constexpr Color3B NAME_COLOUR{247, 206, 0};
@@ -184,14 +183,10 @@ void AchievementNewUIView::buildCell(TableViewCell& cell, const Achieve& row)
     auto name = activity::leftLabel(row.getName(), TEXT_SIZE, NAME_COLOUR, c + Vec2{-0.28f * W, 0.03f * H});
     name->setScale(s);
     cell.addChild(name, 2);
-    auto description =
-        activity::leftLabel(row.getDesc(), TEXT_SIZE, DESCRIPTION_COLOUR, c + Vec2{-0.28f * W, -0.025f * H});
-    description->setDimensions({0.5f * W, 0.05f * H});
-    description->setHorizontalAlignment(TextAlign::Left);
-    cell.addChild(description, 0);
-    auto progress =
-        kit::label(kit::text(PROGRESS_TEXT) + std::to_string(row.getTimes()) + "/" + std::to_string(row.getAllTimes()),
-                   TEXT_SIZE, WHITE);
+    cell.addChild(activity::descriptionLabel(row.getDesc(), TEXT_SIZE, DESCRIPTION_COLOUR,
+                                             c + Vec2{-0.28f * W, -0.025f * H}, 0.5f * W, s),
+                  0);
+    auto progress = kit::label(activity::progressText(row), TEXT_SIZE, WHITE);
     // Right of the name and clear of the button, however long the count.
     progress->setAnchorPoint({1, 0.5f});
     progress->setScale(s);

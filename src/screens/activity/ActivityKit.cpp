@@ -155,6 +155,23 @@ LabelPtr leftLabel(const std::string& text, float size, Color3B colour, Vec2 at,
     return label;
 }
 
+std::string progressText(const Achieve& row)
+{
+    constexpr int PROGRESS_TEXT = 584;
+    const int goal = row.getAllTimes();
+    const int times = goal > 0 ? std::min(row.getTimes(), goal) : row.getTimes();
+    return kit::text(PROGRESS_TEXT) + std::to_string(times) + "/" + std::to_string(goal);
+}
+
+LabelPtr descriptionLabel(const std::string& text, float size, Color3B colour, Vec2 at, float width, float scale)
+{
+    auto label = leftLabel(text, size, colour, at);
+    label->setDimensions({width / scale, 0});
+    label->setHorizontalAlignment(TextAlign::Left);
+    label->setScale(scale);
+    return label;
+}
+
 void showPicture(Sprite* sprite, std::string_view name)
 {
     const SpritePtr picture = sprite ? kit::picture(name) : nullptr;

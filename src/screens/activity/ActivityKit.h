@@ -48,6 +48,12 @@ bool isEmpty(const RewardList& rewards);
 NodePtr rowBackground(Size size, Vec2 centre);
 /// A label left-anchored at `at`.
 LabelPtr leftLabel(const std::string& text, float size, Color3B colour, Vec2 at, const char* font = kit::BODY_FONT);
+/// "Progress: " with the times and the goal of a row; times beyond the goal read as the goal, since the server
+/// keeps counting after a row is reached (the player's level against a feat of level 5).
+std::string progressText(const Achieve& row);
+/// A row's description, wrapped at `width` points of the window and scaled by `scale`, left-anchored at `at`: as
+/// high as its lines, so that no line is cut off.
+LabelPtr descriptionLabel(const std::string& text, float size, Color3B colour, Vec2 at, float width, float scale);
 /// Shows the picture `name` on `sprite`, from its sheet frame or its file; nothing when it is missing.
 void showPicture(Sprite* sprite, std::string_view name);
 /// A picture at `at` and `scale`, or null.

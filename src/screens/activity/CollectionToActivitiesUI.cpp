@@ -20,7 +20,6 @@ namespace {
 
 using award_rules::Period;
 
-constexpr int PROGRESS_TEXT = 584;
 constexpr int DAYS_TEXT = 852;
 constexpr int LAST_HOUR_TEXT = 853;
 constexpr int DATE_TEXT = 855;
@@ -552,18 +551,14 @@ void CollectionToActivitiesUIView::addActivity(TableViewCell& cell, const Achiev
 {
     const Size window = kit::windowSize();
     const float W = window.width, H = window.height, s = m_scale;
-    auto description = activity::leftLabel(row.getDesc(), DESCRIPTION_SIZE, WHITE, c + Vec2{-0.28f * W, -0.025f * H});
-    description->setDimensions({0.5f * W / s, 0.06f * H / s});
-    description->setHorizontalAlignment(TextAlign::Left);
-    description->setScale(s);
-    cell.addChild(description, 2);
+    cell.addChild(activity::descriptionLabel(row.getDesc(), DESCRIPTION_SIZE, WHITE, c + Vec2{-0.28f * W, -0.025f * H},
+                                             0.5f * W, s),
+                  2);
     auto name = activity::leftLabel(row.getName(), NAME_SIZE, NAME_COLOUR, c + Vec2{-0.28f * W, 0.03f * H});
     name->setScale(s);
     cell.addChild(name, 2);
     if (withProgress) {
-        auto progress = kit::label(kit::text(PROGRESS_TEXT) + std::to_string(row.getTimes()) + "/" +
-                                       std::to_string(row.getAllTimes()),
-                                   NAME_SIZE, WHITE);
+        auto progress = kit::label(activity::progressText(row), NAME_SIZE, WHITE);
         progress->setAnchorPoint({1, 0.5f});
         progress->setScale(s);
         progress->setPosition(c.x + 0.2f * W, name->position().y);
@@ -635,8 +630,16 @@ void CollectionToActivitiesUIView::awardRechageItem(TableViewCell& cell, const A
         buy->setPosition(c + Vec2{0.35f * W, 0});
         buy->setName("gift-bag-" + std::to_string(row.getId()));
         menu->addItem(buy);
-        if (SpritePtr caption = activity::pictureAt("QV_Txt_GouMai.png", buy->position(), s))
+        SpritePtr caption = activity::pictureAt("QV_Txt_GouMai.png", buy->position(), s);
+        if (caption)
             cell.addChild(caption, 6);
+        // A bag bought today, or one the player cannot buy yet, only says why: its button looks grey.
+        const PlayerData* player = activity::player();
+        const bool refusing = row.getStatus() == Achieve::STATUS_CLAIMED ||
+                              (player && (player->GetVipLevel() < level ||
+                                          (table && table->price() > static_cast<int>(player->GetGem()))));
+        if (refusing)
+            activity::showRefusing(*buy, caption.get(), true);
     }
     cell.addChild(menu, 1);
 }

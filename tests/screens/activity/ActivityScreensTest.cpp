@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/TableView.h"
 #include "model/AchievementData.h"
 #include "model/DataPool.h"
@@ -11,8 +12,10 @@
 #include "model/HuoDongData.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "protocol/packets/Activity.h"
 #include "screens/activity/AchievementNewUI.h"
+#include "screens/activity/ActivityKit.h"
 #include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace zelt {
 namespace {
@@ -123,6 +127,18 @@ TEST_P(ActivityScreens, EveryPageOpensWithNothingMissing)
     EXPECT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "achievements"));
 }
 
+/// The first node named `name` under `node`, or null.
+Node* named(const Node& node, const std::string& name)
+{
+    for (const NodePtr& child : node.children()) {
+        if (child->name() == name)
+            return child.get();
+        if (Node* found = named(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 /// The box a node covers on the window.
 Rect worldBox(const Node& node)
 {
@@ -220,6 +236,102 @@ TEST_P(ActivityScreens, AClaimedAwardSaysClaimedWhereOneNotYetReachedSaysInProgr
     auto* feats = screen<AchievementNewUI>("AchievementNewUI");
     ASSERT_TRUE(feats && feats->view());
     EXPECT_EQ(picturesNamed(*feats->view(), CLAIMED), 1);
+}
+
+/// Every built row of `list`: its words lie inside its background and apart from each other, and a text in a box
+/// of fixed height has room for all its lines. Gives the words of the rows.
+std::vector<std::string> checkRows(TableView& list, const std::string& page)
+{
+    std::vector<std::string> words;
+    for (unsigned index = 0; index < list.numberOfCells(); ++index) {
+        const TableViewCell* cell = list.cellAtIndex(index);
+        if (!cell)
+            continue;
+        std::optional<Rect> row;
+        for (const auto& child : cell->children())
+            if (!row && dynamic_cast<const NineSliceSprite*>(child.get()))
+                row = worldBox(*child);
+        if (!row) {
+            ADD_FAILURE() << page << " row " << index << " has no background";
+            continue;
+        }
+        std::vector<const Label*> labels;
+        std::vector<const MenuItem*> buttons;
+        collect(*cell, labels, buttons);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& label = *labels[i];
+            words.push_back(label.string());
+            const Rect box = worldBox(label);
+            const std::string where = page + " row " + std::to_string(index) + ": " + label.string();
+            EXPECT_TRUE(row->contains({box.minX() + 1, box.minY() + 1}) &&
+                        row->contains({box.maxX() - 1, box.maxY() - 1}))
+                << where;
+            if (label.dimensions().height > 0) {
+                const auto line = Label::create("Ag", label.fontName(), label.fontSize());
+                EXPECT_LE(static_cast<float>(label.lineCount()) * line->contentSize().height,
+                          label.dimensions().height + 1)
+                    << where << " is cut off";
+            }
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(box.intersects(worldBox(*labels[j]))) << where << " over " << labels[j]->string();
+        }
+    }
+    return words;
+}
+
+TEST_P(ActivityScreens, RowsShowTheirWholeWordsApartAndProgressStopsAtTheGoal)
+{
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    for (const int page : {0, 2, 3, 7, 8}) {
+        pool->setActivityShowUI(static_cast<mActivityShowUIType>(page));
+        open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "rows-" + std::to_string(page));
+        ASSERT_TRUE(centre->view() && centre->view()->list()) << page;
+        checkRows(*centre->view()->list(), "page " + std::to_string(page));
+    }
+    // The server counts the veteran's level, 30, against the feats of level 5 (5001), 10 (5002) and 20; the
+    // chapter feats have the longest words.
+    for (const AchieveData record : {AchieveData{5003, 1, 30}, AchieveData{5011, 1, 1}, AchieveData{5012, 0, 1}})
+        pool->getAchievementData()->AddData(&record);
+    pool->getAchievementData()->Sort();
+    open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "rows-feats");
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    ASSERT_TRUE(feats->view() && feats->view()->list());
+    const std::vector<std::string> words = checkRows(*feats->view()->list(), "feats");
+    EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 5/5"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "Progress: 10/10"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "Progress: 30/5"), words.end());
+}
+
+TEST_P(ActivityScreens, AGiftBagThePlayerCannotBuyLooksGreyAndStillAnswers)
+{
+    // A VIP 1 player with 100 jewels bought the VIP 0 bag today; the VIP 1 bag costs 50, the VIP 3 bag needs VIP 3.
+    PlayerData* player = activity::player();
+    ASSERT_TRUE(player);
+    player->SetVipLevel(1);
+    player->SetGem(100);
+    const AchieveData bought{3000, 2, 0};
+    pool->getAchievementData()->AddData(&bought);
+    pool->setActivityShowUI(static_cast<mActivityShowUIType>(2));
+    open(GAME_EVENT_COLLECTION_ACTIVITY_SHOW, "gift-bags-grey");
+    auto* centre = screen<CollectionToActivitiesUI>("CollectionToActivitiesUI");
+    ASSERT_TRUE(centre->view() && centre->view()->list());
+    const auto pictureOf = [&](int id) -> std::string {
+        const Node* found = named(*centre->view(), "gift-bag-" + std::to_string(id));
+        const auto* button = dynamic_cast<const MenuItemImage*>(found);
+        const auto* image = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
+        if (!image)
+            return {};
+        return image->spriteFrame() ? image->spriteFrame()->name : image->texture() ? image->texture()->name() : "";
+    };
+    EXPECT_EQ(pictureOf(3000), "QV_ComTwoBtn_Gray.png") << "bought today";
+    EXPECT_EQ(pictureOf(3001), "QV_ComTwoBtn_Nor.png");
+    EXPECT_EQ(pictureOf(3003), "QV_ComTwoBtn_Gray.png") << "VIP too low";
+    player->SetGem(49);
+    game.raise(GAME_EVENT_COLLECTION_ACTIVITY_UPDATA);
+    EXPECT_EQ(pictureOf(3001), "QV_ComTwoBtn_Gray.png") << "too few jewels";
+    auto* refusing = dynamic_cast<MenuItem*>(named(*centre->view(), "gift-bag-3003"));
+    ASSERT_TRUE(refusing);
+    EXPECT_TRUE(refusing->isEnabled()) << "a grey bag still answers with its reason";
 }
 
 TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsThePage)
