@@ -1,5 +1,6 @@
 #include "devserver/NewRole.h"
 
+#include "devserver/RoleItems.h"
 #include "devserver/StageRules.h"
 #include "devserver/Tutorial.h"
 
@@ -49,10 +50,10 @@ constexpr int16_t VETERAN_VIP = 1;
 constexpr int32_t VETERAN_RECHARGED_GEMS = 60;
 /// The chapters behind the underdog: far enough for a hero of level 1 to lose the next.
 constexpr int UNDERDOG_CHAPTERS = 2;
-/// The hoarder's bag: souls of one hero in every slot, and another's in the last.
+/// The hoarder's bag: full stacks of one hero's souls in every slot, and another's in the last, as the server's own
+/// gifts fill a bag: a stack of an item is begun only when the others of it are full.
 constexpr int32_t HOARDED_SOUL = 12050003;
 constexpr int32_t LAST_HOARDED_SOUL = 12050016;
-constexpr int HOARDED_MAX_COUNT = 99;
 /// The one thing the hoarder could use, and whose contents find no room.
 constexpr int32_t HOARDED_GIFT_BAG = 12051040;
 /// The smith's worn weapon is refined this far: no feeding takes it further.
@@ -319,7 +320,8 @@ std::optional<Role> makeHoarderRole(GameWorld& world)
                                 : pos + 1 == Role::ITEM_CONTAINER_SIZE                           ? LAST_HOARDED_SOUL
                                                                                                  : HOARDED_SOUL;
         item.m_item.m_guid = world.roles.newGuid();
-        item.m_item.m_count = uint8_t(pos % HOARDED_MAX_COUNT + 1);
+        const bool gift = item.m_item.m_tableId == HOARDED_GIFT_BAG;
+        item.m_item.m_count = uint8_t(gift ? 1 : stackSizeOf(world.tables, item.m_item.m_tableId));
         role->m_commonItems.add(item);
     }
     return role;

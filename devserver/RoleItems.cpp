@@ -55,6 +55,12 @@ bool giveCommon(GameWorld& world, Role::Items& bag, int32_t tableId, int count, 
 
 } // namespace
 
+int stackSizeOf(const GameTables& tables, int32_t tableId)
+{
+    const auto common = tables.find<CommonItemTable>(tableId);
+    return common ? std::clamp(common->maxCount(), 1, MOST_PER_STACK) : 0;
+}
+
 std::optional<std::set<Role::Container>> giveItem(GameWorld& world, Role& role, int32_t tableId, int count)
 {
     if (count <= 0)
@@ -64,8 +70,7 @@ std::optional<std::set<Role::Container>> giveItem(GameWorld& world, Role& role, 
             return std::nullopt;
         return std::set{Role::Equipment};
     }
-    if (const auto common = world.tables.find<CommonItemTable>(tableId)) {
-        const int stackSize = std::clamp(common->maxCount(), 1, MOST_PER_STACK);
+    if (const int stackSize = stackSizeOf(world.tables, tableId); stackSize > 0) {
         if (!giveCommon(world, role.m_commonItems, tableId, count, stackSize))
             return std::nullopt;
         return std::set{Role::CommonItems};

@@ -134,6 +134,27 @@ bool ObjectHero::SetTableID(int id)
     return true;
 }
 
+void ObjectHero::takeReckonedValues()
+{
+    if (!m_row)
+        return;
+    const auto rank = findRow<HerojingjieTable>(std::max(m_advancedLevel, 0));
+    const hero_values::Values trained{.hp = GetTrainBeforeHP(),
+                                      .mp = GetTrainBeforeMP(),
+                                      .attack = GetTrainBeforeAtt(),
+                                      .defence = GetTrainBeforeDef()};
+    const hero_values::Values values =
+        hero_values::heroValues(baseValues(0), rank ? rank->fightBonusPercent() : 0, equipTotals(), trained);
+    SetHP(values.hp);
+    SetMaxHP(values.hp);
+    SetMP(values.mp);
+    SetMaxMP(values.mp);
+    SetPhysicAttack(values.attack);
+    SetMagicAttack(values.attack);
+    SetPhysicDefence(values.defence);
+    SetMagicDefence(values.defence);
+}
+
 void ObjectHero::setServerData(const HeroAttrData* data, bool find, bool withStar)
 {
     if (!data)

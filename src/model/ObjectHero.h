@@ -57,6 +57,10 @@ public:
 
     /// Loads the definition; false without a row.
     bool SetTableID(int id);
+    /// Sets HP, MP, attack and defence to what the game server holds for this hero: its base at its level and grade
+    /// raised by its rank, plus its worn pieces and kept training. A display hero, which only has its table row,
+    /// takes this so that its values are those its fight value is reckoned from.
+    void takeReckonedValues();
     int GetTableID() const { return m_tableId; }
     const HeroAttrTable* getTableData() const { return m_row ? &*m_row : nullptr; }
     /// Applies the server's record. `find` looks the equipment up by GUID, else makes display copies from table

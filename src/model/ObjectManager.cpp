@@ -389,7 +389,9 @@ ObjectHero* ObjectManager::CreateFakeHero(unsigned id)
     auto hero = std::make_unique<ObjectHero>(NO_GUID);
     ObjectHero* made = hero.get();
     m_fakeHeroes.emplace(id, std::move(hero));
-    made->SetTableID(static_cast<int>(id));
+    // Shown as the hero the server would make of the row, so that its values and its fight value agree.
+    if (made->SetTableID(static_cast<int>(id)))
+        made->takeReckonedValues();
     return made;
 }
 

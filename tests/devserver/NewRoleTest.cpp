@@ -1,11 +1,14 @@
 #include "devserver/NewRole.h"
 
+#include "devserver/RoleItems.h"
+
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace zelt::devserver {
 namespace {
@@ -49,6 +52,30 @@ TEST(NewRole, EverySeededLineUpHoldsNoMoreHeroesThanAPlayerMayPick)
         EXPECT_EQ(lineUpOf(*role), c.lineUp);
         if (c.heroes != 0)
             EXPECT_EQ(role->m_heroes.size(), c.heroes) << "the heroes beside the line-up wait in the roster";
+    }
+}
+
+TEST(NewRole, EverySeededBagBeginsAStackOfAnItemOnlyWhenItsOthersAreFull)
+{
+    zelt::testing::TempFolder folder;
+    GameWorld world(ZELT_CONTENT_DIR, (folder.path() / "roles.sqlite").string(), 0);
+    const std::pair<const char*, std::function<std::optional<Role>()>> users[] = {
+        {"veteran", [&] { return makeVeteranRole(world); }},
+        {"hoarder", [&] { return makeHoarderRole(world); }},
+        {"smith", [&] { return makeSmithRole(world); }},
+        {"underdog", [&] { return makeUnderdogRole(world); }},
+        {"apprentice", [&] { return makeApprenticeRole(world); }},
+    };
+    for (const auto& [who, make] : users) {
+        SCOPED_TRACE(who);
+        const auto role = make();
+        ASSERT_TRUE(role);
+        std::map<int32_t, int> partStacks;
+        for (const PlacedItem& stack : role->m_commonItems)
+            if (stack.m_item.m_count < stackSizeOf(world.tables, stack.m_item.m_tableId))
+                ++partStacks[stack.m_item.m_tableId];
+        for (const auto& [tableId, count] : partStacks)
+            EXPECT_EQ(count, 1) << "stacks of " << tableId << " short of full";
     }
 }
 

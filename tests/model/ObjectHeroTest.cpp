@@ -1,6 +1,7 @@
 #include "model/ObjectHero.h"
 
 #include "ModelRig.h"
+#include "model/HeroTraining.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSkill.h"
@@ -108,6 +109,27 @@ TEST(ObjectHeroTest, BaseStatsGrowWithLevelAndGrowRate)
     EXPECT_EQ(knight->getHeroMaxLevel(0), 40);
     EXPECT_EQ(knight->getHeroMaxLevel(1), 80); // grow rate 3 has no row: twice the own cap
     EXPECT_EQ(makeHero(rig, 2, ARCHER)->getHeroMaxLevel(0), 60);
+}
+
+TEST(ObjectHeroTest, ADisplayHeroShowsTheValuesItsFightValueIsReckonedFrom)
+{
+    ModelRig rig = heroRig();
+    // Loading the row alone copies its columns; a display hero of the row shows the reckoned base instead, as
+    // the server would hold it for a new hero of that row.
+    EXPECT_EQ(makeHero(rig, 1, KNIGHT)->GetPhysicAttack(), 100);
+    const ObjectHero* shown = rig.pool->getObjectManager()->CreateFakeHero(KNIGHT);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetMagicAttack(), 235);
+    EXPECT_EQ(shown->GetPhysicAttack(), 235);
+    EXPECT_EQ(shown->GetMagicDefence(), shown->getBaseDefense(0));
+    EXPECT_EQ(shown->GetHP(), 1000);
+    EXPECT_EQ(shown->GetMaxHP(), 1000);
+    EXPECT_EQ(shown->GetMP(), shown->getBaseMP(0));
+    const int fight = heroes::fightValue({.baseHp = shown->GetHP(),
+                                          .baseMp = shown->GetMP(),
+                                          .baseAttack = shown->GetMagicAttack(),
+                                          .baseDefence = shown->GetMagicDefence()});
+    EXPECT_EQ(shown->getHeroFightValue(-1), fight);
 }
 
 TEST(ObjectHeroTest, TheFightValueAddsEquipmentSpeedAndRankUp)

@@ -241,6 +241,9 @@ void AchievementNewUIView::onTipResult()
         return;
     addChild(popup, GetGoodsListUIView::Z_ORDER);
     m_popup = popup;
+    // The confirm step may have come before the reward: it is built again to stand on the popup's Confirm.
+    if (tipId() == STEP_CONFIRM)
+        guidFUNC();
     if (tipId() == STEP_AFTER_REWARD) {
         const std::weak_ptr<AchievementNewUIView> weak = std::static_pointer_cast<AchievementNewUIView>(self);
         runAction(sequence(delay(0.5f), call([weak] {

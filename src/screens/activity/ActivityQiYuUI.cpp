@@ -238,7 +238,7 @@ void ActivityQiYuUIView::menuActivity(Node* sender)
             kit::pushEvent(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW);
         }
         break;
-    case CLOSED: kit::showTip(kit::text(ComingSoon)); break;
+    case CLOSED: kit::showTip(kit::text(EscortFromLevelUp)); break;
     case ARENA:
         if (reached(FEATURE_ARENA, ArenaLocked)) {
             SendLogicPacket::EnterArena();

@@ -22,7 +22,7 @@ enum AdventureText : int {
     WoodPrice = 713,
     /// A rob candidate's tree level.
     CandidateTreeLevel = 738,
-    ComingSoon = 945,
+    EscortFromLevelUp = 945,
     NoPlundersLeft = 958,
     /// Minutes and seconds of a running escort.
     EscortRunning = 1521,

@@ -98,6 +98,7 @@ void EquipmenToStrengthenUIView::bind(LayoutBinder& layout)
     layout.member("onBtnEquipHC", onBtnEquipHC);
     layout.member("onBtnEquipSell", onBtnEquipSell);
     layout.member("onSprite", onSprite);
+    layout.member("actionCaption", m_actionCaption);
     layout.member("mAction", mAction);
     layout.member("mAction1", mAction1);
     layout.onTap("onButtonEquipList", &EquipmenToStrengthenUIView::CButtonListEvent);
@@ -258,6 +259,8 @@ void EquipmenToStrengthenUIView::showEquip(int mode)
         m_empty->setName("equip-empty");
         m_grid->addChild(m_empty);
     }
+    // The sell tab is the mode's own and stays lit; the action button says it sells the ticked pieces.
+    equip::setPicture(m_actionCaption.get(), mode == LIST_SELL ? "QV_list_txt_sell_go.png" : "QV_list_txt_action.png");
     if (!empty || mode == LIST_SELL) {
         for (auto [button, which] :
              {std::pair{onBtnEquipList.get(), LIST_STRENGTHEN}, std::pair{onBtnEquipHC.get(), LIST_COMPOUND},

@@ -197,6 +197,8 @@ private:
     std::shared_ptr<Node> SelectUINode, ShowEquipNode;
     std::shared_ptr<MenuItem> onBtnEquipList, onBtnEquipHC, onBtnEquipSell;
     std::shared_ptr<Sprite> onSprite;
+    /// The words of the action button: to the shop, or in the sell mode selling what is ticked.
+    std::shared_ptr<Sprite> m_actionCaption;
     std::shared_ptr<Label> pageNum;
     std::shared_ptr<Layer> mAction, mAction1;
     std::shared_ptr<EquipGrid> m_grid;

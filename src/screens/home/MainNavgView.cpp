@@ -31,9 +31,12 @@ constexpr std::array<Destination, 5> DESTINATIONS{{
     {3, GAME_EVENT_ACTIVITY_QIYU_SHOW},
     {4, GAME_EVENT_SECRETSTORE_SHOW},
 }};
-/// The colour of a bar that ignores taps.
-constexpr Color3B DIMMED{110, 110, 120};
+/// A bar that ignores taps is drawn dark and faded into the ground behind it, so that it reads as out of use on a
+/// dark screen as on a light one.
+constexpr Color3B DIMMED{72, 72, 84};
+constexpr uint8_t DIMMED_OPACITY = 170;
 constexpr Color3B UNDIMMED{255, 255, 255};
+constexpr uint8_t UNDIMMED_OPACITY = 255;
 constexpr const char* LIT_BUTTON = "QV_nav_btn_s.png";
 /// The lit button's caption is gold.
 constexpr Color3B LIT_CAPTION{233, 196, 106};
@@ -46,10 +49,11 @@ int skippedWhen(int tag)
     return tag == MainNavgView::HOME ? MAIN_NAVG_NONE : DESTINATIONS[static_cast<size_t>(tag - 1)].entry;
 }
 
-/// Lets the colour of `node` tint everything under it.
+/// Lets the colour and opacity of `node` tint everything under it.
 void cascadeColour(Node& node)
 {
     node.setCascadeColorEnabled(true);
+    node.setCascadeOpacityEnabled(true);
     for (const NodePtr& child : node.children())
         cascadeColour(*child);
 }
@@ -97,8 +101,10 @@ void MainNavgView::onLayoutLoaded()
 void MainNavgView::setTouch(bool enabled)
 {
     m_enabled = enabled;
-    if (mPanel)
+    if (mPanel) {
         mPanel->setColor(enabled ? UNDIMMED : DIMMED);
+        mPanel->setOpacity(enabled ? UNDIMMED_OPACITY : DIMMED_OPACITY);
+    }
 }
 
 void MainNavgView::highlight(int entry)

@@ -83,6 +83,9 @@ void MainStatusView::onLayoutLoaded()
     // The panel is drawn for the 768-point-wide design.
     if (mPanel)
         mPanel->setScale(kit::uiScale());
+    // The layout's VIP picture is only a placeholder: the icon shows once the player's data tells the level.
+    if (vipicon)
+        vipicon->setVisible(false);
     onDataUpdate(false);
 }
 

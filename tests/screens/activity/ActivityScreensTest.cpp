@@ -19,6 +19,8 @@
 #include "screens/activity/CollectionToActivitiesUI.h"
 #include "screens/activity/SecretStoreUI.h"
 #include "screens/activity/rechargeUI.h"
+#include "ui/GetGoodsListUIView.h"
+#include "ui/GuidelinesLayer.h"
 #include "ui/Screen.h"
 
 #include "engine/Sprite.h"
@@ -384,6 +386,30 @@ TEST_P(ActivityScreens, TutorialStepsAnswerTheirEvents)
     game.frames(5);
     ASSERT_TRUE(feats->IsShow() && feats->view());
     EXPECT_TRUE(feats->view()->guide()) << "the claim step stands on achievement 5001's button";
+    currentTutorialStep = {};
+}
+
+TEST_P(ActivityScreens, TheRewardsConfirmStepStandsOnThePopupsConfirmWhenTheRewardComesAfterIt)
+{
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    currentTutorialStep = [] { return AchievementNewUIView::STEP_CONFIRM; };
+    game.raise(GAME_EVNET_GUIDE_SHOW, {"Achievement"});
+    game.frames(5);
+    ASSERT_TRUE(feats->IsShow() && feats->view());
+    auto goods = std::make_unique<GetGoods>();
+    goods->setJewel(300);
+    pool->setGetGoods(std::move(goods));
+    game.raise(GAME_EVENT_ACHIEVEMENTVIEW_TIPS);
+    game.frames(60);
+    const NodePtr confirm = feats->view()->namedNode(GetGoodsListUIView::CONFIRM_NAME);
+    const guidelinesLayer* step = feats->view()->guide();
+    ASSERT_TRUE(confirm && step && step->mask());
+    const Size box = confirm->contentSize();
+    const Vec2 centre = confirm->convertToWorldSpace({box.width / 2, box.height / 2});
+    const float width = confirm->convertToWorldSpace({box.width, 0}).x - confirm->convertToWorldSpace({0, 0}).x;
+    EXPECT_NEAR(step->mask()->position().x, centre.x, 1);
+    EXPECT_NEAR(step->mask()->position().y, centre.y, 1);
+    EXPECT_GE(step->mask()->contentSize().width * step->mask()->scaleX(), width) << "the frame rounds the whole button";
     currentTutorialStep = {};
 }
 

@@ -98,7 +98,7 @@ TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
         {9, 2, "The bear clan waits for a higher level.", -1},
         {10, 1, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
         {10, 2, nullptr, GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW},
-        {99, 3, "Coming soon.", -1},
+        {99, 3, "The escort opens from the level-up popup at level 99.", -1},
         {15, 4, "The arena opens at a higher level.", -1},
         {16, 4, nullptr, GAME_EVENT_RANKLIST_SHOW},
         {21, 5, "The war tree opens at a higher level.", -1},
@@ -140,7 +140,7 @@ TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
         EXPECT_EQ(pictureOf(hub, "adventure-" + std::to_string(row)), Picture::ButtonNormal) << row;
     EXPECT_EQ(pictureOf(hub, "adventure-3"), Picture::ButtonGrey);
     hub.menuActivity(hub.namedNode("adventure-3").get());
-    EXPECT_EQ(taken().first, std::vector<std::string>{"Coming soon."});
+    EXPECT_EQ(taken().first, std::vector<std::string>{"The escort opens from the level-up popup at level 99."});
 
     // The bandits' difficulties open at 10, 35 and 70: at 30 the last two only say so.
     auto& bandits = open<ActivityQiYuZeiUIView>(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, "ActivityQiYuZeiUI");

@@ -18,6 +18,7 @@
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroTrainPropertyUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
+#include "screens/home/MainNavgView.h"
 #include "ui/GuidelinesLayer.h"
 #include "ui/Screen.h"
 
@@ -114,6 +115,76 @@ TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
     ASSERT_NE(view->qualityBadge(), nullptr);
     EXPECT_EQ(view->qualityBadge()->position(), badge);
     EXPECT_EQ(game.missing, 0);
+}
+
+/// The bar a screen's view carries, found by its kind wherever the layout put it.
+MainNavgView* navigationBarOf(Node& node)
+{
+    if (auto* bar = dynamic_cast<MainNavgView*>(&node))
+        return bar;
+    for (const auto& child : node.children())
+        if (MainNavgView* bar = navigationBarOf(*child))
+            return bar;
+    return nullptr;
+}
+
+/// The brightest that any part under `node` is drawn, colour times opacity, out of 255.
+int brightestUnder(const Node& node)
+{
+    const Color3B colour = node.displayedColor();
+    int brightest = std::max({colour.r, colour.g, colour.b}) * node.displayedOpacity() / 255;
+    for (const NodePtr& child : node.children())
+        if (child->isVisible())
+            brightest = std::max(brightest, brightestUnder(*child));
+    return brightest;
+}
+
+TEST_F(HeroScreensTest, TheHeroScreensNavigationBarIgnoresTapsAndIsPlainlyDrawnSo)
+{
+    const std::pair<GAME_EVENT_ID, const char*> screens[] = {{GAME_EVENT_HEROINFO_SHOW, "HeroInfoUI"},
+                                                             {GAME_EVENT_HERO_OPERATE_SHOW, "HeroToAllOperateUI"}};
+    for (const auto& [show, className] : screens) {
+        SCOPED_TRACE(className);
+        game.raise(show);
+        game.frames(2);
+        Node* view = shown<Node>(className);
+        ASSERT_NE(view, nullptr);
+        MainNavgView* bar = navigationBarOf(*view);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->touchEnabled());
+        // Its white captions and frames come out at under two fifths of their light: they read as out of use.
+        for (const NodePtr& part : bar->children())
+            EXPECT_LT(brightestUnder(*part), 100) << part->name();
+    }
+}
+
+/// The first node named `name` under `node`, null when there is none.
+Node* namedUnder(Node& node, std::string_view name)
+{
+    if (node.name() == name)
+        return &node;
+    for (const NodePtr& child : node.children())
+        if (Node* found = namedUnder(*child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(HeroScreensTest, TheEquipmentListsActionSaysItSellsOnlyInTheSellMode)
+{
+    const std::pair<int, const char*> modes[] = {
+        {0, "QV_list_txt_action.png"}, {2, "QV_list_txt_sell_go.png"}, {1, "QV_list_txt_action.png"}};
+    for (const auto& [mode, picture] : modes) {
+        SCOPED_TRACE(mode);
+        DataPool::GetSingleton()->setEquipShowUI(mEquipShowUIType{mode});
+        game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
+        game.frames(2);
+        Node* view = shown<Node>("EquipmenToStrengthenUI");
+        ASSERT_NE(view, nullptr);
+        auto* caption = dynamic_cast<Sprite*>(namedUnder(*view, "list-action-caption"));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(caption->texture(), nullptr);
+        EXPECT_NE(caption->texture()->name().find(picture), std::string::npos) << caption->texture()->name();
+    }
 }
 
 TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)

@@ -26,6 +26,7 @@ TEST_F(StatusBarTest, ShowsNoNumbersUntilThePlayersDataComes)
     status.onDataUpdate(true);
     for (const BitmapLabel* label : {status.levelLabel(), status.coins(), status.gems()})
         EXPECT_EQ(label->string(), "") << "a default is no value of the player's";
+    EXPECT_FALSE(status.vipIcon()->isVisible()) << "the layout's VIP picture is no level of the player's";
     player->SetLevel(12);
     player->SetGold(48250);
     status.onDataUpdate(true);
