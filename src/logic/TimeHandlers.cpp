@@ -45,8 +45,7 @@ int PacketHandler<GCRetChargePacket>::Execute(GCRetChargePacket* packet, Player*
     // The payment itself is the platform's; the player is told that the order stands and what it brings.
     const char* placed = UtilTools::GET_TEXT_FROM_LANG(ORDER_PLACED_TEXT);
     if (placed && *placed)
-        logic::push(GAME_EVENT_TIP_UPDATA,
-                    {formatText(placed, parseInt(offer->product()) + parseInt(offer->bonusGems()))});
+        logic::push(GAME_EVENT_TIP_UPDATA, {formatText(placed, parseInt(offer->product()))});
     return 1;
 }
 

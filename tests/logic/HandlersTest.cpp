@@ -616,11 +616,12 @@ TEST_F(HandlersTest, ARechargeStartsThePurchaseOfItsOfferOnly)
     EXPECT_EQ(run(packet), 1);
     setActivity(nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"30 300 player-1 3 9001 7"}) << "charge id 8 has no offer";
-    // The order is told once, with the jewels bought and the bonus together; the unknown offer tells nothing.
+    // The order is told once, with the offer's jewels, which hold its bonus as its row shows them; the unknown offer
+    // tells nothing.
     const auto events = rig.log.take();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].id, GAME_EVENT_TIP_UPDATA);
-    EXPECT_EQ(events[0].arguments, std::vector<std::string>{"Ordered: 305 jewels"});
+    EXPECT_EQ(events[0].arguments, std::vector<std::string>{"Ordered: 300 jewels"});
 }
 
 TEST_F(HandlersTest, EitherEmptyRoleIdentifierStartsTheStoryAndARefusedEntryStaysPut)

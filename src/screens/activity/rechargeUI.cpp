@@ -344,8 +344,8 @@ void rechargeUIView::onButtonRecharge(Node* sender)
     if (!index || *index < 0 || static_cast<size_t>(*index) >= m_offers.size())
         return;
     const rechageInfo& offer = m_offers[static_cast<size_t>(*index)];
-    auto dialog = ModalDialogView::createDialog(
-        formatText(kit::text(BUY_QUESTION_TEXT), offer.gems + offer.bonusGems, offer.price), this, DIALOG_CONFIRM_BACK);
+    auto dialog = ModalDialogView::createDialog(formatText(kit::text(BUY_QUESTION_TEXT), offer.gems, offer.price), this,
+                                                DIALOG_CONFIRM_BACK);
     if (!dialog)
         return;
     dialog->setTag(BUY_DIALOG);
