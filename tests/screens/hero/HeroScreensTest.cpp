@@ -2,6 +2,7 @@
 // server behind it: what a refresh leaves, how picks behave while a request is out, what a refusal undoes, and what
 // the tutorial steps of the detail and level-up screens do.
 #include "../HeadlessGame.h"
+#include "../NodeSearch.h"
 
 #include "engine/Label.h"
 #include "model/DataPool.h"
@@ -117,17 +118,6 @@ TEST_F(HeroScreensTest, RefreshingTheDetailTwiceLooksLikeRefreshingItOnce)
     EXPECT_EQ(game.missing, 0);
 }
 
-/// The bar a screen's view carries, found by its kind wherever the layout put it.
-MainNavgView* navigationBarOf(Node& node)
-{
-    if (auto* bar = dynamic_cast<MainNavgView*>(&node))
-        return bar;
-    for (const auto& child : node.children())
-        if (MainNavgView* bar = navigationBarOf(*child))
-            return bar;
-    return nullptr;
-}
-
 /// The brightest that any part under `node` is drawn, colour times opacity, out of 255.
 int brightestUnder(const Node& node)
 {
@@ -149,7 +139,7 @@ TEST_F(HeroScreensTest, TheHeroScreensNavigationBarIgnoresTapsAndIsPlainlyDrawnS
         game.frames(2);
         Node* view = shown<Node>(className);
         ASSERT_NE(view, nullptr);
-        MainNavgView* bar = navigationBarOf(*view);
+        MainNavgView* bar = testing::firstOfKind<MainNavgView>(*view);
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->touchEnabled());
         // Its white captions and frames come out at under two fifths of their light: they read as out of use.

@@ -1,3 +1,4 @@
+#include "screens/NodeSearch.h"
 #include "screens/campaign/CampaignStage.h"
 #include "screens/home/HomeScreens.h"
 
@@ -512,17 +513,6 @@ TEST_F(SocialScreensTest, TheVipScreenFollowsTheStandingThatArrivesAfterItOpened
     EXPECT_NE(view->namedNode("vip-pages").get(), cards);
 }
 
-/// The bar a screen's view carries, found by its kind wherever the layout put it.
-MainNavgView* navigationBarOf(Node& node)
-{
-    if (auto* bar = dynamic_cast<MainNavgView*>(&node))
-        return bar;
-    for (const auto& child : node.children())
-        if (MainNavgView* bar = navigationBarOf(*child))
-            return bar;
-    return nullptr;
-}
-
 TEST_F(SocialScreensTest, TheArenaQuestsAndVipScreensKeepTheirNavigationBarDimmedAndDeaf)
 {
     const struct {
@@ -535,7 +525,7 @@ TEST_F(SocialScreensTest, TheArenaQuestsAndVipScreensKeepTheirNavigationBarDimme
         ASSERT_NE(view, nullptr) << c.index;
         screen(c.index)->UpData();
         raise(GAME_EVENT_MAINPAGE_UPDATA); // a refresh leaves it so
-        MainNavgView* bar = navigationBarOf(*view);
+        MainNavgView* bar = testing::firstOfKind<MainNavgView>(*view);
         ASSERT_NE(bar, nullptr) << c.index;
         // A bar that takes no touches ignores its buttons and is drawn dimmed (the bar's own test shows both).
         EXPECT_FALSE(bar->touchEnabled()) << c.index;
