@@ -1,6 +1,7 @@
 // The activity centre, the store, the recharge and the achievement screens over the published game, with the model
 // filled as the server's answers fill it: every page at each window size, and what each page reckons.
 #include "../HeadlessGame.h"
+#include "screens/NodeSearch.h"
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -141,14 +142,6 @@ Node* named(const Node& node, const std::string& name)
     return nullptr;
 }
 
-/// The box a node covers on the window.
-Rect worldBox(const Node& node)
-{
-    const Vec2 a = node.convertToWorldSpace({0, 0});
-    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 void collect(const Node& node, std::vector<const Label*>& labels, std::vector<const MenuItem*>& buttons)
 {
     for (const auto& child : node.children()) {
@@ -178,7 +171,7 @@ TEST_P(ActivityScreens, NoOfferWordsStandUnderTheTopUpButton)
         ASSERT_FALSE(buttons.empty());
         for (const Label* label : labels)
             for (const MenuItem* button : buttons)
-                EXPECT_FALSE(worldBox(*label).intersects(worldBox(*button)))
+                EXPECT_FALSE(testing::windowBox(*label).intersects(testing::windowBox(*button)))
                     << "row " << index << ": " << label->string();
     }
     EXPECT_GT(rows, 0);
@@ -252,7 +245,7 @@ std::vector<std::string> checkRows(TableView& list, const std::string& page)
         std::optional<Rect> row;
         for (const auto& child : cell->children())
             if (!row && dynamic_cast<const NineSliceSprite*>(child.get()))
-                row = worldBox(*child);
+                row = testing::windowBox(*child);
         if (!row) {
             ADD_FAILURE() << page << " row " << index << " has no background";
             continue;
@@ -263,7 +256,7 @@ std::vector<std::string> checkRows(TableView& list, const std::string& page)
         for (size_t i = 0; i < labels.size(); ++i) {
             const Label& label = *labels[i];
             words.push_back(label.string());
-            const Rect box = worldBox(label);
+            const Rect box = testing::windowBox(label);
             const std::string where = page + " row " + std::to_string(index) + ": " + label.string();
             EXPECT_TRUE(row->contains({box.minX() + 1, box.minY() + 1}) &&
                         row->contains({box.maxX() - 1, box.maxY() - 1}))
@@ -275,7 +268,8 @@ std::vector<std::string> checkRows(TableView& list, const std::string& page)
                     << where << " is cut off";
             }
             for (size_t j = i + 1; j < labels.size(); ++j)
-                EXPECT_FALSE(box.intersects(worldBox(*labels[j]))) << where << " over " << labels[j]->string();
+                EXPECT_FALSE(box.intersects(testing::windowBox(*labels[j])))
+                    << where << " over " << labels[j]->string();
         }
     }
     return words;

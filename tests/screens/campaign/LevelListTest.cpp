@@ -1,3 +1,4 @@
+#include "screens/NodeSearch.h"
 #include "screens/campaign/CampaignStage.h"
 
 #include "engine/MenuItem.h"
@@ -174,14 +175,6 @@ TEST_F(LevelListTest, AChapterButtonChangesChapterOnlyWhenOpenAndNotShown)
     EXPECT_EQ(picture(*buttons[2]), "QV_ComTwoBtn_Gray.png");
 }
 
-/// The box a node covers on the window.
-Rect windowBox(const Node& node)
-{
-    const Vec2 a = node.convertToWorldSpace({0, 0});
-    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 void collectNamed(const Node& node, const std::string& prefix, std::vector<const Node*>& found)
 {
     for (const auto& child : node.children()) {
@@ -208,15 +201,15 @@ TEST_F(LevelListTest, AStagesNameAndStarsStandClearOfItsPictureAndItsFightButton
         collectNamed(list, "stage-frame-" + std::to_string(id), frames);
         ASSERT_EQ(words.size(), 1u);
         ASSERT_EQ(frames.size(), 1u);
-        const Rect button = windowBox(*fight);
-        const Rect picture = windowBox(*frames[0]);
-        EXPECT_FALSE(windowBox(*words[0]).intersects(button)) << id;
-        EXPECT_FALSE(windowBox(*words[0]).intersects(picture)) << id;
+        const Rect button = testing::windowBox(*fight);
+        const Rect picture = testing::windowBox(*frames[0]);
+        EXPECT_FALSE(testing::windowBox(*words[0]).intersects(button)) << id;
+        EXPECT_FALSE(testing::windowBox(*words[0]).intersects(picture)) << id;
         // The stars stand in the same row as the name's plate: those of this row are the ones at its height.
         collectNamed(list, "stage-star", stars);
         int inRow = 0;
         for (const Node* star : stars) {
-            const Rect box = windowBox(*star);
+            const Rect box = testing::windowBox(*star);
             if (box.maxY() < picture.minY() || box.minY() > picture.maxY())
                 continue;
             ++inRow;

@@ -301,16 +301,11 @@ TEST_F(HeroScreensTest, TheDetailsButtonsStandClearOfTheSkillAndTalentPanels)
     game.frames(2);
     auto* view = shown<HeroInfoUIView>("HeroInfoUI");
     ASSERT_NE(view, nullptr);
-    const auto box = [](const Node& node) {
-        const Vec2 a = node.convertToWorldSpace({0, 0});
-        const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
     std::map<std::string, Rect> named;
     const auto gather = [&](const auto& self, const Node& node) -> void {
         for (const auto& child : node.children()) {
             if (child->isVisible() && !child->name().empty())
-                named[child->name()] = box(*child);
+                named[child->name()] = testing::windowBox(*child);
             self(self, *child);
         }
     };
@@ -338,11 +333,6 @@ TEST_F(HeroScreensTest, TheLevelUpHeroLineKeepsItsWordsApart)
     ASSERT_NE(view, nullptr);
 
     // The line under the name: level, level cap, the power caption and the power, each clear of the next.
-    const auto box = [](const Node& node) {
-        const Vec2 a = node.convertToWorldSpace({0, 0});
-        const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
     std::vector<Rect> line;
     float lineY = -1;
     const auto find = [&](const auto& self, const Node& node) -> void {
@@ -350,7 +340,7 @@ TEST_F(HeroScreensTest, TheLevelUpHeroLineKeepsItsWordsApart)
             if (const auto* label = dynamic_cast<const Label*>(child.get());
                 label && label->isVisible() && !label->string().empty()) {
                 if (label->string().starts_with("Level cap"))
-                    lineY = box(*label).center().y;
+                    lineY = testing::windowBox(*label).center().y;
             }
             self(self, *child);
         }
@@ -360,8 +350,9 @@ TEST_F(HeroScreensTest, TheLevelUpHeroLineKeepsItsWordsApart)
     const auto gather = [&](const auto& self, const Node& node) -> void {
         for (const auto& child : node.children()) {
             if (const auto* label = dynamic_cast<const Label*>(child.get());
-                label && label->isVisible() && !label->string().empty() && std::abs(box(*label).center().y - lineY) < 4)
-                line.push_back(box(*label));
+                label && label->isVisible() && !label->string().empty() &&
+                std::abs(testing::windowBox(*label).center().y - lineY) < 4)
+                line.push_back(testing::windowBox(*label));
             self(self, *child);
         }
     };

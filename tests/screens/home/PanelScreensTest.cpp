@@ -1,6 +1,7 @@
 // The news board, the settings, the player's information and the gift-pack detail in the whole game, on the
 // sample world's tables.
 #include "../HeadlessGame.h"
+#include "screens/NodeSearch.h"
 
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -115,14 +116,6 @@ TEST_F(PanelScreensTest, TheNewsBoardGreetsTheFirstEntryOnlyAndOpensOnTheNewestN
     EXPECT_FALSE(board.IsShow());
 }
 
-/// The box a node covers in the window.
-Rect windowBox(const Node& node)
-{
-    const Vec2 a = node.convertToWorldSpace({0, 0});
-    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 class NewsBoardLook : public ::testing::TestWithParam<Size> {};
 
 TEST_P(NewsBoardLook, TheListShowsEveryNewsPictureWholeOnThePanel)
@@ -136,10 +129,10 @@ TEST_P(NewsBoardLook, TheListShowsEveryNewsPictureWholeOnThePanel)
             view = board->view();
     ASSERT_TRUE(view);
     const ScrollViewEx& list = *view->list();
-    const Rect shown = windowBox(list);
+    const Rect shown = testing::windowBox(list);
     ASSERT_FALSE(list.container()->children().empty());
     for (const NodePtr& news : list.container()->children()) {
-        const Rect box = windowBox(*news);
+        const Rect box = testing::windowBox(*news);
         EXPECT_TRUE(box.minX() >= shown.minX() && box.maxX() <= shown.maxX() && box.minY() >= shown.minY() &&
                     box.maxY() <= shown.maxY())
             << "a news picture from (" << box.minX() << ", " << box.minY() << ") to (" << box.maxX() << ", "

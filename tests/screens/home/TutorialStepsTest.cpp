@@ -2,6 +2,7 @@
 // the word of the campaign end on a tap anywhere, and the last of the group opens the level list on one tap on the
 // campaign button. With ZELT_SCREENSHOTS set to a folder, each step's overlay is saved there.
 #include "../HeadlessGame.h"
+#include "screens/NodeSearch.h"
 
 #include "engine/BitmapLabel.h"
 #include "engine/ControlButton.h"
@@ -62,14 +63,6 @@ void expectValuesInSight(ScreenView& view)
         }
 }
 
-Rect windowBox(const Node& node)
-{
-    const Vec2 corner = node.convertToWorldSpace({0, 0});
-    const Vec2 far = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-    return Rect{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
-                std::abs(far.y - corner.y)};
-}
-
 bool overlaps(const Rect& a, const Rect& b)
 {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
@@ -98,7 +91,7 @@ void expectArrowAndFigureCrossNothing(ScreenView& view, Director& director,
     }
     if (guide->figure() && guide->figure()->isVisible())
         pieces.emplace_back("the figure", guide->speechBoxes().back());
-    const Rect mask = guide->mask() ? windowBox(*guide->mask()) : Rect{};
+    const Rect mask = guide->mask() ? testing::windowBox(*guide->mask()) : Rect{};
     const Size window = kit::windowSize();
     std::vector<const Node*> open{director.runningScene().get()};
     while (!open.empty()) {
@@ -114,7 +107,7 @@ void expectArrowAndFigureCrossNothing(ScreenView& view, Director& director,
                              dynamic_cast<const LogicTouchItem*>(node);
         if (!(label && !label->string().empty()) && !(figures && !figures->string().empty()) && !pressed)
             continue;
-        const Rect box = windowBox(*node);
+        const Rect box = testing::windowBox(*node);
         const bool holdsMask = box.minX() <= mask.minX() && box.minY() <= mask.minY() && box.maxX() >= mask.maxX() &&
                                box.maxY() >= mask.maxY();
         if (box.size.width <= 0 || overlaps(box, mask) || holdsMask || box.maxY() <= 0 || box.minY() >= window.height)

@@ -1,6 +1,7 @@
 // The start-up screens over the published content at each window size the game supports: what the code places
 // by window fractions and what it places by the sizes of pictures must still fit together.
 #include "screens/HeadlessGame.h"
+#include "screens/NodeSearch.h"
 
 #include "screens/start/RoleCreationScreen.h"
 #include "screens/start/StartPictures.h"
@@ -40,14 +41,6 @@ const Node* shownNode(const testing::HeadlessGame& game, std::string_view name)
     return found.empty() ? nullptr : found.front();
 }
 
-/// The box a node covers in the window.
-Rect windowBox(const Node& node)
-{
-    const Vec2 a = node.convertToWorldSpace({0, 0});
-    const Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 bool inside(const Rect& inner, const Rect& outer)
 {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
@@ -73,8 +66,8 @@ TEST_P(StartLook, TheBackgroundsCoverTheWindowWithOneScale)
         const Node* backdrop = shownNode(game, BACKDROP_NAME);
         ASSERT_TRUE(backdrop) << "screen event " << screen;
         EXPECT_FLOAT_EQ(backdrop->scaleX(), backdrop->scaleY()) << "screen event " << screen;
-        EXPECT_TRUE(inside({0, 0, window.width, window.height}, windowBox(*backdrop)))
-            << "screen event " << screen << ": " << describe(windowBox(*backdrop));
+        EXPECT_TRUE(inside({0, 0, window.width, window.height}, testing::windowBox(*backdrop)))
+            << "screen event " << screen << ": " << describe(testing::windowBox(*backdrop));
     }
 }
 
@@ -85,16 +78,16 @@ TEST_P(StartLook, TheRoleStageHoldsTheCardsAndTheNameRowAndLeavesTheStartButtonB
     game.frames(2);
     const Node* stage = shownNode(game, selectRoleView::STAGE_NAME);
     ASSERT_TRUE(stage);
-    const Rect stageBox = windowBox(*stage);
+    const Rect stageBox = testing::windowBox(*stage);
     for (const char* held : {"card-0", "card-1", "card-2", "name-box", "random-name"}) {
         const Node* node = shownNode(game, held);
         ASSERT_TRUE(node) << held;
-        EXPECT_TRUE(inside(windowBox(*node), stageBox))
-            << held << " at " << describe(windowBox(*node)) << " on a stage at " << describe(stageBox);
+        EXPECT_TRUE(inside(testing::windowBox(*node), stageBox))
+            << held << " at " << describe(testing::windowBox(*node)) << " on a stage at " << describe(stageBox);
     }
     const Node* start = shownNode(game, "enter-game");
     ASSERT_TRUE(start);
-    EXPECT_LT(windowBox(*start).maxY(), stageBox.minY()) << describe(windowBox(*start));
+    EXPECT_LT(testing::windowBox(*start).maxY(), stageBox.minY()) << describe(testing::windowBox(*start));
 }
 
 /// The box in the window of what a picture draws: its pixels that are more than half opaque.
