@@ -1,7 +1,7 @@
 // The tutorial's guide in the release build, headless at 640x960, over two busy screens of its steps (the main
 // page at the campaign step, the store at its first recruit): what the guide does in a frame to keep its pieces
-// placed, on a screen that stands still (floor 20 us) and on one where a word moved, which places the arrow, the
-// figure and the words anew (floor 1 ms).
+// placed, on a screen that stands still (floor 1 us) and on one where a word moved, which places the arrow, the
+// figure and the words anew (floor 80 us).
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "model/DataPool.h"
@@ -29,8 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double STILL_FLOOR_US = 20;
-constexpr double MOVED_FLOOR_US = 1000;
+constexpr double STILL_FLOOR_US = 1;
+constexpr double MOVED_FLOOR_US = 80;
 
 /// The game headless on the home scene with a new player of level 2, as the tutorial's first groups have it.
 class GuideGame : public BenchGame {
@@ -132,7 +132,7 @@ void measure(benchmark::State& state, const char* where, bool moved)
     printRow(std::string(where) + (moved ? ", a word moved" : ", standing still"), mean,
              moved ? MOVED_FLOOR_US : STILL_FLOOR_US);
     state.counters["mean_us"] = mean;
-    state.SetLabel(moved ? "floor 1 ms" : "floor 20 us");
+    state.SetLabel(moved ? "floor 80 us" : "floor 1 us");
 }
 
 void showMainPageStep()
