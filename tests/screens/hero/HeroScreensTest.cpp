@@ -20,7 +20,11 @@
 #include "screens/hero/HeroTrainPropertyUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/MainNavgView.h"
+#include "services/DataBaseSystem.h"
+#include "tables/rows/HeroAttr.h"
+#include "tables/rows/Skill.h"
 #include "ui/GuidelinesLayer.h"
+#include "ui/Kit.h"
 #include "ui/Screen.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +48,8 @@ constexpr int32_t IRON_SWORD = 10010001;  // for the first slot
 
 class HeroScreensTest : public ::testing::Test {
 protected:
-    HeroScreensTest()
+    HeroScreensTest() : HeroScreensTest(Size{640, 960}) {}
+    explicit HeroScreensTest(Size frame) : game(frame)
     {
         DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
         PacketHandlers& handlers = NetworkSystem::GetSingleton()->GetPacketHandlers();
@@ -87,7 +92,7 @@ protected:
         return nullptr;
     }
 
-    testing::HeadlessGame game{{640, 960}};
+    testing::HeadlessGame game;
     ObjectHero* hero = nullptr;
 };
 
@@ -195,6 +200,57 @@ TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeadin
         game.frames(2);
     }
 }
+
+// Every skill of every hero, at each of its levels, stands inside the skills panel with a margin to its border, at
+// each window size.
+class HeroSkillsAtSizes : public HeroScreensTest, public ::testing::WithParamInterface<Size> {
+protected:
+    HeroSkillsAtSizes() : HeroScreensTest(GetParam()) {}
+};
+
+TEST_P(HeroSkillsAtSizes, EverySkillTextFitsItsPanelWithAMargin)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+    ASSERT_NE(view, nullptr);
+    Node* panel = namedUnder(*view, "hero-skills-panel");
+    ASSERT_TRUE(panel && view->firstSkillHeading() && view->secondSkillText());
+    const Rect inside = testing::windowBox(*panel);
+    // The panel's rim is drawn a few points inside its box; the words keep clear of it by as much again.
+    const float margin = 12 * kit::uiScale();
+    int shown = 0;
+    for (const HeroAttrTable& row : rowsOf<HeroAttrTable>()) {
+        for (int level = 0; level < 4; ++level) {
+            const int first = row.firstSkill() + level, second = row.secondSkill() + level;
+            if (!findRow<SkillTable>(first) || !findRow<SkillTable>(second))
+                break;
+            hero->SetTableID(row.id());
+            hero->SetSkill(0, first);
+            hero->SetSkill(1, second);
+            game.raise(GAME_EVENT_HEROINFO_UPDATA);
+            game.frames(1);
+            for (const Label* label : {view->firstSkillHeading(), view->firstSkillText(), view->secondSkillHeading(),
+                                       view->secondSkillText()}) {
+                const Rect box = testing::windowBox(*label);
+                SCOPED_TRACE(std::string(row.name()) + ": " + label->string());
+                EXPECT_GE(box.origin.y, inside.origin.y + margin);
+                EXPECT_LE(box.origin.y + box.size.height, inside.origin.y + inside.size.height - margin);
+                EXPECT_GE(box.origin.x, inside.origin.x + margin);
+                EXPECT_LE(box.origin.x + box.size.width, inside.origin.x + inside.size.width - margin);
+            }
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 24) << "every hero, each skill level the table holds";
+    EXPECT_EQ(game.missing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HeroSkillsAtSizes,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
 {
