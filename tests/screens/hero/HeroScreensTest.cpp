@@ -35,6 +35,7 @@
 #include <vector>
 
 #include <map>
+#include <regex>
 
 namespace zelt {
 namespace {
@@ -273,6 +274,71 @@ TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
     auto* view = shown<EquipUpgradeUIView>("EquipUpgradeUI");
     ASSERT_TRUE(view && view->expFill());
     EXPECT_FLOAT_EQ(view->expFill()->percentage(), 60);
+}
+
+/// Every text shown under `node`, line by line.
+void shownLines(const Node& node, std::vector<std::string>& lines)
+{
+    if (!node.isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        std::string_view rest = label->string();
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (end > 0)
+                lines.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    for (const NodePtr& child : node.children())
+        shownLines(*child, lines);
+}
+
+TEST_F(HeroScreensTest, EveryScreenOfAPieceWritesItsValuesOneWay)
+{
+    constexpr int32_t OAK_STAFF = 10010003; // attack, and evasion beside it
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    PlacedItem staff;
+    staff.m_item.m_guid = X_GUID(FIRST_ITEM + 10);
+    staff.m_item.m_tableId = OAK_STAFF;
+    staff.m_item.m_equip.m_strengthenLevel = 3;
+    equipment.m_items.add(staff);
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    DataPool* pool = DataPool::GetSingleton();
+    auto* piece = dynamic_cast<ItemEquip*>(pool->getBagData()->getItem(0, EM_ITEM_CONTAINER_EQUIP));
+    ASSERT_NE(piece, nullptr);
+    pool->setItemEquip(piece);
+    pool->SetSelectItem(piece);
+    const std::pair<GAME_EVENT_ID, const char*> screens[] = {{GAME_EVENT_EQUIP_INFO_SHOW, "EquipmenToInfoUI"},
+                                                             {GAME_EVENT_EQUIP_STRENG_SHOW, "EquipStrengUi"},
+                                                             {GAME_EVENT_EQUIP_HECHENG_SHOW, "EquipUpgradeUI"}};
+    const std::regex value("(Attack|Defence|HP|MP|Critical|Evasion|Accuracy|Speed|Block|Lifesteal)\\b(.*)");
+    const std::regex written(": [0-9]+( \\(\\+[0-9.]+\\))?");
+    int values = 0;
+    bool evasion = false;
+    for (const auto& [show, className] : screens) {
+        SCOPED_TRACE(className);
+        game.hideAll();
+        game.raise(show);
+        game.frames(2);
+        Node* view = shown<Node>(className);
+        ASSERT_NE(view, nullptr);
+        std::vector<std::string> lines;
+        shownLines(*view, lines);
+        for (const std::string& line : lines) {
+            std::smatch parts;
+            if (!std::regex_match(line, parts, value) || parts[2].str().empty())
+                continue; // a caption: "Attack" over a column of numbers
+            EXPECT_TRUE(std::regex_match(parts[2].str(), written)) << line;
+            ++values;
+            evasion = evasion || parts[1] == "Evasion";
+        }
+    }
+    EXPECT_GE(values, 4) << "the information's two, the strengthen preview's and the upgrade's";
+    EXPECT_TRUE(evasion);
+    EXPECT_EQ(game.missing, 0);
 }
 
 TEST_F(HeroScreensTest, TheDetailOfAHeroOfExtremeValuesShowsThemHeld)
