@@ -4,12 +4,16 @@
 #include "../HeadlessGame.h"
 #include "../NodeSearch.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "model/DataPool.h"
 #include "model/Item.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "model/SelfBagData.h"
 #include "network/NetworkSystem.h"
 #include "protocol/packets/Hero.h"
@@ -23,6 +27,7 @@
 #include "services/DataBaseSystem.h"
 #include "tables/rows/HeroAttr.h"
 #include "tables/rows/Skill.h"
+#include "ui/EquipBtn.h"
 #include "ui/GuidelinesLayer.h"
 #include "ui/Kit.h"
 #include "ui/Screen.h"
@@ -181,6 +186,79 @@ TEST_F(HeroScreensTest, TheEquipmentListsActionSaysItSellsOnlyInTheSellMode)
         ASSERT_NE(caption->texture(), nullptr);
         EXPECT_NE(caption->texture()->name().find(picture), std::string::npos) << caption->texture()->name();
     }
+}
+
+/// The brightest channel of the pixels drawn in `box` (window points, from the bottom-left) of a `frame` window.
+int brightestIn(Renderer& renderer, Size frame, const Rect& box)
+{
+    const Rect pixels(std::floor(box.origin.x), std::floor(frame.height - box.origin.y - box.size.height),
+                      std::ceil(box.size.width), std::ceil(box.size.height));
+    const std::vector<uint8_t> rgba = renderer.readPixels(pixels);
+    int brightest = 0;
+    for (size_t at = 0; at + 3 < rgba.size(); at += 4)
+        brightest = std::max({brightest, int(rgba[at]), int(rgba[at + 1]), int(rgba[at + 2])});
+    return brightest;
+}
+
+TEST_F(HeroScreensTest, AStrengthenBadgeLooksLiveOnEveryPieceAndStaysThroughTicksAndItsArrowsBlink)
+{
+    DataPool* pool = DataPool::GetSingleton();
+    pool->getObjectManager()->getSelf()->playerData()->SetLevel(30);
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    for (int k = 0; k < 3; ++k) {
+        PlacedItem sword;
+        sword.m_pos = int16_t(k);
+        sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
+        sword.m_item.m_tableId = IRON_SWORD;
+        sword.m_item.m_equip.m_strengthenLevel = k == 2 ? 30 : k; // the last at the player's level
+        equipment.m_items.add(sword);
+    }
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    pool->setEquipShowUI(mEquipShowUIType{2});
+    game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
+    game.frames(60); // the list has slid in
+    Node* view = shown<Node>("EquipmenToStrengthenUI");
+    ASSERT_NE(view, nullptr);
+    std::vector<EquipBtn*> buttons;
+    for (const char* name : {"equip-0", "equip-1", "equip-2"})
+        if (auto* button = dynamic_cast<EquipBtn*>(namedUnder(*view, name)); button && button->strengthLabel())
+            buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 3u);
+    Renderer& renderer = game.director->renderer();
+    const Size frame = game.director->frameSize();
+    // Between its arrow and its words a badge shows its body: lit, it reads as a badge in use, not an empty bar.
+    const auto bodyOf = [&](const EquipBtn& button) {
+        const Rect badge = testing::windowBox(*button.strengthLabel()->parent());
+        return brightestIn(renderer, frame,
+                           Rect(badge.origin.x + badge.size.width * 0.35f, badge.origin.y + badge.size.height * 0.35f,
+                                badge.size.width * 0.15f, badge.size.height * 0.3f));
+    };
+    const auto labelOf = [&](const EquipBtn& button) {
+        return brightestIn(renderer, frame, testing::windowBox(*button.strengthLabel()));
+    };
+    // Over a whole blink, with a tick set and taken off on the way, every badge and its words stay as lit as they
+    // were; only the arrows of the pieces that can be strengthened fade, out and in again.
+    int faintest = 255, brightest = 0;
+    for (int frameNo = 0; frameNo < 200; ++frameNo) {
+        if (frameNo == 40 || frameNo == 120)
+            buttons[0]->item()->activate();
+        game.frames(1);
+        for (const EquipBtn* button : buttons) {
+            SCOPED_TRACE(button->strengthLabel()->string() + " at frame " + std::to_string(frameNo));
+            EXPECT_TRUE(button->strengthLabel()->isVisible() && button->strengthLabel()->parent()->isVisible());
+            EXPECT_GT(bodyOf(*button), 80);
+            EXPECT_GT(labelOf(*button), 180);
+        }
+        const int arrow = buttons[0]->strengthArrow()->displayedOpacity();
+        faintest = std::min(faintest, arrow);
+        brightest = std::max(brightest, arrow);
+    }
+    EXPECT_FALSE(buttons[0]->choiceImgVisible()) << "ticked and unticked";
+    EXPECT_LT(faintest, 20);
+    EXPECT_EQ(brightest, 255);
+    EXPECT_FALSE(buttons[2]->strengthArrow()->isVisible()) << "a piece at the player's level shows no arrow";
 }
 
 TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
