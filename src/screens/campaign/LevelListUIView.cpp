@@ -42,6 +42,8 @@ constexpr float LIST_HEIGHT = 0.462f;
 constexpr float DESCRIPTION_HEIGHT = 0.09f;
 /// The rows an open detail panel takes beyond its own.
 constexpr float PANEL_ROWS = 2.35f;
+/// Between a sweep's price and its gold coin, as a share of the window's width.
+constexpr float SWEEP_COST_GAP = 0.008f;
 /// The room left below the lowest thing the stage list holds, as a share of the window's height.
 constexpr float LIST_END_ROOM = 0.01f;
 constexpr int CHAPTER_PRIORITY = 9;
@@ -593,9 +595,16 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
         reason(CampaignText::CaptionVipToSweep);
     } else if (player->getfreeWipeOutTimes() <= 0) {
         caption->setString(formatText(kit::text(static_cast<int>(CampaignText::CaptionSweepCost)), 1));
+        caption->setName("sweep-cost");
         if (SpritePtr gold = kit::picture("QV_vip_raw_money_icon.png")) {
             gold->setScaleX(mScale);
-            place(gold, content, at + Vec2{caption->contentSize().width * 1.5f, 0}, PART_Z);
+            gold->setName("sweep-cost-gold");
+            // The coin stands just right of the number it prices, on the panel, rather than a whole caption's
+            // width further on, past the panel's edge.
+            const float words = caption->contentSize().width * caption->scaleX();
+            const float coin = gold->contentSize().width * gold->scaleX();
+            const float gap = SWEEP_COST_GAP * kit::windowSize().width;
+            place(gold, content, at + Vec2{words / 2 + gap + coin / 2, 0}, PART_Z);
         }
     } else {
         caption->setString(kit::text(static_cast<int>(CampaignText::FreeSweepsLeft)));

@@ -361,5 +361,52 @@ TEST_F(LevelListTest, ASweepNeedsFiveStarsAndAVipAndWaitsForItsAnswerOrARefusal)
               "Sweep results\nExperience 12, gold 34\nPotion1\nEmerald2\nPotion3\nEmerald4\nPotion5\n");
 }
 
+/// The list at each window size the game supports.
+class LevelListLook : public LevelListTest, public ::testing::WithParamInterface<Size> {
+protected:
+    LevelListLook() : LevelListTest(GetParam()) {}
+};
+
+/// The shown node of that name under `root`, or null.
+const Node* shownNamed(const Node& root, std::string_view name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.name() == name)
+        return &root;
+    for (const NodePtr& child : root.children())
+        if (const Node* found = shownNamed(*child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_P(LevelListLook, TheSweepsPriceStandsWithItsGoldBesideItOnThePanel)
+{
+    showChapter(108, 5);
+    player().SetVipLevel(1);
+    player().setfreeWipeOutTimes(0);
+    map().setCurScene(&stage(105));
+    refresh();
+    frames(20); // the list slides in
+    const Node* caption = shownNamed(*view().stageContent(), "sweep-cost");
+    const Node* gold = shownNamed(*view().stageContent(), "sweep-cost-gold");
+    ASSERT_TRUE(caption && gold);
+    EXPECT_EQ(static_cast<const Label*>(caption)->string(), "Costs 1");
+    const Rect words = windowBox(*caption), coin = windowBox(*gold), list = view().stageScroll()->viewRect();
+    const float W = director->visibleSize().width;
+    // On the list, on the caption's line, just right of its words.
+    EXPECT_GE(coin.minX(), list.minX());
+    EXPECT_LE(coin.maxX(), list.maxX());
+    EXPECT_GE(coin.minX(), words.maxX());
+    EXPECT_LE(coin.minX() - words.maxX(), 0.03f * W);
+    EXPECT_NEAR(coin.center().y, words.center().y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LevelListLook,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
 } // namespace
 } // namespace zelt::testing
