@@ -24,6 +24,7 @@
 #include "ui/LoadPvrCczImage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zelt {
 namespace {
@@ -38,6 +39,11 @@ constexpr int FROM_TAVERN = 6;
 constexpr mShopShowUIType RECRUIT_PAGE{0};
 /// Points between a skill's description and the next skill's heading.
 constexpr float SKILL_GAP = 8;
+/// Points between the skills and the edge of their panel, whose rim is drawn a little inside it.
+constexpr float SKILL_MARGIN = 14;
+/// The smallest size, and the step, that a skill's description is set at so that both skills fit their panel.
+constexpr float SMALLEST_SKILL_TEXT = 13;
+constexpr float SKILL_TEXT_STEP = 0.5f;
 constexpr mEquipInfo OWN_EQUIPMENT{0};
 
 /// A soul id of 1 marks a card that is not an ordinary hero: no equipment, level 1 of 1.
@@ -178,6 +184,7 @@ void HeroInfoUIView::bind(LayoutBinder& layout)
     layout.member("skillExplain_1", skillExplain_1);
     layout.member("skillExplain_2", skillExplain_2);
     layout.member("MpXiaoHaoOne", MpXiaoHaoOne);
+    layout.member("skillsPanel", mSkillsPanel);
     layout.member("heroNameSprite", heroNameSprite);
     layout.member("herofightnum", herofightnum);
     layout.member("recommend", recommend);
@@ -456,21 +463,72 @@ void HeroInfoUIView::refreshSkills(const ObjectHero& hero)
         if (const LabelPtr text = skillExplain_2.lock())
             text->setString(second->GetDesc());
     }
-    makeRoomForFirstSkill();
+    fitSkills();
 }
 
-void HeroInfoUIView::makeRoomForFirstSkill()
+namespace {
+
+float topOf(const Node& node)
 {
-    const LabelPtr above = skillExplain_1.lock(), heading = mSkillText2.lock(), below = skillExplain_2.lock();
-    if (!above || !heading || !below)
+    return node.position().y + node.contentSize().height * node.scaleY() * (1 - node.anchorPoint().y);
+}
+
+float bottomOf(const Node& node)
+{
+    return node.position().y - node.contentSize().height * node.scaleY() * node.anchorPoint().y;
+}
+
+void placeAt(Node* node, float y)
+{
+    if (node)
+        node->setPosition(node->position().x, y);
+}
+
+} // namespace
+
+void HeroInfoUIView::fitSkills()
+{
+    const LabelPtr headingOne = mSkillText1.lock(), above = skillExplain_1.lock(), heading = mSkillText2.lock(),
+                   below = skillExplain_2.lock();
+    if (!headingOne || !above || !heading || !below)
         return;
-    if (!m_secondSkillAt) // where the layout puts the second skill, before any move
-        m_secondSkillAt = std::pair{heading->position().y, below->position().y};
-    const float bottom = above->position().y - above->contentSize().height * above->scaleY();
-    const float headingTop = m_secondSkillAt->first + heading->contentSize().height * heading->scaleY() / 2;
-    const float drop = std::max(0.0f, headingTop + SKILL_GAP * kit::uiScale() - bottom);
-    heading->setPosition(heading->position().x, m_secondSkillAt->first - drop);
-    below->setPosition(below->position().x, m_secondSkillAt->second - drop);
+    const LabelPtr cost = MpXiaoHaoOne.lock();
+    if (!m_skillPlaces)
+        m_skillPlaces = SkillPlaces{.firstHeading = headingOne->position().y,
+                                    .firstCost = cost ? cost->position().y : 0,
+                                    .firstText = above->position().y,
+                                    .secondHeading = heading->position().y,
+                                    .secondText = below->position().y,
+                                    .textSize = above->fontSize()};
+    const SkillPlaces& at = *m_skillPlaces;
+    const NodePtr panel = mSkillsPanel.lock();
+    const float margin = SKILL_MARGIN * kit::uiScale();
+    const float floor = panel ? bottomOf(*panel) + margin : -std::numeric_limits<float>::max();
+    const float ceiling = panel ? topOf(*panel) - margin : std::numeric_limits<float>::max();
+    float lift = 0;
+    for (float size = at.textSize;; size -= SKILL_TEXT_STEP) {
+        for (Label* text : {above.get(), below.get()})
+            if (text->fontSize() != size)
+                text->setFontSize(size);
+        placeAt(above.get(), at.firstText);
+        const float headingTop = at.secondHeading + heading->contentSize().height * heading->scaleY() / 2;
+        const float drop = std::max(0.0f, headingTop + SKILL_GAP * kit::uiScale() - bottomOf(*above));
+        placeAt(heading.get(), at.secondHeading - drop);
+        placeAt(below.get(), at.secondText - drop);
+        const float overflow = floor - bottomOf(*below);
+        if (overflow <= 0)
+            break;
+        if (size - SKILL_TEXT_STEP < SMALLEST_SKILL_TEXT) {
+            // At the smallest size the skills rise into what is left above the first heading.
+            placeAt(headingOne.get(), at.firstHeading);
+            lift = std::max(0.0f, std::min(overflow, ceiling - topOf(*headingOne)));
+            break;
+        }
+    }
+    placeAt(headingOne.get(), at.firstHeading + lift);
+    placeAt(cost.get(), at.firstCost + lift);
+    for (Label* moved : {above.get(), heading.get(), below.get()})
+        placeAt(moved, moved->position().y + lift);
 }
 
 void HeroInfoUIView::refreshOrigin(bool card)

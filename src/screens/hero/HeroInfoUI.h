@@ -99,16 +99,20 @@ public:
     Sprite* body() const { return mBody.get(); }
     TableList* talentTable() const { return mTalentTable.get(); }
     Node* revealRoot() const { return mEffectRoot.get(); }
+    Label* firstSkillHeading() const { return mSkillText1.lock().get(); }
     Label* firstSkillText() const { return skillExplain_1.lock().get(); }
     Label* secondSkillHeading() const { return mSkillText2.lock().get(); }
+    Label* secondSkillText() const { return skillExplain_2.lock().get(); }
     static int liveViews() { return count; }
 
 private:
     void refreshCard(const ObjectHero& hero, bool card);
     void refreshAttributes(const ObjectHero& hero);
     void refreshSkills(const ObjectHero& hero);
-    /// Moves the second skill down as far as a long first description needs, so that it never reaches the heading.
-    void makeRoomForFirstSkill();
+    /// Fits both skills inside their panel: the second skill moves down as far as a long first description needs,
+    /// so that it never reaches the heading; where the second description would then reach the panel's rim, the
+    /// descriptions are set smaller, and the skills lifted as far as the panel's top allows.
+    void fitSkills();
     void refreshOrigin(bool card);
     void buildSlots(ObjectHero& hero);
     void heroAdditionalValue(int value, Vec2 at, size_t index, float scale);
@@ -142,8 +146,12 @@ private:
     std::weak_ptr<Sprite> mHeroImagePos;
     std::weak_ptr<Node> heroUpPart, heroMidPart, heroinfonode, mNode;
     std::weak_ptr<Label> skillExplain_1, skillExplain_2, MpXiaoHaoOne;
-    /// The layout's heights of the second skill's heading and description.
-    std::optional<std::pair<float, float>> m_secondSkillAt;
+    std::weak_ptr<Node> mSkillsPanel;
+    /// Where the layout puts the skills, before any move, and the size of its descriptions.
+    struct SkillPlaces {
+        float firstHeading = 0, firstCost = 0, firstText = 0, secondHeading = 0, secondText = 0, textSize = 0;
+    };
+    std::optional<SkillPlaces> m_skillPlaces;
     std::weak_ptr<Sprite> heroNameSprite;
     std::weak_ptr<Label> herofightnum;
     std::weak_ptr<Node> recommend;

@@ -4,12 +4,16 @@
 #include "../HeadlessGame.h"
 #include "../NodeSearch.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "model/DataPool.h"
 #include "model/Item.h"
 #include "model/ItemEquip.h"
 #include "model/ObjectHero.h"
 #include "model/ObjectManager.h"
+#include "model/ObjectSelf.h"
+#include "model/PlayerData.h"
 #include "model/SelfBagData.h"
 #include "network/NetworkSystem.h"
 #include "protocol/packets/Hero.h"
@@ -20,7 +24,12 @@
 #include "screens/hero/HeroTrainPropertyUI.h"
 #include "screens/hero/HeroUpgradeUI.h"
 #include "screens/home/MainNavgView.h"
+#include "services/DataBaseSystem.h"
+#include "tables/rows/HeroAttr.h"
+#include "tables/rows/Skill.h"
+#include "ui/EquipBtn.h"
 #include "ui/GuidelinesLayer.h"
+#include "ui/Kit.h"
 #include "ui/Screen.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +40,7 @@
 #include <vector>
 
 #include <map>
+#include <regex>
 
 namespace zelt {
 namespace {
@@ -44,7 +54,8 @@ constexpr int32_t IRON_SWORD = 10010001;  // for the first slot
 
 class HeroScreensTest : public ::testing::Test {
 protected:
-    HeroScreensTest()
+    HeroScreensTest() : HeroScreensTest(Size{640, 960}) {}
+    explicit HeroScreensTest(Size frame) : game(frame)
     {
         DataPool::GetSingleton()->getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
         PacketHandlers& handlers = NetworkSystem::GetSingleton()->GetPacketHandlers();
@@ -87,7 +98,7 @@ protected:
         return nullptr;
     }
 
-    testing::HeadlessGame game{{640, 960}};
+    testing::HeadlessGame game;
     ObjectHero* hero = nullptr;
 };
 
@@ -177,6 +188,79 @@ TEST_F(HeroScreensTest, TheEquipmentListsActionSaysItSellsOnlyInTheSellMode)
     }
 }
 
+/// The brightest channel of the pixels drawn in `box` (window points, from the bottom-left) of a `frame` window.
+int brightestIn(Renderer& renderer, Size frame, const Rect& box)
+{
+    const Rect pixels(std::floor(box.origin.x), std::floor(frame.height - box.origin.y - box.size.height),
+                      std::ceil(box.size.width), std::ceil(box.size.height));
+    const std::vector<uint8_t> rgba = renderer.readPixels(pixels);
+    int brightest = 0;
+    for (size_t at = 0; at + 3 < rgba.size(); at += 4)
+        brightest = std::max({brightest, int(rgba[at]), int(rgba[at + 1]), int(rgba[at + 2])});
+    return brightest;
+}
+
+TEST_F(HeroScreensTest, AStrengthenBadgeLooksLiveOnEveryPieceAndStaysThroughTicksAndItsArrowsBlink)
+{
+    DataPool* pool = DataPool::GetSingleton();
+    pool->getObjectManager()->getSelf()->playerData()->SetLevel(30);
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    for (int k = 0; k < 3; ++k) {
+        PlacedItem sword;
+        sword.m_pos = int16_t(k);
+        sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
+        sword.m_item.m_tableId = IRON_SWORD;
+        sword.m_item.m_equip.m_strengthenLevel = k == 2 ? 30 : k; // the last at the player's level
+        equipment.m_items.add(sword);
+    }
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    pool->setEquipShowUI(mEquipShowUIType{2});
+    game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
+    game.frames(60); // the list has slid in
+    Node* view = shown<Node>("EquipmenToStrengthenUI");
+    ASSERT_NE(view, nullptr);
+    std::vector<EquipBtn*> buttons;
+    for (const char* name : {"equip-0", "equip-1", "equip-2"})
+        if (auto* button = dynamic_cast<EquipBtn*>(namedUnder(*view, name)); button && button->strengthLabel())
+            buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 3u);
+    Renderer& renderer = game.director->renderer();
+    const Size frame = game.director->frameSize();
+    // Between its arrow and its words a badge shows its body: lit, it reads as a badge in use, not an empty bar.
+    const auto bodyOf = [&](const EquipBtn& button) {
+        const Rect badge = testing::windowBox(*button.strengthLabel()->parent());
+        return brightestIn(renderer, frame,
+                           Rect(badge.origin.x + badge.size.width * 0.35f, badge.origin.y + badge.size.height * 0.35f,
+                                badge.size.width * 0.15f, badge.size.height * 0.3f));
+    };
+    const auto labelOf = [&](const EquipBtn& button) {
+        return brightestIn(renderer, frame, testing::windowBox(*button.strengthLabel()));
+    };
+    // Over a whole blink, with a tick set and taken off on the way, every badge and its words stay as lit as they
+    // were; only the arrows of the pieces that can be strengthened fade, out and in again.
+    int faintest = 255, brightest = 0;
+    for (int frameNo = 0; frameNo < 200; ++frameNo) {
+        if (frameNo == 40 || frameNo == 120)
+            buttons[0]->item()->activate();
+        game.frames(1);
+        for (const EquipBtn* button : buttons) {
+            SCOPED_TRACE(button->strengthLabel()->string() + " at frame " + std::to_string(frameNo));
+            EXPECT_TRUE(button->strengthLabel()->isVisible() && button->strengthLabel()->parent()->isVisible());
+            EXPECT_GT(bodyOf(*button), 80);
+            EXPECT_GT(labelOf(*button), 180);
+        }
+        const int arrow = buttons[0]->strengthArrow()->displayedOpacity();
+        faintest = std::min(faintest, arrow);
+        brightest = std::max(brightest, arrow);
+    }
+    EXPECT_FALSE(buttons[0]->choiceImgVisible()) << "ticked and unticked";
+    EXPECT_LT(faintest, 20);
+    EXPECT_EQ(brightest, 255);
+    EXPECT_FALSE(buttons[2]->strengthArrow()->isVisible()) << "a piece at the player's level shows no arrow";
+}
+
 TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
 {
     for (const int table : {5, 88}) { // a short first description, and the longest of the tables
@@ -195,6 +279,57 @@ TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeadin
         game.frames(2);
     }
 }
+
+// Every skill of every hero, at each of its levels, stands inside the skills panel with a margin to its border, at
+// each window size.
+class HeroSkillsAtSizes : public HeroScreensTest, public ::testing::WithParamInterface<Size> {
+protected:
+    HeroSkillsAtSizes() : HeroScreensTest(GetParam()) {}
+};
+
+TEST_P(HeroSkillsAtSizes, EverySkillTextFitsItsPanelWithAMargin)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+    ASSERT_NE(view, nullptr);
+    Node* panel = namedUnder(*view, "hero-skills-panel");
+    ASSERT_TRUE(panel && view->firstSkillHeading() && view->secondSkillText());
+    const Rect inside = testing::windowBox(*panel);
+    // The panel's rim is drawn a few points inside its box; the words keep clear of it by as much again.
+    const float margin = 12 * kit::uiScale();
+    int shown = 0;
+    for (const HeroAttrTable& row : rowsOf<HeroAttrTable>()) {
+        for (int level = 0; level < 4; ++level) {
+            const int first = row.firstSkill() + level, second = row.secondSkill() + level;
+            if (!findRow<SkillTable>(first) || !findRow<SkillTable>(second))
+                break;
+            hero->SetTableID(row.id());
+            hero->SetSkill(0, first);
+            hero->SetSkill(1, second);
+            game.raise(GAME_EVENT_HEROINFO_UPDATA);
+            game.frames(1);
+            for (const Label* label : {view->firstSkillHeading(), view->firstSkillText(), view->secondSkillHeading(),
+                                       view->secondSkillText()}) {
+                const Rect box = testing::windowBox(*label);
+                SCOPED_TRACE(std::string(row.name()) + ": " + label->string());
+                EXPECT_GE(box.origin.y, inside.origin.y + margin);
+                EXPECT_LE(box.origin.y + box.size.height, inside.origin.y + inside.size.height - margin);
+                EXPECT_GE(box.origin.x, inside.origin.x + margin);
+                EXPECT_LE(box.origin.x + box.size.width, inside.origin.x + inside.size.width - margin);
+            }
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 24) << "every hero, each skill level the table holds";
+    EXPECT_EQ(game.missing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HeroSkillsAtSizes,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
 {
@@ -217,6 +352,71 @@ TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
     auto* view = shown<EquipUpgradeUIView>("EquipUpgradeUI");
     ASSERT_TRUE(view && view->expFill());
     EXPECT_FLOAT_EQ(view->expFill()->percentage(), 60);
+}
+
+/// Every text shown under `node`, line by line.
+void shownLines(const Node& node, std::vector<std::string>& lines)
+{
+    if (!node.isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        std::string_view rest = label->string();
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (end > 0)
+                lines.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    for (const NodePtr& child : node.children())
+        shownLines(*child, lines);
+}
+
+TEST_F(HeroScreensTest, EveryScreenOfAPieceWritesItsValuesOneWay)
+{
+    constexpr int32_t OAK_STAFF = 10010003; // attack, and evasion beside it
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    PlacedItem staff;
+    staff.m_item.m_guid = X_GUID(FIRST_ITEM + 10);
+    staff.m_item.m_tableId = OAK_STAFF;
+    staff.m_item.m_equip.m_strengthenLevel = 3;
+    equipment.m_items.add(staff);
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    DataPool* pool = DataPool::GetSingleton();
+    auto* piece = dynamic_cast<ItemEquip*>(pool->getBagData()->getItem(0, EM_ITEM_CONTAINER_EQUIP));
+    ASSERT_NE(piece, nullptr);
+    pool->setItemEquip(piece);
+    pool->SetSelectItem(piece);
+    const std::pair<GAME_EVENT_ID, const char*> screens[] = {{GAME_EVENT_EQUIP_INFO_SHOW, "EquipmenToInfoUI"},
+                                                             {GAME_EVENT_EQUIP_STRENG_SHOW, "EquipStrengUi"},
+                                                             {GAME_EVENT_EQUIP_HECHENG_SHOW, "EquipUpgradeUI"}};
+    const std::regex value("(Attack|Defence|HP|MP|Critical|Evasion|Accuracy|Speed|Block|Lifesteal)\\b(.*)");
+    const std::regex written(": [0-9]+( \\(\\+[0-9.]+\\))?");
+    int values = 0;
+    bool evasion = false;
+    for (const auto& [show, className] : screens) {
+        SCOPED_TRACE(className);
+        game.hideAll();
+        game.raise(show);
+        game.frames(2);
+        Node* view = shown<Node>(className);
+        ASSERT_NE(view, nullptr);
+        std::vector<std::string> lines;
+        shownLines(*view, lines);
+        for (const std::string& line : lines) {
+            std::smatch parts;
+            if (!std::regex_match(line, parts, value) || parts[2].str().empty())
+                continue; // a caption: "Attack" over a column of numbers
+            EXPECT_TRUE(std::regex_match(parts[2].str(), written)) << line;
+            ++values;
+            evasion = evasion || parts[1] == "Evasion";
+        }
+    }
+    EXPECT_GE(values, 4) << "the information's two, the strengthen preview's and the upgrade's";
+    EXPECT_TRUE(evasion);
+    EXPECT_EQ(game.missing, 0);
 }
 
 TEST_F(HeroScreensTest, TheDetailOfAHeroOfExtremeValuesShowsThemHeld)
