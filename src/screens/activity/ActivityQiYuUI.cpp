@@ -208,7 +208,8 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
             row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT))
         number->setName("adventure-level-" + std::to_string(value));
     // The row not open yet, and the row that never opens, only say why.
-    activity::showRefusing(*button.item, button.caption.get(), !open || value == CLOSED);
+    const bool refusing = !open || value == CLOSED;
+    activity::showRefusing(*button.item, button.caption.get(), refusing);
 
     const int i = static_cast<int>(index);
     if (i >= FIRST_BADGE_ROW && i <= LAST_BADGE_ROW) {
@@ -218,8 +219,10 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
             badge->setScale(m_scale);
             badge->setPosition({b.x + (buttonSize.width - badgeSize.width) * m_scale / 2,
                                 b.y + (buttonSize.height - badgeSize.height) * m_scale / 2});
+            badge->setName("adventure-badge-" + std::to_string(value));
             cell.addChild(badge, 12);
-            badge->setShown(hasBadge(i));
+            // Nothing waits behind a button that only says why: no badge blinks on it.
+            badge->setShown(!refusing && hasBadge(i));
         }
     }
 }
