@@ -208,8 +208,7 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
             row::text(cell, std::to_string(level), {b.x + 30, above}, 0.5f, open ? WHITE : LOCKED_RED, LEVEL_FONT))
         number->setName("adventure-level-" + std::to_string(value));
     // The row not open yet, and the row that never opens, only say why.
-    const bool refusing = !open || value == CLOSED;
-    activity::showRefusing(*button.item, button.caption.get(), refusing);
+    activity::showRefusing(*button.item, button.caption.get(), !open || value == CLOSED);
 
     const int i = static_cast<int>(index);
     if (i >= FIRST_BADGE_ROW && i <= LAST_BADGE_ROW) {
@@ -221,8 +220,7 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
                                 b.y + (buttonSize.height - badgeSize.height) * m_scale / 2});
             badge->setName("adventure-badge-" + std::to_string(value));
             cell.addChild(badge, 12);
-            // Nothing waits behind a button that only says why: no badge blinks on it.
-            badge->setShown(!refusing && hasBadge(i));
+            badge->setShown(hasBadge(i));
         }
     }
 }

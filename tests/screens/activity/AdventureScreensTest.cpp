@@ -149,7 +149,7 @@ TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
 
 // A grey Enter that only says why kept its row's blinking badge: the escort's at every level, the war tree's below
 // its level.
-TEST_F(AdventureScreensTest, OnlyARowThePlayerCanEnterBlinksItsBadge)
+TEST_F(AdventureScreensTest, EachBadgeBlinksByItsOwnRowsCountersWhetherOrNotItsButtonOpens)
 {
     player().getEscortData()->setEscortNum(10);
     player().setLadderTimes(3);
@@ -161,9 +161,10 @@ TEST_F(AdventureScreensTest, OnlyARowThePlayerCanEnterBlinksItsBadge)
         int level;
         bool escort, arena, warTree;
     };
-    // The arena opens at 16 and the war tree at 22; the escort's row never opens. Each has its reason to blink.
-    for (const Case c : {Case{9, false, false, false}, Case{16, false, true, false}, Case{22, false, true, true},
-                         Case{99, false, true, true}}) {
+    // The arena opens at 16 and the war tree at 22; the escort's row never opens. The escort's badge follows its
+    // count alone, the arena's needs its level too, and the tree's shows once the player outgrew the own tree.
+    for (const Case c : {Case{4, true, false, false}, Case{9, true, false, true}, Case{16, true, true, true},
+                         Case{99, true, true, true}}) {
         player().SetLevel(static_cast<int16_t>(c.level));
         hub.onDataUpdate(true);
         game.frames(1);
