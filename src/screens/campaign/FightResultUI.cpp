@@ -168,6 +168,8 @@ std::vector<NodePtr> FightResultUIView::guideValues()
     for (const auto& star : m_stars)
         if (const auto shown = star.lock())
             values.push_back(shown);
+    if (const auto banner = m_banner.lock())
+        values.push_back(banner);
     std::erase(values, nullptr);
     return values;
 }
@@ -241,7 +243,9 @@ void FightResultUIView::addGlowAndBanner(bool won)
     if (SpritePtr banner = kit::picture(won ? WIN_BANNER : LOSS_BANNER)) {
         banner->setScale(mScale * BANNER_SCALE);
         banner->setPosition(kit::atWindow(0.5f, 0.63f));
+        banner->setName("result-banner");
         mEffectNode->addChild(banner, 1);
+        m_banner = banner;
     }
 }
 

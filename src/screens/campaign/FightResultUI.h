@@ -98,6 +98,7 @@ private:
     std::vector<std::weak_ptr<Sprite>> m_sparkles;
     std::vector<std::weak_ptr<Sprite>> m_icons;
     std::vector<std::weak_ptr<Sprite>> m_stars;
+    std::weak_ptr<Sprite> m_banner; ///< "Victory" or its loss, which the tutorial's words leave in sight
     float mScale = 1;
 };
 

@@ -295,7 +295,7 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
     }
 }
 
-TEST_P(TutorialStepsTest, TheResultStepLeavesTheStarsAndRewardsInSight)
+TEST_P(TutorialStepsTest, TheResultStepLeavesTheBannerStarsAndRewardsInSight)
 {
     testing::HeadlessGame game(GetParam());
     DataPool& pool = *DataPool::GetSingleton();
@@ -321,6 +321,11 @@ TEST_P(TutorialStepsTest, TheResultStepLeavesTheStarsAndRewardsInSight)
     UI* result = UISystem::GetSingleton()->getCurrentHanlerUi();
     auto* view = result ? dynamic_cast<ScreenView*>(result->GetWindow()) : nullptr;
     ASSERT_TRUE(view && view->guide());
+    // "Victory" is what the step's words speak of.
+    const NodePtr banner = view->namedNode("result-banner");
+    ASSERT_TRUE(banner);
+    const std::vector<NodePtr> values = view->guideValues();
+    EXPECT_NE(std::ranges::find(values, banner), values.end());
     expectValuesInSight(*view);
     expectGuideCrossesNothing(*view, *game.director);
 }
