@@ -146,29 +146,41 @@ TEST_F(HeroGrowthScreens, ACardsLevelAndRankStandClearOfItsStarsAndGradeLetter)
     }
 }
 
-TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsOneReadableAtATime)
+TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsNeverDrawnOverEachOther)
 {
     ObjectHero* hero = add(VEY, 12);
-    const auto card = heroCard(*hero, {}, 10);
-    ASSERT_NE(card, nullptr);
-    game.director->runningScene()->addChild(card);
-    const Node* level = card->childByName(HeroHeadIcon::LEVEL_NAME);
-    const Node* rank = card->childByName(HeroHeadIcon::RANK_NAME);
-    ASSERT_TRUE(level && rank);
-    // Over two turns of 5 s each: the one fades in while the other fades out, so both are never more than half
-    // there together, and each stands alone for a while.
-    int levelAlone = 0, rankAlone = 0;
-    const int steps = static_cast<int>(10 / game.director->frameInterval());
-    for (int k = 0; k < steps; ++k) {
-        game.frames(1);
-        const int a = level->opacity(), b = rank->opacity();
-        EXPECT_LE(std::min(a, b), 128) << "frame " << k << ": " << a << " and " << b;
-        levelAlone += a == 255 && b == 0;
-        rankAlone += b == 255 && a == 0;
+    // Left alone, and as a screen leaves it that rebuilds its cards every 0.3 s (the line-up during the tutorial).
+    for (const int rebuildEvery : {0, static_cast<int>(0.3 / game.director->frameInterval())}) {
+        SCOPED_TRACE(rebuildEvery);
+        std::shared_ptr<LogicTouchItem> card;
+        const Node* level = nullptr;
+        const Node* rank = nullptr;
+        const auto build = [&] {
+            if (card)
+                card->removeFromParent();
+            card = heroCard(*hero, {}, 10);
+            ASSERT_NE(card, nullptr);
+            game.director->runningScene()->addChild(card);
+            level = card->childByName(HeroHeadIcon::LEVEL_NAME);
+            rank = card->childByName(HeroHeadIcon::RANK_NAME);
+            ASSERT_TRUE(level && rank);
+        };
+        build();
+        int levelAlone = 0, rankAlone = 0;
+        const int steps = static_cast<int>(10 / game.director->frameInterval());
+        for (int k = 0; k < steps; ++k) {
+            if (rebuildEvery && k % rebuildEvery == 0)
+                build();
+            game.frames(1);
+            const int a = level->opacity(), b = rank->opacity();
+            EXPECT_EQ(std::min(a, b), 0) << "frame " << k << ": " << a << " and " << b;
+            levelAlone += a == 255;
+            rankAlone += b == 255;
+        }
+        EXPECT_GT(levelAlone, 0);
+        EXPECT_EQ(rankAlone > 0, rebuildEvery == 0) << "a turn of its own, when the card stands long enough";
+        card->removeFromParent();
     }
-    EXPECT_GT(levelAlone, 0);
-    EXPECT_GT(rankAlone, 0);
-    card->removeFromParent();
 }
 
 TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)
