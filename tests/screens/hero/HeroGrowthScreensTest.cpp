@@ -22,6 +22,7 @@
 #include "ui/UISystem.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zelt::testing {
 namespace {
@@ -38,6 +39,9 @@ void recordTip(const tGameEventData* event, std::uintptr_t user)
 
 class HeroGrowthScreens : public ::testing::Test {
 protected:
+    HeroGrowthScreens() : HeroGrowthScreens(Size{640, 960}) {}
+    explicit HeroGrowthScreens(Size frame) : game(frame) {}
+
     void SetUp() override
     {
         EventSystem::GetSingleton()->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, recordTip,
@@ -87,7 +91,7 @@ protected:
         return ids;
     }
 
-    HeadlessGame game{{640, 960}};
+    HeadlessGame game;
     DataPool* pool = nullptr;
     ObjectManager* objects = nullptr;
     ObjectSelf* self = nullptr;
@@ -182,6 +186,59 @@ TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsNeverDrawnOverEachOther)
         card->removeFromParent();
     }
 }
+
+class HeroCardsAtSize : public HeroGrowthScreens, public ::testing::WithParamInterface<Size> {
+protected:
+    HeroCardsAtSize() : HeroGrowthScreens(GetParam()) {}
+};
+
+TEST_P(HeroCardsAtSize, TheLineUpsCardsNeverDrawTheirLevelAndRankOverEachOther)
+{
+    ObjectHero* first = add(VEY, 10);
+    ObjectHero* second = add(TOBIN, 100);
+    for (ObjectHero* hero : {first, second})
+        hero->SetDataReady();
+    lineUp({first, second});
+    game.raise(GAME_EVENT_TEAMLIST_SHOW);
+    game.frames(2);
+    Node* view = viewOf<Node>("TeamListUI");
+    ASSERT_NE(view, nullptr);
+    std::function<const Node*(const Node&, const std::string&)> find = [&](const Node& node, const std::string& name) {
+        if (node.name() == name)
+            return &node;
+        for (const NodePtr& child : node.children())
+            if (const Node* found = find(*child, name))
+                return found;
+        return static_cast<const Node*>(nullptr);
+    };
+    const auto box = [](const Node& node) {
+        const Rect local{{0, 0}, node.contentSize()};
+        const Vec2 low = node.convertToWorldSpace(local.origin);
+        const Vec2 high = node.convertToWorldSpace({local.maxX(), local.maxY()});
+        return Rect{low, Size{high.x - low.x, high.y - low.y}};
+    };
+    const int steps = static_cast<int>(6 / game.director->frameInterval());
+    for (int k = 0; k < steps; ++k) {
+        game.frames(1);
+        for (const char* name : {"team-card-0", "team-card-1"}) {
+            const Node* card = find(*view, name);
+            ASSERT_NE(card, nullptr) << name;
+            const Node* level = card->childByName(HeroHeadIcon::LEVEL_NAME);
+            const Node* rank = card->childByName(HeroHeadIcon::RANK_NAME);
+            const Node* grade = card->childByName(HeroHeadIcon::GRADE_NAME);
+            ASSERT_TRUE(level && rank && grade) << name;
+            EXPECT_EQ(std::min(level->opacity(), rank->opacity()), 0) << name << " at frame " << k;
+            for (const Node* number : {level, rank})
+                EXPECT_FALSE(box(*number).intersects(box(*grade))) << name << ": " << number->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HeroCardsAtSize,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)
 {
