@@ -291,10 +291,59 @@ def step_screen(world: World, row: dict[str, str]) -> str | None:
     return None if row["screen"] in world.screens else f"no screen is named {row['screen']}"
 
 
+def plural(name: str) -> str:
+    """A foe's name for more than one of it: "Wolf Pups", "Grey Wolves", "Cyclops"."""
+    if name.endswith("s"):
+        return name
+    return name[:-1] + "ves" if name.endswith("f") else name + "s"
+
+
+def creature(picture_name: str) -> str:
+    """The creature a fighter's picture draws: "m_wolf.png" draws a wolf."""
+    return picture_name.rsplit(".", 1)[0].rsplit("_", 1)[-1].lower()
+
+
+def stage_foes(world: World, row: dict[str, str]) -> str | None:
+    """A stage whose words list its foes ("Foes: Wolf Pups, Cave Spider.") lists those it fights, one of them as
+    "Wolf Pup" and more as "Wolf Pups"; its icon shows one of them, and a creature its name speaks of is among them.
+    Words that are not such a list, as the bandits' are, are left alone."""
+    fighters, monsters = world.tables.get("FightMonster.tab"), world.tables.get("Monster.tab")
+    info = row["info"]
+    if fighters is None or monsters is None or not (info.startswith("Foes: ") and info.endswith(".")):
+        return None
+    name_at, picture_at = fighters.column("name"), fighters.column("picture")
+    known = {fighter[0]: (fighter[name_at], fighter[picture_at]) for fighter in fighters.rows}
+    spoken = {form for name, _ in known.values() for form in (name, plural(name))}
+    listed = info[len("Foes: "):-1].split(", ")
+    if not all(entry in spoken for entry in listed):
+        return None
+    monster = next((line for line in monsters.rows if line[0] == row["monster"]), None)
+    if monster is None:
+        return None
+    counts: dict[str, int] = {}
+    for fighter in entries(monster[monsters.column("fighters")]):
+        if fighter in known:
+            counts[fighter] = counts.get(fighter, 0) + 1
+    fought = sorted(known[f][0] if n == 1 else plural(known[f][0]) for f, n in counts.items())
+    if sorted(listed) != fought:
+        return f'its words list {", ".join(listed)}, but it fights {", ".join(fought)}'
+    shown = {f"zhfx_{known[f][1]}" for f in counts}
+    if row["icon"] not in shown:
+        return f"its icon {row['icon']} shows none of its foes"
+    creatures = {creature(picture_name) for _, picture_name in known.values()}
+    met = {creature(known[f][1]) for f in counts}
+    for word in re.findall(r"[a-z]+", row["name"].lower()):
+        for form in {word, word.removesuffix("s")} & creatures:
+            if form not in met:
+                return f"its name {row['name']} speaks of a {form}, which it does not fight"
+    return None
+
+
 # (table, the columns a check reads, the check of a whole row).
 ROW_REFERENCES: list[tuple[str, tuple[str, ...], Callable[[World, dict[str, str]], str | None]]] = [
     ("Guide.tab", ("id", "speech"), step_picture),
     ("Guide.tab", ("screen",), step_screen),
+    ("CopyScene.tab", ("name", "info", "monster", "icon"), stage_foes),
 ]
 
 

@@ -25,6 +25,11 @@ constexpr int TYPE_ICON_BASE = 5;
 constexpr const char* GLOW = "QV_HeroJJ_Eff.png";
 constexpr const char* STAR = "stars_eff.png";
 constexpr const char* NUMBER_FONT = "n_heroName_words2.fnt";
+/// The level's and the rank-up level's turns: the level stands through the first of every two, the rank-up level
+/// comes `GAP` after it has gone and leaves `GAP` before it comes back; each fades over `FADE`.
+constexpr float TURN = 2.5f;
+constexpr float FADE = 0.25f;
+constexpr float GAP = 0.1f;
 
 } // namespace
 
@@ -116,11 +121,15 @@ void HeroHeadIcon::decorate(std::string_view portrait, const HeroLook& hero, int
         }
         return text;
     };
+    // The level and the rank-up level take turns in the same place, each 2.5 s of every 5: the one leaves before
+    // the other comes, so that the two are never drawn over each other, not even while a screen rebuilds its cards
+    // faster than a turn.
     if (auto shown = number(LEVEL_TEXT, level, 0.8f, 0.065f))
-        shown->runAction(repeatForever(sequence(fadeOut(0.5f), delay(2), fadeIn(0.5f), delay(2))));
+        shown->runAction(repeatForever(sequence(delay(TURN - FADE), fadeOut(FADE), delay(TURN - FADE), fadeIn(FADE))));
     if (auto rank = number(RANK_TEXT, std::max(hero.advancedLevel, 0), 0.75f, 0.068f)) {
         rank->setOpacity(0);
-        rank->runAction(repeatForever(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f), delay(2))));
+        rank->runAction(repeatForever(sequence(delay(TURN + GAP), fadeIn(FADE), delay(TURN - 3 * FADE - 2 * GAP),
+                                               fadeOut(FADE), delay(FADE + GAP))));
     }
 }
 

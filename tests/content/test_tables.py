@@ -10,20 +10,22 @@ sys.path.insert(0, str(ROOT / "content" / "tool"))
 
 import tables  # noqa: E402
 
-PUBLISHED = {"zhf_wolf.png", "zhfx_wolf.png", "zhp_wolf.png", "zht_wolf.png", "stage.png", "row.png", "coin.png",
+PUBLISHED = {"zhf_wolf.png", "zhfx_wolf.png", "zhp_wolf.png", "zht_wolf.png", "zhf_troll.png", "zhfx_troll.png",
+             "zhp_troll.png", "zht_troll.png", "stage.png", "row.png", "coin.png",
              "skill.png", "hit.mp3", "battle.mp3", "eff_slash.plist", "eff_slash_00000.png", "QV_guide_model_1.png"}
 
 # Each table: its columns as "name:TYPE", then its rows.
 WORLD = {
     "CopySceneGroup.tab": (["id:INT", "name:STRING", "stages:STRING"], [["1001", "Greenwood", "100101|100102"]]),
     "CopyScene.tab": (
-        ["id:INT", "name:STRING", "chapter:INT", "monster:INT", "icon:STRING", "picture:STRING",
+        ["id:INT", "name:STRING", "info:STRING", "chapter:INT", "monster:INT", "icon:STRING", "picture:STRING",
          "itemBackground:STRING", "music:STRING"],
-        [["100101", "Gate", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"],
-         ["100102", "Den", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"]]),
+        [["100101", "Gate", "At the gate.", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"],
+         ["100102", "Den", "In the den.", "1001", "20001", "coin.png", "stage.png", "row.png", "battle.mp3"]]),
     "Monster.tab": (["id:INT", "fighters:STRING", "dropBox:INT"], [["20001", "5001|5001", "30001"]]),
     "DropBox.tab": (["id:INT", "itemIds:STRING"], [["30001", "12000001"]]),
-    "FightMonster.tab": (["id:INT", "picture:STRING", "skill:INT", "profession:INT"], [["5001", "wolf.png", "1", "1"]]),
+    "FightMonster.tab": (["id:INT", "name:STRING", "picture:STRING", "skill:INT", "profession:INT"],
+                         [["5001", "Wolf", "wolf.png", "1", "1"], ["5003", "Troll", "troll.png", "1", "1"]]),
     "Skill.tab": (
         ["id:INT", "effect:STRING", "beHurtEffect:STRING", "castEffect:STRING", "shotEffectSound:STRING",
          "effectSound:STRING", "hitEffectSound:STRING", "icon:STRING", "impactId:INT", "speed:FLOAT"],
@@ -104,6 +106,26 @@ class TablesCheck(World, unittest.TestCase):
         problems = self.problems(WORLD, words={"QV_guide_model_1.png": "Tap the ordinary recruit."})
         self.assertEqual(len(problems), 1, problems)
         self.assertIn('Guide.tab 1: QV_guide_model_1.png reads "Tap the ordinary recruit.", not "Welcome!"', problems[0])
+
+    def test_a_stage_whose_words_list_its_foes_names_and_shows_the_foes_it_fights(self):
+        def stage(name="Wolf Den", info="Foes: Wolves.", icon="zhfx_wolf.png") -> dict:
+            world = changed("CopyScene.tab", 0, "name", name)
+            row = world["CopyScene.tab"][1][0]
+            row[2], row[5] = info, icon
+            return world
+        cases = [
+            (stage(), []),
+            (stage(info="Foes: Wolf."), ["CopyScene.tab 100101: its words list Wolf, but it fights Wolves"]),
+            (stage(info="Foes: Wolves, Troll."), ["CopyScene.tab 100101: its words list Wolves, Troll, but it fights Wolves"]),
+            (stage(icon="coin.png"), ["CopyScene.tab 100101: its icon coin.png shows none of its foes"]),
+            (stage(name="Troll Bridge"),
+             ["CopyScene.tab 100101: its name Troll Bridge speaks of a troll, which it does not fight"]),
+            # Words that are no list of foes, such as a bandit clan's, are left alone.
+            (stage(name="Troll Riders", info="Foes: The riders of the troll clan.", icon="coin.png"), []),
+        ]
+        for world, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(self.problems(world), expected)
 
     def test_none_and_low_drop_sources_name_nothing(self):
         world = changed("CommonItem.tab", 0, "dropSource", "-1")

@@ -32,6 +32,9 @@ public:
     /// A sweep needs all five stars.
     static constexpr int SWEEP_STARS = 5;
     static constexpr int STAR_SLOTS = 5;
+    /// The names of an open panel's drop frames and of the words under its sweep button.
+    static constexpr const char* DROP_NAME = "stage-drop";
+    static constexpr const char* SWEEP_CAPTION_NAME = "sweep-caption";
     /// The steps whose overlay stands on the open row's fight button.
     static constexpr std::array<int, 8> FIGHT_STEPS = {4, 26, 58, 60, 72, 83, 85, 110};
 
@@ -78,8 +81,10 @@ private:
     /// `fightHalf`.
     float addStageRow(Node& content, const CopyScene& stage, Vec2 row, float fightHalf);
     void addDetailPanel(Node& content, const CopyScene& stage, Vec2 row);
-    void addSweepCaption(Node& content, const CopyScene& stage, Vec2 below);
-    void addDrops(Node& content, const CopyScene& stage, Vec2 row);
+    /// Gives the left edge of what it wrote, in the content's space; the drops keep left of it.
+    float addSweepCaption(Node& content, const CopyScene& stage, Vec2 below);
+    /// The drops in a row from the drops' caption, drawn smaller when there are too many to keep left of `right`.
+    void addDrops(Node& content, const CopyScene& stage, Vec2 row, float right);
     void addDialog(const std::string& text, int tag, int z, CopyScene* stage);
     void requestFight(CopyScene& stage);
     void addGuideSteps();

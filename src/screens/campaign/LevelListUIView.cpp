@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace zelt {
 
@@ -65,6 +66,8 @@ constexpr const char* TAB_SHOWN = "QV_ComTab_s.png";
 constexpr const char* CHAPTER_ARROWS_TIMER = "chapter-arrows";
 /// The name of a stage row's stars.
 constexpr const char* STAR_NAME = "stage-star";
+/// The room kept between the last drop and the sweep caption.
+constexpr float DROPS_GAP = 8;
 
 CopySceneManager* campaignMap()
 {
@@ -536,6 +539,8 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
     }
 
     const Vec2 q = row + Vec2{0.25f * W, -0.246f * H};
+    // Without a sweep caption the drops may run to the panel's inner edge.
+    float dropsRight = row.x + 0.46f * W;
     const std::weak_ptr<LevelListUIView> self = std::static_pointer_cast<LevelListUIView>(shared_from_this());
     // A stage that cannot be swept shows a grey button, which still says why when tapped.
     const DataPool* pool = DataPool::GetSingleton();
@@ -558,7 +563,8 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
             caption->setScale(mScale * 0.8f);
             place(caption, content, q, BUTTON_MENU_Z + 1);
         }
-        addSweepCaption(content, stage, q - Vec2{0, m_sweepButton->contentSize().height * mScale});
+        dropsRight = std::min(
+            dropsRight, addSweepCaption(content, stage, q - Vec2{0, m_sweepButton->contentSize().height * mScale}));
     }
 
     if (SpritePtr drops = kit::picture("QV_com_odds_gain.png")) {
@@ -567,18 +573,19 @@ void LevelListUIView::addDetailPanel(Node& content, const CopyScene& stage, Vec2
         place(drops, content, row + Vec2{-0.34f * W, -0.316f * H}, PART_Z);
         m_detailValues.push_back(drops);
     }
-    addDrops(content, stage, row);
+    addDrops(content, stage, row, dropsRight);
 }
 
-void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec2 at)
+float LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec2 at)
 {
     const DataPool* pool = DataPool::GetSingleton();
     const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
     const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
     const PlayerData* player = self ? self->playerData() : nullptr;
     if (!player)
-        return;
+        return std::numeric_limits<float>::max();
     auto caption = kit::label("", 22, kit::LIME);
+    caption->setName(SWEEP_CAPTION_NAME);
     place(caption, content, at, PART_Z);
     m_detailValues.push_back(caption);
     // What keeps the stage from a sweep goes on two lines if need be, clear of the drops on its left.
@@ -611,9 +618,10 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
         auto count = kit::label(std::to_string(player->getfreeWipeOutTimes()), 22, kit::LIME);
         place(count, content, at + Vec2{caption->contentSize().width * caption->scaleX() * 0.65f, 0}, PART_Z);
     }
+    return caption->boundingBox().minX();
 }
 
-void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
+void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row, float right)
 {
     const Size window = kit::windowSize();
     const DataPool* pool = DataPool::GetSingleton();
@@ -621,6 +629,18 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
     if (!objects)
         return;
     const std::vector<int> drops = stage.GetDropItems();
+    // Side by side, a little apart; a row that would reach the sweep caption is drawn smaller, so that every drop
+    // keeps its place (j counts each id, also one left empty).
+    float fit = 1;
+    const float first = row.x - 0.16f * window.width;
+    if (!drops.empty())
+        if (SpritePtr probe = kit::picture(award::frameOf(award::gradeOf(drops.front())))) {
+            const float width = probe->contentSize().width * mScale * 0.76f;
+            const float wanted = width * (1.05f * static_cast<float>(drops.size() - 1) + 1);
+            const float room = right - DROPS_GAP * mScale - (first - width / 2);
+            if (wanted > room && room > 0)
+                fit = room / wanted;
+        }
     for (size_t j = 0; j < drops.size(); ++j) {
         const int id = drops[j];
         std::string name, colour, icon;
@@ -630,11 +650,11 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
         SpritePtr frame = kit::picture(award::frameOf(award::gradeOf(id)));
         if (!frame)
             continue;
-        frame->setScale(mScale * 0.76f);
-        // Frames as drawn, a little over one another.
-        // Side by side, a little apart.
+        frame->setScale(mScale * 0.76f * fit);
         const float step = frame->contentSize().width * frame->scaleX() * 1.05f;
-        const Vec2 at = row + Vec2{-0.16f * window.width + static_cast<float>(j) * step, -0.331f * window.height};
+        const float halfGrowth = frame->contentSize().width * mScale * 0.76f * (1 - fit) / 2;
+        const Vec2 at{first - halfGrowth + static_cast<float>(j) * step, row.y - 0.331f * window.height};
+        frame->setName(DROP_NAME);
         place(frame, content, at, PART_Z);
         m_detailValues.push_back(frame);
 
@@ -648,7 +668,7 @@ void LevelListUIView::addDrops(Node& content, const CopyScene& stage, Vec2 row)
         }
         if (!picture)
             continue;
-        picture->setScale(mScale * 0.7f);
+        picture->setScale(mScale * 0.7f * fit);
         place(picture, content, at, PART_Z + 1);
     }
 }

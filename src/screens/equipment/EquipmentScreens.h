@@ -293,6 +293,9 @@ public:
 private:
     void upDataValueShow();
     void setEquipCanUse();
+    /// The fed experience and the preview from the ticked pieces, so that they always name what the confirm
+    /// sends, also when a tutorial step keeps the ticks through a rebuild.
+    void getTotalExp(const ItemEquip& target);
 
     std::shared_ptr<Label> equipNameTxt, equipShuXing, propertyOne, propertyTwo, addPropertyOne, addPropertyTwo,
         pageNumTxt, needExp;

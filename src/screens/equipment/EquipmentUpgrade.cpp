@@ -212,8 +212,6 @@ void EquipUpgradeUIView::onDataUpdate(bool full)
          std::initializer_list<Node*>{propertyTwo.get(), addPropertyOne.get(), addPropertyTwo.get(), haveNow.get()})
         equip::setShown(node, false);
     equip::setShown(equipShuXing.get(), true);
-    m_fed = 0;
-    m_preview = {target->GetCompletionLvl(), target->GetCompletionExp()};
     if (!m_target || m_targetGuid != target->GetGuid()) {
         if (m_target)
             m_target->removeFromParent(true);
@@ -226,6 +224,7 @@ void EquipUpgradeUIView::onDataUpdate(bool full)
         }
     }
     setEquipCanUse();
+    getTotalExp(*target);
     upDataValueShow();
     equip::setText(pageNumTxt.get(), m_grid ? m_grid->pageLabel() : "1/1");
     if (tip != FIRST_CANDIDATE_STEP && tip != SECOND_CANDIDATE_STEP)
@@ -338,20 +337,27 @@ void EquipUpgradeUIView::itemInfoCallBack(uint64_t guid, EquipBtn& button)
         return;
     if (button.choiceImgVisible()) {
         button.showChoiceImg(false);
-        if (const auto found = std::ranges::find(m_selection, guid); found != m_selection.end()) {
-            m_fed -= piece->getEquipAddCommondExp();
+        if (const auto found = std::ranges::find(m_selection, guid); found != m_selection.end())
             m_selection.erase(found);
-        }
     } else {
         button.showChoiceImg(true);
         m_selection.push_back(guid);
-        m_fed += piece->getEquipAddCommondExp();
     }
+    getTotalExp(*target);
+    upDataValueShow();
+}
+
+void EquipUpgradeUIView::getTotalExp(const ItemEquip& target)
+{
+    int64_t fed = 0;
+    for (const uint64_t guid : m_selection)
+        if (const ItemEquip* piece = equip::pieceOf(guid))
+            fed += piece->getEquipAddCommondExp();
+    m_fed = clampedCast<int>(fed);
     log::debug("fed experience {}", m_fed);
     const equipment::Refine preview =
-        equipment::feedPreview({target->GetCompletionLvl(), target->GetCompletionExp()}, m_fed, equipment::refineNeed);
+        equipment::feedPreview({target.GetCompletionLvl(), target.GetCompletionExp()}, m_fed, equipment::refineNeed);
     m_preview = {preview.level, preview.exp};
-    upDataValueShow();
 }
 
 void EquipUpgradeUIView::enterHeBing(Node*)

@@ -362,6 +362,44 @@ TEST_P(ActivityScreens, AChestResultShowsTenUnitsAtMostAndItsConfirmRebuildsTheP
     EXPECT_FALSE(store->view()->resultShown());
 }
 
+TEST_P(ActivityScreens, TheOpenChestTabLooksOpenAsTheStoresOpenTabDoes)
+{
+    auto* store = screen<SecretStoreUI>("SecretStoreUI");
+    pool->setShopShowUI(static_cast<mShopShowUIType>(2));
+    ASSERT_TRUE(open(GAME_EVENT_SECRETSTORE_SHOW, "chests"));
+    ASSERT_TRUE(store && store->view());
+    SecretStoreUIView& view = *store->view();
+    std::function<MenuItemImage*(Node&, const std::string&)> find = [&](Node& node, const std::string& name) {
+        if (auto* item = dynamic_cast<MenuItemImage*>(&node); item && node.name() == name)
+            return item;
+        for (const NodePtr& child : node.children())
+            if (MenuItemImage* found = find(*child, name))
+                return found;
+        return static_cast<MenuItemImage*>(nullptr);
+    };
+    // The picture a tab shows in the state it is in.
+    const auto drawn = [&](const char* name) {
+        const MenuItemImage* tab = find(view, name);
+        if (!tab)
+            return std::string("no tab ") + name;
+        for (const Node* image : {tab->normalImage(), tab->selectedImage(), tab->disabledImage()})
+            if (const auto* sprite = dynamic_cast<const Sprite*>(image); sprite && sprite->isVisible())
+                return sprite->spriteFrame() ? sprite->spriteFrame()->name : sprite->texture()->name();
+        return std::string("nothing drawn");
+    };
+    // The store's own row: the chests' tab is open, the shop's is not.
+    const std::string open = drawn("store-chests"), closed = drawn("store-shop");
+    ASSERT_NE(open, closed);
+    for (const auto& [chosen, other] :
+         {std::pair{"chest-gold", "chest-silver"}, std::pair{"chest-silver", "chest-gold"}}) {
+        SCOPED_TRACE(chosen);
+        view.onButtonBoxTag(find(view, chosen));
+        game.frames(2);
+        EXPECT_EQ(drawn(chosen), open);
+        EXPECT_EQ(drawn(other), closed);
+    }
+}
+
 TEST_P(ActivityScreens, TutorialStepsAnswerTheirEvents)
 {
     auto* store = screen<SecretStoreUI>("SecretStoreUI");

@@ -196,12 +196,12 @@ protected:
     }
 
     /// The grade frames are sheet frames, as published.
-    static void addFrame(int grade)
+    static void addFrame(int grade, Size size = {40, 40})
     {
         static const char* const FRAMES[] = {"QV_equip_white_bg.png",  "QV_equip_green_bg.png",  "QV_equip_blue_bg.png",
                                              "QV_equip_purple_bg.png", "QV_equip_orange_bg.png", "QV_equip_red_bg.png"};
         const std::string name = FRAMES[grade - 1];
-        addPicture(name, {40, 40});
+        addPicture(name, size);
         SpriteFrameCache::shared().add(name, SpriteFrame::whole(TextureCache::shared().cached(name)));
     }
 

@@ -361,6 +361,61 @@ TEST_F(LevelListTest, ASweepNeedsFiveStarsAndAVipAndWaitsForItsAnswerOrARefusal)
               "Sweep results\nExperience 12, gold 34\nPotion1\nEmerald2\nPotion3\nEmerald4\nPotion5\n");
 }
 
+/// The list at a window size, over stages that drop four things, as the content's busiest stages do.
+class StageDropsAtSize : public LevelListTest, public ::testing::WithParamInterface<Size> {
+protected:
+    StageDropsAtSize() : LevelListTest(GetParam()) {}
+
+    void writeWorld() override
+    {
+        const std::string drops = std::to_string(EQUIP) + "|" + std::to_string(GEM) + "|" + std::to_string(POTION) +
+                                  "|" + std::to_string(MAP);
+        folder.write("DropBox.tab", tableText(5, {1, 4}, {{{0, "30001"}, {4, drops}}}));
+    }
+};
+
+TEST_P(StageDropsAtSize, EveryDropStandsWholeLeftOfTheSweepCaption)
+{
+    // The pictures at their published sizes.
+    for (const auto& [name, size] :
+         {std::pair{"QV_ComTwoBtn_Nor.png", Size{200, 76}}, std::pair{"QV_ComTwoBtn_Gray.png", Size{200, 76}},
+          std::pair{"QV_com_odds_gain.png", Size{110, 40}}, std::pair{"QV_FightCountBg.png", Size{240, 140}}})
+        keep(name, size);
+    for (int grade = 1; grade <= 6; ++grade)
+        addFrame(grade, {112, 112});
+    // Short of five stars, and with a sweep left: the two kinds of caption, a wide box and a line.
+    for (const int stars : {3, 5}) {
+        SCOPED_TRACE(stars);
+        player().SetVipLevel(1);
+        player().setfreeWipeOutTimes(1);
+        showChapter(102, stars);
+        map().setCurScene(nullptr);
+        refresh();
+        view().listCallBack(view().stageRows()[0].get());
+        refresh();
+        ASSERT_NE(view().openStage(), nullptr);
+        std::vector<const Node*> drops, captions, labels;
+        collectNamed(view(), LevelListUIView::DROP_NAME, drops);
+        collectNamed(view(), LevelListUIView::SWEEP_CAPTION_NAME, captions);
+        ASSERT_EQ(drops.size(), 4u);
+        ASSERT_EQ(captions.size(), 1u);
+        const Rect caption = windowBox(*captions[0]);
+        for (size_t j = 0; j < drops.size(); ++j) {
+            const Rect drop = windowBox(*drops[j]);
+            EXPECT_LT(drop.maxX(), caption.minX()) << "drop " << j;
+            EXPECT_GE(drop.minX(), 0) << "drop " << j;
+            if (j > 0)
+                EXPECT_LE(windowBox(*drops[j - 1]).maxX(), drop.minX()) << "drops " << j - 1 << " and " << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StageDropsAtSize,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
 /// The list at each window size the game supports.
 class LevelListLook : public LevelListTest, public ::testing::WithParamInterface<Size> {
 protected:

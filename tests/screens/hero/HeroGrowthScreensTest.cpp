@@ -22,6 +22,7 @@
 #include "ui/UISystem.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zelt::testing {
 namespace {
@@ -38,6 +39,9 @@ void recordTip(const tGameEventData* event, std::uintptr_t user)
 
 class HeroGrowthScreens : public ::testing::Test {
 protected:
+    HeroGrowthScreens() : HeroGrowthScreens(Size{640, 960}) {}
+    explicit HeroGrowthScreens(Size frame) : game(frame) {}
+
     void SetUp() override
     {
         EventSystem::GetSingleton()->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, recordTip,
@@ -87,7 +91,7 @@ protected:
         return ids;
     }
 
-    HeadlessGame game{{640, 960}};
+    HeadlessGame game;
     DataPool* pool = nullptr;
     ObjectManager* objects = nullptr;
     ObjectSelf* self = nullptr;
@@ -146,30 +150,95 @@ TEST_F(HeroGrowthScreens, ACardsLevelAndRankStandClearOfItsStarsAndGradeLetter)
     }
 }
 
-TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsOneReadableAtATime)
+TEST_F(HeroGrowthScreens, ACardsLevelAndRankTakeTurnsNeverDrawnOverEachOther)
 {
     ObjectHero* hero = add(VEY, 12);
-    const auto card = heroCard(*hero, {}, 10);
-    ASSERT_NE(card, nullptr);
-    game.director->runningScene()->addChild(card);
-    const Node* level = card->childByName(HeroHeadIcon::LEVEL_NAME);
-    const Node* rank = card->childByName(HeroHeadIcon::RANK_NAME);
-    ASSERT_TRUE(level && rank);
-    // Over two turns of 5 s each: the one fades in while the other fades out, so both are never more than half
-    // there together, and each stands alone for a while.
-    int levelAlone = 0, rankAlone = 0;
-    const int steps = static_cast<int>(10 / game.director->frameInterval());
+    // Left alone, and as a screen leaves it that rebuilds its cards every 0.3 s (the line-up during the tutorial).
+    for (const int rebuildEvery : {0, static_cast<int>(0.3 / game.director->frameInterval())}) {
+        SCOPED_TRACE(rebuildEvery);
+        std::shared_ptr<LogicTouchItem> card;
+        const Node* level = nullptr;
+        const Node* rank = nullptr;
+        const auto build = [&] {
+            if (card)
+                card->removeFromParent();
+            card = heroCard(*hero, {}, 10);
+            ASSERT_NE(card, nullptr);
+            game.director->runningScene()->addChild(card);
+            level = card->childByName(HeroHeadIcon::LEVEL_NAME);
+            rank = card->childByName(HeroHeadIcon::RANK_NAME);
+            ASSERT_TRUE(level && rank);
+        };
+        build();
+        int levelAlone = 0, rankAlone = 0;
+        const int steps = static_cast<int>(10 / game.director->frameInterval());
+        for (int k = 0; k < steps; ++k) {
+            if (rebuildEvery && k % rebuildEvery == 0)
+                build();
+            game.frames(1);
+            const int a = level->opacity(), b = rank->opacity();
+            EXPECT_EQ(std::min(a, b), 0) << "frame " << k << ": " << a << " and " << b;
+            levelAlone += a == 255;
+            rankAlone += b == 255;
+        }
+        EXPECT_GT(levelAlone, 0);
+        EXPECT_EQ(rankAlone > 0, rebuildEvery == 0) << "a turn of its own, when the card stands long enough";
+        card->removeFromParent();
+    }
+}
+
+class HeroCardsAtSize : public HeroGrowthScreens, public ::testing::WithParamInterface<Size> {
+protected:
+    HeroCardsAtSize() : HeroGrowthScreens(GetParam()) {}
+};
+
+TEST_P(HeroCardsAtSize, TheLineUpsCardsNeverDrawTheirLevelAndRankOverEachOther)
+{
+    ObjectHero* first = add(VEY, 10);
+    ObjectHero* second = add(TOBIN, 100);
+    for (ObjectHero* hero : {first, second})
+        hero->SetDataReady();
+    lineUp({first, second});
+    game.raise(GAME_EVENT_TEAMLIST_SHOW);
+    game.frames(2);
+    Node* view = viewOf<Node>("TeamListUI");
+    ASSERT_NE(view, nullptr);
+    std::function<const Node*(const Node&, const std::string&)> find = [&](const Node& node, const std::string& name) {
+        if (node.name() == name)
+            return &node;
+        for (const NodePtr& child : node.children())
+            if (const Node* found = find(*child, name))
+                return found;
+        return static_cast<const Node*>(nullptr);
+    };
+    const auto box = [](const Node& node) {
+        const Rect local{{0, 0}, node.contentSize()};
+        const Vec2 low = node.convertToWorldSpace(local.origin);
+        const Vec2 high = node.convertToWorldSpace({local.maxX(), local.maxY()});
+        return Rect{low, Size{high.x - low.x, high.y - low.y}};
+    };
+    const int steps = static_cast<int>(6 / game.director->frameInterval());
     for (int k = 0; k < steps; ++k) {
         game.frames(1);
-        const int a = level->opacity(), b = rank->opacity();
-        EXPECT_LE(std::min(a, b), 128) << "frame " << k << ": " << a << " and " << b;
-        levelAlone += a == 255 && b == 0;
-        rankAlone += b == 255 && a == 0;
+        for (const char* name : {"team-card-0", "team-card-1"}) {
+            const Node* card = find(*view, name);
+            ASSERT_NE(card, nullptr) << name;
+            const Node* level = card->childByName(HeroHeadIcon::LEVEL_NAME);
+            const Node* rank = card->childByName(HeroHeadIcon::RANK_NAME);
+            const Node* grade = card->childByName(HeroHeadIcon::GRADE_NAME);
+            ASSERT_TRUE(level && rank && grade) << name;
+            EXPECT_EQ(std::min(level->opacity(), rank->opacity()), 0) << name << " at frame " << k;
+            for (const Node* number : {level, rank})
+                EXPECT_FALSE(box(*number).intersects(box(*grade))) << name << ": " << number->name();
+        }
     }
-    EXPECT_GT(levelAlone, 0);
-    EXPECT_GT(rankAlone, 0);
-    card->removeFromParent();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HeroCardsAtSize,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 TEST_F(HeroGrowthScreens, TheRankBarFillsFromTheLeftEndOfItsTrack)
 {

@@ -354,6 +354,56 @@ TEST_F(HeroScreensTest, TheEquipmentUpgradeBarFillsAsFarAsTheRefineHasCome)
     EXPECT_FLOAT_EQ(view->expFill()->percentage(), 60);
 }
 
+TEST_F(HeroScreensTest, TheFeedPreviewCountsEveryTickedPieceAsTheRefineWillThroughTheTutorialsSteps)
+{
+    // Three unrefined swords: each fed one gives 60 of the 100 the first refine needs, and the 20 over it stand in
+    // the 200 of the second, as the server's refine will.
+    GCNewItemListPacket equipment;
+    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+    equipment.m_containerSize = 8;
+    for (int k = 0; k < 3; ++k) {
+        PlacedItem sword;
+        sword.m_pos = int16_t(k);
+        sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
+        sword.m_item.m_tableId = IRON_SWORD;
+        sword.m_item.m_count = 1;
+        equipment.m_items.add(sword);
+    }
+    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    DataPool* pool = DataPool::GetSingleton();
+    pool->SetSelectItem(pool->getBagData()->getItem(0, EM_ITEM_CONTAINER_EQUIP));
+    game.raise(GAME_EVENT_EQUIP_HECHENG_SHOW);
+    game.frames(2);
+    auto* view = shown<EquipUpgradeUIView>("EquipUpgradeUI");
+    ASSERT_TRUE(view && view->grid() && view->screen());
+    UI& screen = *view->screen();
+    const auto tick = [&](size_t k) {
+        ASSERT_LT(k, view->grid()->buttons().size());
+        view->itemInfoCallBack(view->grid()->pieces()[k], *view->grid()->buttons()[k]);
+    };
+    // Played freely, and as the tutorial plays it: the second candidate's step rebuilds the screen and keeps the
+    // first tick.
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "the tutorial's steps" : "played freely");
+        screen.setTipId(tutorial ? 104 : -1);
+        view->onDataUpdate(true);
+        tick(0);
+        EXPECT_EQ(std::pair(view->previewLevel(), view->previewExp()), std::pair(0, 60));
+        if (tutorial) {
+            screen.setTipId(105);
+            view->onDataUpdate(true);
+            EXPECT_EQ(view->selection().size(), 1u) << "the step keeps the first tick";
+            EXPECT_EQ(std::pair(view->previewLevel(), view->previewExp()), std::pair(0, 60));
+        }
+        tick(1);
+        EXPECT_EQ(view->selection().size(), 2u);
+        EXPECT_EQ(std::pair(view->previewLevel(), view->previewExp()), std::pair(1, 20));
+        tick(1);
+        EXPECT_EQ(std::pair(view->previewLevel(), view->previewExp()), std::pair(0, 60)) << "untick gives it back";
+    }
+    screen.setTipId(-1);
+}
+
 /// Every text shown under `node`, line by line.
 void shownLines(const Node& node, std::vector<std::string>& lines)
 {
