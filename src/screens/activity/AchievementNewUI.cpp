@@ -247,6 +247,8 @@ void AchievementNewUIView::onTipResult()
     // The confirm step may have come before the reward: it is built again to stand on the popup's Confirm.
     if (tipId() == STEP_CONFIRM)
         guidFUNC();
+    else
+        keepGuideValuesInSight();
     if (tipId() == STEP_AFTER_REWARD) {
         const std::weak_ptr<AchievementNewUIView> weak = std::static_pointer_cast<AchievementNewUIView>(self);
         runAction(sequence(delay(0.5f), call([weak] {
@@ -254,6 +256,20 @@ void AchievementNewUIView::onTipResult()
                                    view->guidFUNC();
                            })));
     }
+}
+
+std::vector<NodePtr> AchievementNewUIView::guideValues()
+{
+    // The reward popup's title and rows, which the step after a claim speaks of.
+    const auto popup = m_popup.lock();
+    if (!popup || !popup->parent())
+        return {};
+    std::vector<NodePtr> values;
+    if (Label* title = popup->title())
+        values.push_back(title->shared_from_this());
+    if (TableView* table = popup->table())
+        values.push_back(table->shared_from_this());
+    return values;
 }
 
 void AchievementNewUIView::pageOneFunction(Node*)

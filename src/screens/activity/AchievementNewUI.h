@@ -40,6 +40,7 @@ public:
 
     void onDataUpdate(bool full) override;
     void onTipResult();
+    std::vector<NodePtr> guideValues() override;
     void pageOneFunction(Node*);
     void pageTwoFunction(Node*);
     void onButtonClose(Node*);

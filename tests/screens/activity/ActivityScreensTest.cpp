@@ -421,7 +421,7 @@ TEST_P(ActivityScreens, TutorialStepsAnswerTheirEvents)
     currentTutorialStep = {};
 }
 
-TEST_P(ActivityScreens, TheRewardsConfirmStepStandsOnThePopupsConfirmWhenTheRewardComesAfterIt)
+TEST_P(ActivityScreens, TheRewardsConfirmStepStandsOnThePopupsConfirmAndLeavesItsRewardsInSight)
 {
     auto* feats = screen<AchievementNewUI>("AchievementNewUI");
     currentTutorialStep = [] { return AchievementNewUIView::STEP_CONFIRM; };
@@ -442,6 +442,17 @@ TEST_P(ActivityScreens, TheRewardsConfirmStepStandsOnThePopupsConfirmWhenTheRewa
     EXPECT_NEAR(step->mask()->position().x, centre.x, 1);
     EXPECT_NEAR(step->mask()->position().y, centre.y, 1);
     EXPECT_GE(step->mask()->contentSize().width * step->mask()->scaleX(), width) << "the frame rounds the whole button";
+    // Its words leave the popup's title and rewards in sight.
+    const std::vector<NodePtr> values = feats->view()->guideValues();
+    EXPECT_EQ(values.size(), 2u);
+    for (const Rect& piece : step->speechBoxes())
+        for (const NodePtr& value : values) {
+            const Rect shown = testing::windowBox(*value);
+            const Rect both = piece.intersection(shown);
+            EXPECT_FALSE(both.size.width > 0 && both.size.height > 0)
+                << value->name() << " at " << shown.minY() << " - " << shown.maxY() << " under the words at "
+                << piece.minY() << " - " << piece.maxY();
+        }
     currentTutorialStep = {};
 }
 
