@@ -115,8 +115,10 @@ void Node::setCascadeOpacityEnabled(bool on)
 void Node::markRedraw()
 {
     // Up to the root each time: a node left marked under a hidden one does not stand for the nodes above it.
-    for (Node* node = this; node; node = node->m_parent)
+    for (Node* node = this; node; node = node->m_parent) {
         node->m_redraw = true;
+        ++node->m_changes;
+    }
 }
 
 Color3B Node::displayedColor() const

@@ -134,6 +134,9 @@ public:
     /// Has the node drawn afresh at the next frame, and the nodes above it: a frame draws again unchanged what a
     /// node drew before until this is called, so whatever changes what `draw` draws calls it. The setters here do.
     void markRedraw();
+    /// How many changes `markRedraw` has noted on this node and under it: while the count stays the same, so does
+    /// all that the node and its descendants show, and where. Drawing leaves it as it is.
+    uint64_t changeCount() const { return m_changes; }
 
     // Timers: paused while the node is out of the running scene, dropped with it.
     /// Calls `callback` every `interval` seconds (0: every frame), `times` times, first after `delay` seconds.
@@ -211,6 +214,7 @@ private:
     mutable bool m_transformDirty = true;
     /// Something of this node or under it changed since it was last drawn.
     bool m_redraw = true;
+    uint64_t m_changes = 0;
     int m_zOrder = 0;
     unsigned m_arrival = 0;
     int m_tag = invalidTag;

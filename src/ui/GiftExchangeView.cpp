@@ -5,6 +5,7 @@
 #include "ui/LoadPvrCczImage.h"
 #include "ui/Pictures.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zelt {
@@ -41,8 +42,13 @@ void GiftExchangeView::initDialog()
     field->setScale(g * 0.8f);
     field->setPosition(w.width * 0.5f, w.height * 0.5f);
     addChild(field, 0);
-    m_edit =
-        EditBox::create({field->contentSize().width * g, w.height * 0.06f}, NineSliceSprite::create(FIELD_BACKGROUND));
+    // The typing box fills the drawn field inside its rim, the same border all round, in the field's own points:
+    // sized in window points inside the scaled field, it would stand off the frame by a different amount at each
+    // window size.
+    const Size fieldSize = field->contentSize();
+    const float rim = FIELD_RIM * fieldSize.height;
+    m_edit = EditBox::create({std::max(0.0f, fieldSize.width - 2 * rim), std::max(0.0f, fieldSize.height - 2 * rim)},
+                             NineSliceSprite::create(FIELD_BACKGROUND));
     m_edit->setReturnType(EditBox::ReturnType::Done);
     m_edit->setFontColor({255, 255, 255});
     m_edit->setMaxLength(MAX_LENGTH);
@@ -52,7 +58,7 @@ void GiftExchangeView::initDialog()
     m_edit->setDelegate(std::shared_ptr<EditBoxDelegate>(shared_from_this(), static_cast<EditBoxDelegate*>(this)));
     m_edit->setName(BOX_NAME);
     m_edit->setAnchorPoint({0.5f, 0.5f});
-    m_edit->setPosition(field->contentSize().width / 2, field->contentSize().height / 2);
+    m_edit->setPosition(fieldSize.width / 2, fieldSize.height / 2);
     field->addChild(m_edit);
 
     setMenu(Menu::create());

@@ -16,6 +16,8 @@ public:
     static constexpr int MAX_LENGTH = 10;
     static constexpr const char* FIELD = "chat_editbox_back.png";
     static constexpr const char* FIELD_BACKGROUND = "n_op_0.png";
+    /// The field's rim round the typing box, as a share of the field's height.
+    static constexpr float FIELD_RIM = 0.1f;
     static constexpr const char* BOX_NAME = "gift-code-box";
 
     static std::shared_ptr<GiftExchangeView> createDialog(ModalDialogDelegate* delegate);

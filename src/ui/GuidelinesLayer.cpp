@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -241,35 +242,54 @@ bool guidelinesLayer::placeOnControl()
     return true;
 }
 
+uint64_t guidelinesLayer::changesAround() const
+{
+    // Every change under the overlay is counted on the overlay and on each node above it alike, so what the root
+    // counts beyond the overlay's own count happened elsewhere in the window.
+    const Node* root = this;
+    while (root->parent())
+        root = root->parent();
+    return root->changeCount() - changeCount();
+}
+
+bool guidelinesLayer::surveyAround()
+{
+    std::vector<Rect> words = wordsAndButtons();
+    std::vector<Rect> values = valueBoxes();
+    const bool changed = !m_surveyed || words != m_words || values != m_values;
+    m_words = std::move(words);
+    m_values = std::move(values);
+    m_surveyed = true;
+    return changed;
+}
+
 void guidelinesLayer::followControl()
 {
     if (m_release)
         return;
+    // Where nothing of the window but the overlay itself changed, the pieces stand where they were placed.
+    const uint64_t changes = changesAround();
+    if (changes == m_changesSeen)
+        return;
+    m_changesSeen = changes;
     const bool moved = placeOnControl();
     // What the window shows round the control comes and goes as well: a list that fills in, a price written.
-    std::vector<Rect> around = wordsAndButtons();
-    for (const Rect& value : valueBoxes())
-        around.push_back(value);
-    if (!moved && around == m_around)
+    if (!surveyAround() && !moved)
         return;
-    m_around = std::move(around);
-    if (!moved) {
-        placeArrow();
-        placeSpeech();
-        return;
-    }
-    if (const NodePtr mask = m_mask.lock()) {
-        mask->setPosition(m_position);
-        if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
-            mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
-                           m_controlSize.height * CONTROL_MARGIN / mark.height);
-    }
+    if (moved)
+        if (const NodePtr mask = m_mask.lock()) {
+            mask->setPosition(m_position);
+            if (const Size mark = mask->contentSize(); m_controlSize.width > 0 && mark.width > 0 && mark.height > 0)
+                mask->setScale(m_controlSize.width * CONTROL_MARGIN / mark.width,
+                               m_controlSize.height * CONTROL_MARGIN / mark.height);
+        }
     placeArrow();
     placeSpeech();
 }
 
 void guidelinesLayer::initLayer(GUIDEDIRECTION direction)
 {
+    surveyAround();
     m_scale = kit::uiScale();
     const Size window = kit::windowSize();
     setContentSize(window);
@@ -322,6 +342,7 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
     if (!playerSpeaks) {
         if (SpritePtr figure = kit::picture(FIGURE)) {
             figure->setScale(m_scale);
+            m_figurePainted = paintedPart(*figure);
             addChild(figure, dimZ + 1);
             m_figure = figure;
             speechZ = dimZ + 2;
@@ -350,6 +371,7 @@ void guidelinesLayer::addSpeech(bool playerSpeaks, int dimZ)
 void guidelinesLayer::keepInSight(const std::vector<NodePtr>& nodes)
 {
     m_inSight.assign(nodes.begin(), nodes.end());
+    surveyAround();
     placeArrow();
     placeSpeech();
 }
@@ -377,9 +399,8 @@ void guidelinesLayer::placeSpeech()
     // The part of the guide's picture that is painted, about its centre: the clear margin round the figure hides
     // nothing.
     const Rect figurePainted = [&] {
-        const auto* sprite = dynamic_cast<const Sprite*>(figureNode.get());
-        const Rect painted = sprite ? paintedPart(*sprite) : Rect{};
         const Size whole = figureNode ? figureNode->contentSize() : Size{};
+        const Rect& painted = m_figurePainted;
         return Rect{(painted.minX() - whole.width / 2) * m_scale, (painted.minY() - whole.height / 2) * m_scale,
                     painted.size.width * m_scale, painted.size.height * m_scale};
     }();
@@ -394,9 +415,9 @@ void guidelinesLayer::placeSpeech()
         return boxes;
     };
     // The values in sight, by the boxes the window shows them in, and what else the window shows to be read or
-    // pressed, which the guide's figure leaves free as well.
-    const std::vector<Rect> values = valueBoxes();
-    const std::vector<Rect> words = figureNode ? wordsAndButtons() : std::vector<Rect>{};
+    // pressed, which the guide and the words leave free as well where the window has room for them.
+    const std::vector<Rect>& values = m_values;
+    const std::vector<Rect>& words = m_words;
     const auto covers = [&](const std::vector<Rect>& boxes, const Rect& what) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return box.intersects(what); });
     };
@@ -404,12 +425,14 @@ void guidelinesLayer::placeSpeech()
         return std::ranges::all_of(boxes,
                                    [&](const Rect& box) { return box.minY() >= 0 && box.maxY() <= window.height; });
     };
-    // What a place hides, the less the better: the values it covers, and the arrow; none for a place that would
-    // stand on the control itself.
+    // What a place hides, the less the better: first the values it covers, then the arrow, then the other words
+    // and buttons; none for a place that would stand on the control itself.
     struct Hidden {
         long values = 0;
         bool arrow = false;
-        long weight() const { return 2 * values + (arrow ? 1 : 0); }
+        long words = 0;
+        auto operator<=>(const Hidden&) const = default;
+        bool none() const { return values == 0 && !arrow && words == 0; }
     };
     const auto hiddenAt = [&](const SpeechPlace& at, bool withFigure) -> std::optional<Hidden> {
         const std::vector<Rect> boxes = boxesOf(at, withFigure);
@@ -422,12 +445,10 @@ void guidelinesLayer::placeSpeech()
                        value.minY() < box.maxY();
             });
         };
-        long hidden = std::ranges::count_if(values, overlaps);
-        if (withFigure) {
-            const Rect figure = boxes.back();
-            hidden += std::ranges::count_if(words, [&](const Rect& word) { return overlap(figure, word); });
-        }
-        return Hidden{hidden, !m_anywhere && covers(boxes, pointed)};
+        const long hiddenValues = std::ranges::count_if(values, overlaps);
+        const long hiddenWords = std::ranges::count_if(
+            words, [&](const Rect& word) { return overlaps(word) && std::ranges::find(values, word) == values.end(); });
+        return Hidden{hiddenValues, !m_anywhere && covers(boxes, pointed), hiddenWords};
     };
     // The step's own place when it hides nothing; else the nearest height, up or down, that hides the least.
     struct Choice {
@@ -440,26 +461,24 @@ void guidelinesLayer::placeSpeech()
             best = Choice{place, *hidden};
         constexpr float STEP = 0.01f;
         constexpr int STEPS = 90;
-        for (int k = 1; k <= STEPS && (!best || best->hidden.weight() != 0); ++k)
+        for (int k = 1; k <= STEPS && (!best || !best->hidden.none()); ++k)
             for (const float sign : {1.0f, -1.0f}) {
                 const float rise = sign * STEP * float(k);
                 const SpeechPlace at{
                     {place.figure.x, place.figure.y + rise}, {place.bubble.x, place.bubble.y + rise}, place.mirrored};
                 if (!inWindow(boxesOf(at, withFigure)))
                     continue;
-                if (const auto hidden = hiddenAt(at, withFigure);
-                    hidden && (!best || hidden->weight() < best->hidden.weight()))
+                if (const auto hidden = hiddenAt(at, withFigure); hidden && (!best || *hidden < best->hidden))
                     best = Choice{at, *hidden};
             }
         return best;
     };
     std::optional<Choice> best = search(figureNode != nullptr);
-    // Where the guide and the words together cannot leave every value and the arrow in sight, the words stand
-    // alone: the guide steps back rather than hide what the step speaks of.
+    // Where the guide and the words together cannot leave every value, the arrow and the words round them in
+    // sight, the words stand alone: the guide steps back rather than hide what the step speaks of.
     bool figureShown = figureNode != nullptr;
-    if (figureNode && (!best || best->hidden.weight() > 0))
-        if (const std::optional<Choice> alone = search(false);
-            alone && (!best || alone->hidden.weight() < best->hidden.weight())) {
+    if (figureNode && (!best || !best->hidden.none()))
+        if (const std::optional<Choice> alone = search(false); alone && (!best || alone->hidden < best->hidden)) {
             best = alone;
             figureShown = false;
         }
@@ -493,33 +512,37 @@ std::vector<Rect> guidelinesLayer::wordsAndButtons() const
     while (root->parent())
         root = root->parent();
     const NodePtr control = m_node.lock();
-    const auto related = [&](const Node& node) {
-        if (!control)
-            return false;
-        for (const Node* at = &node; at; at = at->parent())
-            if (at == control.get())
-                return true;
+    // What holds the control, which stands for it: a row, the panel of a list.
+    std::vector<const Node*> holders;
+    if (control)
         for (const Node* at = control->parent(); at; at = at->parent())
-            if (at == &node)
-                return true;
-        return false;
-    };
+            holders.push_back(at);
     const Size window = kit::windowSize();
     const Rect shownPart{0, 0, window.width, window.height};
     const Rect held{m_position.x - m_controlSize.width / 2, m_position.y - m_controlSize.height / 2,
                     m_controlSize.width, m_controlSize.height};
+    // One pass down the tree, each node's place in the window taken from its parent's.
+    struct Open {
+        const Node* node;
+        Transform world;
+        bool inControl;
+    };
     std::vector<Rect> boxes;
-    std::vector<const Node*> open{root};
+    std::vector<Open> open{{root, root->nodeToParentTransform(), root == control.get()}};
     while (!open.empty()) {
-        const Node* node = open.back();
+        const Open at = open.back();
         open.pop_back();
-        if (node == this || !node->isVisible())
+        const Node& node = *at.node;
+        if (&node == this || !node.isVisible())
             continue;
-        for (const NodePtr& child : node->children())
-            open.push_back(child.get());
-        if (!readOrPressed(*node) || related(*node))
+        for (const NodePtr& child : node.children())
+            open.push_back({child.get(), at.world * child->nodeToParentTransform(), at.inControl || child == control});
+        if (at.inControl || !readOrPressed(node) || std::ranges::find(holders, &node) != holders.end())
             continue;
-        const Rect box = windowBoxOf(*node);
+        const Vec2 corner = at.world.apply({0, 0});
+        const Vec2 far = at.world.apply({node.contentSize().width, node.contentSize().height});
+        const Rect box{std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                       std::abs(far.y - corner.y)};
         // What holds the control in it (a panel that takes touches) is its ground, not another control.
         const bool holdsControl = m_controlSize.width > 0 && box.minX() <= held.minX() && box.minY() <= held.minY() &&
                                   box.maxX() >= held.maxX() && box.maxY() >= held.maxY();
@@ -596,8 +619,8 @@ void guidelinesLayer::placeArrow()
     // The arrow crosses no words, figures or buttons beside the control, and no value the step speaks of: where
     // its own place would, it stands shorter, or on another side of the control, with its point on the
     // highlight's edge.
-    std::vector<Rect> others = wordsAndButtons();
-    for (const Rect& value : valueBoxes())
+    std::vector<Rect> others = m_words;
+    for (const Rect& value : m_values)
         if (std::ranges::find(others, value) == others.end())
             others.push_back(value);
     // How much of the others the arrow covers: where every stand crosses something, the least is taken.
@@ -614,8 +637,9 @@ void guidelinesLayer::placeArrow()
         const Rect reach = reachOf(at);
         return reach.minX() >= 0 && reach.minY() >= 0 && reach.maxX() <= window.width && reach.maxY() <= window.height;
     };
+    // An arrow that would stand out of the window, over a control at its edge, takes any place inside it.
     Stand best = usual;
-    float fewest = crossed(usual);
+    float fewest = inWindow(usual) ? crossed(usual) : std::numeric_limits<float>::infinity();
     if (fewest > 0) {
         std::vector<GUIDEDIRECTION> sides{m_direction};
         for (const GUIDEDIRECTION side : {GUIDE_LEFT, GUIDE_RIGHT, GUIDE_ABOVE, GUIDE_BELOW})

@@ -6,6 +6,7 @@
 #include "ui/BaseView.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,6 +101,10 @@ public:
     /// when it is shown.
     std::vector<Rect> speechBoxes() const;
 
+    /// Run every frame: keeps the mask and the arrow on a control that moves after the step was built (a panel that
+    /// slides in, a list that scrolls to it), and the pieces clear of what comes and goes round it.
+    void followControl();
+
     void onEnter() override;
     void onExit() override;
     bool touchBegan(const Touch& touch) override;
@@ -112,13 +117,17 @@ private:
     /// Takes the place and size of the control the step stands for, as the window shows it now; true when they
     /// changed.
     bool placeOnControl();
-    /// Keeps the mask and the arrow on a control that moves after the step was built: a panel that slides in, a
-    /// list that scrolls to it.
-    void followControl();
-    /// Puts the guide and the words where they leave the step position free.
+    /// Puts the guide and the words where they leave the step position free, and the words and buttons round it
+    /// in sight as far as the window's room allows.
     void placeSpeech();
-    /// Turns and places the arrow on the side of the control where it crosses nothing else.
+    /// Turns and places the arrow on the side of the control where it stays in the window and crosses nothing
+    /// else.
     void placeArrow();
+    /// Takes the boxes of what the window shows round the control, as `wordsAndButtons` and `valueBoxes` give
+    /// them; true when they changed.
+    bool surveyAround();
+    /// The changes the window has seen outside the overlay (`Node::changeCount`).
+    uint64_t changesAround() const;
     /// The boxes, in the window, of the words, figures and buttons shown under the overlay, but for the step's
     /// control and what holds it.
     std::vector<Rect> wordsAndButtons() const;
@@ -149,8 +158,14 @@ private:
     std::weak_ptr<Node> m_stepPicture;
     std::weak_ptr<Node> m_name;
     std::vector<std::weak_ptr<Node>> m_inSight;
-    /// What the arrow and the words were last placed round.
-    std::vector<Rect> m_around;
+    /// What the arrow and the words were last placed round: the words and buttons, and the values in sight.
+    std::vector<Rect> m_words;
+    std::vector<Rect> m_values;
+    /// `changesAround` when they were taken.
+    uint64_t m_changesSeen = UINT64_MAX;
+    bool m_surveyed = false;
+    /// The painted part of the guide's picture, in its own space, found once.
+    Rect m_figurePainted;
     /// The arrow's turn, size, far and near points as last placed.
     std::array<float, 6> m_arrowStand{};
 };

@@ -101,11 +101,37 @@ CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback cal
     return button;
 }
 
+namespace {
+
+constexpr const char* SHADE_NAME = "dialog-shade";
+
+bool holdsShownShade(const Node& node)
+{
+    if (!node.isVisible())
+        return false;
+    if (node.name() == SHADE_NAME)
+        return true;
+    for (const NodePtr& child : node.children())
+        if (holdsShownShade(*child))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void shadeBehind(Node& dialog)
 {
     auto shade = ColorLayer::create({0, 0, 0, DIALOG_SHADE}, windowSize());
     shade->setPosition(0, 0);
+    shade->setName(SHADE_NAME);
     dialog.addChild(shade, std::numeric_limits<int>::min() / 2);
+}
+
+bool dialogShown()
+{
+    const Director* director = Director::GetSingleton();
+    const ScenePtr scene = director ? director->runningScene() : nullptr;
+    return scene && holdsShownShade(*scene);
 }
 
 void showTip(const std::string& text)

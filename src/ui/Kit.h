@@ -74,6 +74,8 @@ CaptionedButton captionedButton(std::string_view caption, MenuItem::Callback cal
 inline constexpr uint8_t DIALOG_SHADE = 175;
 /// Darkens the whole window behind `dialog`, a full-window node: a layer under all its children.
 void shadeBehind(Node& dialog);
+/// Whether a dialog that `shadeBehind` darkened stands on the running scene, shown.
+bool dialogShown();
 
 /// The floating tip with a text, or with the language text of `id`.
 void showTip(const std::string& text);

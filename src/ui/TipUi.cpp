@@ -18,9 +18,12 @@ constexpr float GROW = 1.2f;
 constexpr float GROW_TIME = 0.3f;
 constexpr float SETTLE_TIME = 0.2f;
 constexpr float RISE_TIME = 0.5f;
-/// Tips show in the upper part of the window, above where dialogs ask their questions.
-constexpr float START_AT = 0.76f;
-constexpr float RISE_TO = 0.82f;
+/// A tip grows at the middle of the window and rises over the screen's list, clear of its title row; while a
+/// dialog asks its question there, the tip shows above the dialog instead.
+constexpr float START_AT = 0.5f;
+constexpr float RISE_TO = 0.65f;
+constexpr float START_OVER_DIALOG = 0.76f;
+constexpr float RISE_OVER_DIALOG = 0.82f;
 constexpr float LINGER = 0.2f;
 constexpr float CONNECTING_TIME = 1.0f;
 /// The widest a tip grows, of the window's width, and the room round its text, of the pill picture's height.
@@ -108,8 +111,11 @@ void TipView::showTip()
         fitText(m_texts.front());
         m_texts.pop_front();
     }
+    const bool overDialog = kit::dialogShown();
+    m_background->setPosition(kit::atWindow(0.5f, overDialog ? START_OVER_DIALOG : START_AT));
     m_background->runAction(sequence(scaleTo(GROW_TIME, GROW), scaleTo(SETTLE_TIME, 1.0f),
-                                     moveTo(RISE_TIME, kit::atWindow(0.5f, RISE_TO)), delay(LINGER), leave()));
+                                     moveTo(RISE_TIME, kit::atWindow(0.5f, overDialog ? RISE_OVER_DIALOG : RISE_TO)),
+                                     delay(LINGER), leave()));
 }
 
 void TipView::fitText(const std::string& text)

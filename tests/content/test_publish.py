@@ -213,6 +213,20 @@ class WordsTest(unittest.TestCase):
             self.assertEqual(len(set(sizes.values())), 1, f"{row}: {sizes}")
 
 
+class LooksTest(unittest.TestCase):
+    def test_jewels_look_the_same_wherever_they_are_counted(self):
+        # The header's jewel, the top-up's offers and first award, the store, the mail and the rewards popup.
+        names = ["QV_Gem.png", "QV_Txt_ZuanShi.png", "charge_gem_2300.png", "QV_charge_gem_60.png",
+                 "QV_charge_gembiao_60.png"]
+        lists = catalogue.read_lists(ROOT / "content", ["art"])
+        looks = {entry.name: (entry.kind, entry.params.get("icon"), entry.params.get("fill"))
+                 for entry in lists.entries if entry.name in names}
+        self.assertEqual(sorted(looks), sorted(names))
+        header = looks["QV_Gem.png"]
+        for name, look in looks.items():
+            self.assertEqual(look, header, name)
+
+
 class AtlasTest(unittest.TestCase):
     def test_frames_stay_inside_and_apart(self):
         generator = random.Random(7)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,43 @@ struct Recorder : Node {
     std::string m_label;
     std::vector<std::string>& m_log;
 };
+
+TEST(Node, CountsEachChangeOnItselfAndOnEveryNodeAboveIt)
+{
+    // The root, a branch and a leaf under it, and a sibling of the branch: what the root counts beyond the branch
+    // happened outside the branch.
+    Node root;
+    const NodePtr branch = Node::create();
+    const NodePtr leaf = Node::create();
+    const NodePtr sibling = Node::create();
+    root.addChild(branch);
+    root.addChild(sibling);
+    branch->addChild(leaf);
+    const auto outside = [&] { return root.changeCount() - branch->changeCount(); };
+    const uint64_t before = outside();
+    const uint64_t leafBefore = leaf->changeCount();
+    leaf->setPosition(3, 4);
+    leaf->setVisible(false);
+    EXPECT_EQ(leaf->changeCount(), leafBefore + 2);
+    EXPECT_EQ(outside(), before) << "a change under the branch is counted on the branch and the root alike";
+    leaf->setPosition(3, 4);
+    EXPECT_EQ(leaf->changeCount(), leafBefore + 2) << "the same place again is no change";
+    for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a move", [&] { sibling->setPosition(1, 0); }},
+             {"a new size",
+              [&] {
+                  sibling->setContentSize({5, 5});
+              }},
+             {"hidden", [&] { sibling->setVisible(false); }},
+             {"a child added", [&] { sibling->addChild(Node::create()); }},
+             {"a child taken away", [&] { sibling->removeAllChildren(); }},
+             {"the root moved", [&] { root.setScale(2); }},
+         }) {
+        const uint64_t seen = outside();
+        change();
+        EXPECT_GT(outside(), seen) << what;
+    }
+}
 
 TEST(Node, RunsTheLifeHooksAsItJoinsAndLeavesTheRunningTree)
 {

@@ -23,6 +23,8 @@ constexpr Color3B NAME_COLOUR{247, 206, 0};
 constexpr Color3B DESCRIPTION_COLOUR{166, 196, 23};
 constexpr Color3B WHITE{255, 255, 255};
 constexpr float TEXT_SIZE = 24;
+constexpr const char* NORMAL_TAB = "feats-normal";
+constexpr const char* DAILY_TAB = "feats-daily";
 
 bool anyClaimable(int group)
 {
@@ -117,6 +119,7 @@ void AchievementNewUIView::tipsUpdate()
 void AchievementNewUIView::onDataUpdate(bool full)
 {
     refreshBars();
+    activity::showOpenTab(*this, {NORMAL_TAB, DAILY_TAB}, m_group == DAILY_GROUP ? DAILY_TAB : NORMAL_TAB);
     if (!full || !screen())
         return;
     if (m_list) {

@@ -9,6 +9,7 @@
 #include "services/SystemTimer.h"
 #include "ui/GameData.h"
 #include "ui/Pictures.h"
+#include "ui/ScreenView.h"
 
 #include <algorithm>
 
@@ -58,6 +59,13 @@ void showRefusing(MenuItemImage& button, Node* caption, bool refusing)
     setButtonPicture(button, refusing ? Picture::ButtonGrey : Picture::ButtonNormal);
     if (caption)
         caption->setColor(refusing ? REFUSING_CAPTION : USUAL_CAPTION);
+}
+
+void showOpenTab(const ScreenView& view, std::initializer_list<std::string_view> tabs, std::string_view open)
+{
+    for (const std::string_view tab : tabs)
+        if (const auto button = std::dynamic_pointer_cast<MenuItemImage>(view.namedNode(tab)))
+            setButtonPicture(*button, tab == open ? OPEN_TAB : TAB);
 }
 
 DataPool* pool()

@@ -8,8 +8,10 @@
 #include "ui/Kit.h"
 
 #include <ctime>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zelt {
 
@@ -19,6 +21,7 @@ class DataPool;
 class GetGoods;
 class Item;
 class PlayerData;
+class ScreenView;
 
 /// What the activity centre, the store, the recharge and the achievement screens share: the model's parts they
 /// read, the rewards as the popup shows them, and the pieces of their list rows.
@@ -64,6 +67,12 @@ void setButtonPicture(MenuItemImage& button, std::string_view picture);
 /// A button that can only say why it does not act (what it opens needs a higher level, or never opens) looks grey,
 /// and its caption dim; it still answers a tap with its word. With `refusing` false it takes its usual picture back.
 void showRefusing(MenuItemImage& button, Node* caption, bool refusing);
+
+/// The page tabs of a view, by their names: the open page's tab gold, the others night blue. A tab is a button of
+/// `TAB`, with its caption in ivory so that it reads on both.
+inline constexpr const char* TAB = "QV_convoy_tab.png";
+inline constexpr const char* OPEN_TAB = "QV_convoy_tab_open.png";
+void showOpenTab(const ScreenView& view, std::initializer_list<std::string_view> tabs, std::string_view open);
 
 /// A vertical list fed by `owner`, `size` at `at`, filled from the top.
 template <class Owner>

@@ -218,6 +218,7 @@ void ActivityQiYuUIView::buildCell(TableViewCell& cell, unsigned index)
             badge->setScale(m_scale);
             badge->setPosition({b.x + (buttonSize.width - badgeSize.width) * m_scale / 2,
                                 b.y + (buttonSize.height - badgeSize.height) * m_scale / 2});
+            badge->setName("adventure-badge-" + std::to_string(value));
             cell.addChild(badge, 12);
             badge->setShown(hasBadge(i));
         }

@@ -39,8 +39,6 @@ constexpr const char* HEAD_FRAME = "QV_wupinkuang.png";
 constexpr const char* START_CAPTION = "QV_kaishihusong_sprite.png";
 constexpr const char* CLAIM_CAPTION = "QV_Txt_getAward.png";
 constexpr const char* PLUNDER_CAPTION = "QV_Txt_lootBtn.png";
-constexpr const char* TAB = "QV_convoy_tab.png";
-constexpr const char* OPEN_TAB = "QV_convoy_tab_open.png";
 constexpr const char* LEVEL_TITLES[] = {"QV_Txt_convoyD.png", "QV_Txt_convoyZ.png", "QV_Txt_convoyG.png"};
 constexpr Color3B COUNT_GREEN{0, 255, 0};
 constexpr Color3B ARRIVED_RED{255, 0, 0};
@@ -208,9 +206,8 @@ void ConvoyUIView::setStartCaption(const char* picture)
 void ConvoyUIView::showOpenTab(int open)
 {
     constexpr const char* TABS[] = {"escort-page", "plunder-page"};
-    for (int tab = ESCORT_PAGE; tab <= PLUNDER_PAGE; ++tab)
-        if (const auto button = std::dynamic_pointer_cast<MenuItemImage>(namedNode(TABS[tab])))
-            activity::setButtonPicture(*button, tab == open ? OPEN_TAB : TAB);
+    activity::showOpenTab(*this, {TABS[ESCORT_PAGE], TABS[PLUNDER_PAGE]},
+                          open == ESCORT_PAGE || open == PLUNDER_PAGE ? TABS[open] : "");
 }
 
 void ConvoyUIView::onConvoy()

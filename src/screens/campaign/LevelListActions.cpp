@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "base/Saturate.h"
+#include "engine/Label.h"
 #include "logic/SendLogicPacket.h"
 #include "model/CopySceneManager.h"
 #include "model/DataPool.h"
@@ -177,6 +178,11 @@ std::vector<NodePtr> LevelListUIView::guideValues()
     for (const auto& weak : m_detailValues)
         if (NodePtr value = weak.lock())
             values.push_back(std::move(value));
+    // The chapter's words over its stages, where the first fight's road starts.
+    if (const NodePtr description = m_description.lock())
+        for (const NodePtr& child : description->children())
+            if (dynamic_cast<const Label*>(child.get()))
+                values.push_back(child);
     return values;
 }
 

@@ -27,6 +27,7 @@
 #include "base/Format.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace zelt {
 
@@ -41,6 +42,10 @@ constexpr float LIST_HEIGHT = 0.462f;
 constexpr float DESCRIPTION_HEIGHT = 0.09f;
 /// The rows an open detail panel takes beyond its own.
 constexpr float PANEL_ROWS = 2.35f;
+/// Between a sweep's price and its gold coin, as a share of the window's width.
+constexpr float SWEEP_COST_GAP = 0.008f;
+/// The room left below the lowest thing the stage list holds, as a share of the window's height.
+constexpr float LIST_END_ROOM = 0.01f;
 constexpr int CHAPTER_PRIORITY = 9;
 constexpr int LIST_PRIORITY = 10;
 constexpr int PART_Z = 10;
@@ -71,6 +76,17 @@ CopySceneManager* campaignMap()
 float descriptionSize(float scale)
 {
     return scale > 1 ? 26.0f : scale < 1 ? 22.0f : 24.0f;
+}
+
+/// The lowest edge of what the holders show, in their own points, or `from` when that is lower.
+float lowestEdge(std::initializer_list<const Node*> holders, float from)
+{
+    float lowest = from;
+    for (const Node* holder : holders)
+        for (const NodePtr& child : holder->children())
+            if (child->isVisible() && !child->contentSize().empty())
+                lowest = std::min(lowest, child->boundingBox().minY());
+    return lowest;
 }
 
 void place(const NodePtr& node, Node& parent, Vec2 at, int z)
@@ -292,7 +308,7 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
     std::copy_if(stages.begin(), stages.end(), std::back_inserter(shown),
                  [lastOpen](const CopyScene* stage) { return stage->getID() <= lastOpen; });
     const auto n = static_cast<float>(shown.size());
-    const float height = ROW * H * (n + (mCurStage ? 3.0f : 1.0f));
+    float height = ROW * H * (n + (mCurStage ? 3.0f : 1.0f));
     addChapterDescription();
 
     float r = 0;
@@ -338,11 +354,18 @@ void LevelListUIView::buildStageList(const std::vector<CopyScene*>& stages, int 
                 break;
             }
 
+    // The rows stand from the top down. The list ends just below the lowest of them or the open panel, so that a
+    // finger that drags it past its last stage lets it spring back to that stage, not to empty room below it.
+    const float spare =
+        std::max(0.0f, lowestEdge({content.get(), m_rowMenu.get(), m_buttonMenu.get()}, height) - LIST_END_ROOM * H);
+    for (const NodePtr& child : content->children())
+        child->setPosition(child->position() - Vec2{0, spare});
+    height -= spare;
     content->setAnchorPoint({0, 0});
     content->setPosition(0, 0);
     content->setContentSize({0.98f * W, height});
-    m_rowMenu->setPosition(0, 0);
-    m_buttonMenu->setPosition(0, 0);
+    m_rowMenu->setPosition(0, -spare);
+    m_buttonMenu->setPosition(0, -spare);
     content->addChild(m_rowMenu, 0);
     content->addChild(m_buttonMenu, BUTTON_MENU_Z);
     mStageScroll->setViewSize({0.98f * W, LIST_HEIGHT * H});
@@ -572,9 +595,16 @@ void LevelListUIView::addSweepCaption(Node& content, const CopyScene& stage, Vec
         reason(CampaignText::CaptionVipToSweep);
     } else if (player->getfreeWipeOutTimes() <= 0) {
         caption->setString(formatText(kit::text(static_cast<int>(CampaignText::CaptionSweepCost)), 1));
+        caption->setName("sweep-cost");
         if (SpritePtr gold = kit::picture("QV_vip_raw_money_icon.png")) {
             gold->setScaleX(mScale);
-            place(gold, content, at + Vec2{caption->contentSize().width * 1.5f, 0}, PART_Z);
+            gold->setName("sweep-cost-gold");
+            // The coin stands just right of the number it prices, on the panel, rather than a whole caption's
+            // width further on, past the panel's edge.
+            const float words = caption->contentSize().width * caption->scaleX();
+            const float coin = gold->contentSize().width * gold->scaleX();
+            const float gap = SWEEP_COST_GAP * kit::windowSize().width;
+            place(gold, content, at + Vec2{words / 2 + gap + coin / 2, 0}, PART_Z);
         }
     } else {
         caption->setString(kit::text(static_cast<int>(CampaignText::FreeSweepsLeft)));

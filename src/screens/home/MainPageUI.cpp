@@ -128,6 +128,9 @@ void MainPageUIView::bind(LayoutBinder& layout)
 {
     layout.member(STATUS_BAR, mMainStatus);
     layout.member(NAVIGATION_BAR, mMainNavg);
+    // The bars' slots too: the player's new figures reach the header at once, also while another screen, such as
+    // the news board, holds the input and the page waits for its full refresh.
+    bindBars(layout);
     layout.member("mBackdrop", mBackdrop);
     layout.member("mAction", mAction);
     layout.member("mMessage", mMessage);

@@ -407,6 +407,31 @@ TEST_P(ActivityScreens, TheRewardsConfirmStepStandsOnThePopupsConfirmWhenTheRewa
     currentTutorialStep = {};
 }
 
+// Feats and Daily looked the same whichever page was open.
+TEST_P(ActivityScreens, TheOpenFeatsPagesTabIsGoldAndTheOtherNightBlue)
+{
+    auto* feats = screen<AchievementNewUI>("AchievementNewUI");
+    ASSERT_TRUE(open(GAME_EVENT_ACHIEVEMENTVIEW_SHOW, "feats-tabs"));
+    ASSERT_TRUE(feats->view());
+    AchievementNewUIView& view = *feats->view();
+    const auto tabs = [&view] {
+        return std::pair{testing::pictureOf(view, "feats-normal"), testing::pictureOf(view, "feats-daily")};
+    };
+    const std::pair normalOpen{std::string(activity::OPEN_TAB), std::string(activity::TAB)};
+    const std::pair dailyOpen{normalOpen.second, normalOpen.first};
+    EXPECT_EQ(tabs(), normalOpen);
+    view.pageTwoFunction(nullptr);
+    game.frames(2);
+    EXPECT_EQ(view.shownGroup(), AchievementNewUIView::DAILY_GROUP);
+    EXPECT_EQ(tabs(), dailyOpen);
+    view.onDataUpdate(true);
+    EXPECT_EQ(tabs(), dailyOpen) << "a redraw keeps the page";
+    view.pageOneFunction(nullptr);
+    game.frames(2);
+    EXPECT_EQ(tabs(), normalOpen);
+    EXPECT_EQ(testing::pictureOf(view, "feats-close"), activity::TAB);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ActivityScreens,
                          ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& info) { return sizeName(info.param); });

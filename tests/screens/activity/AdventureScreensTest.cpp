@@ -1,4 +1,5 @@
 #include "../HeadlessGame.h"
+#include "screens/NodeSearch.h"
 
 #include "base/Format.h"
 #include "engine/BitmapLabel.h"
@@ -19,7 +20,9 @@
 #include "screens/activity/AdventureTexts.h"
 #include "screens/activity/ConvoyUI.h"
 #include "screens/activity/WarTreeUI.h"
+#include "ui/BlinkingBadge.h"
 #include "ui/Kit.h"
+#include "ui/ModalDialogView.h"
 #include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -119,18 +122,6 @@ TEST_F(AdventureScreensTest, TheHubsButtonsOpenAtTheirLevelsAndTheThirdIsClosed)
     EXPECT_EQ(hub.rowCount(), 5u);
 }
 
-/// The picture a button of `view` called `name` shows while not pressed: a sheet's frame or a file.
-std::string pictureOf(const ScreenView& view, const std::string& name)
-{
-    const auto button = std::dynamic_pointer_cast<MenuItemImage>(view.namedNode(name));
-    const auto* sprite = button ? dynamic_cast<const Sprite*>(button->normalImage()) : nullptr;
-    if (!sprite)
-        return {};
-    if (sprite->spriteFrame())
-        return sprite->spriteFrame()->name;
-    return sprite->texture() ? sprite->texture()->name() : std::string();
-}
-
 TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
 {
     // At level 30 the bandits, the arena and the war tree are open; the escort's row never opens.
@@ -154,6 +145,39 @@ TEST_F(AdventureScreensTest, AButtonThatOnlySaysWhyLooksGreyAndStillAnswers)
     bandits.onDataUpdate(true);
     EXPECT_EQ(pictureOf(bandits, "dare-2"), Picture::ButtonNormal);
     EXPECT_EQ(pictureOf(bandits, "dare-3"), Picture::ButtonGrey);
+}
+
+// A grey Enter that only says why kept its row's blinking badge: the escort's at every level, the war tree's below
+// its level.
+TEST_F(AdventureScreensTest, EachBadgeBlinksByItsOwnRowsCountersWhetherOrNotItsButtonOpens)
+{
+    player().getEscortData()->setEscortNum(10);
+    player().setLadderTimes(3);
+    cMyWoodData tree;
+    tree.m_level = 5;
+    DataPool::GetSingleton()->GetWoodData()->GetSelfWoodData()->HandleData(&tree);
+    auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
+    struct Case {
+        int level;
+        bool escort, arena, warTree;
+    };
+    // The arena opens at 16 and the war tree at 22; the escort's row never opens. The escort's badge follows its
+    // count alone, the arena's needs its level too, and the tree's shows once the player outgrew the own tree.
+    for (const Case c : {Case{4, true, false, false}, Case{9, true, false, true}, Case{16, true, true, true},
+                         Case{99, true, true, true}}) {
+        player().SetLevel(static_cast<int16_t>(c.level));
+        hub.onDataUpdate(true);
+        game.frames(1);
+        const auto shown = [&hub](int row) {
+            const auto badge =
+                std::dynamic_pointer_cast<BlinkingBadge>(hub.namedNode("adventure-badge-" + std::to_string(row)));
+            EXPECT_TRUE(badge) << row;
+            return badge && badge->isShown();
+        };
+        EXPECT_EQ(shown(3), c.escort) << c.level;
+        EXPECT_EQ(shown(4), c.arena) << c.level;
+        EXPECT_EQ(shown(5), c.warTree) << c.level;
+    }
 }
 
 TEST_F(AdventureScreensTest, ADareChecksTheLevelThenTheActionPointsAndFightsTheAdventuresStage)
@@ -362,6 +386,54 @@ TEST_P(AdventureScreensAtSize, TheWoodShopsHeaderStandsBetweenThePageButtonsAndT
         ASSERT_TRUE(button) << tab;
         EXPECT_LT(barTop, heightsOf(*button).first) << tab;
     }
+}
+
+/// The shown label under `node` that reads `text`, or null.
+const Label* labelReading(const Node& node, const std::string& text)
+{
+    for (const NodePtr& child : node.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && label->string() == text)
+            return label;
+        if (const Label* found = labelReading(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// The escort row's answer rose over the hub's title, "Adventures". A tip shown over a dialog still stands above it.
+TEST_P(AdventureScreensAtSize, TheHubsAnswerRisesClearOfItsTitle)
+{
+    auto& hub = open<ActivityQiYuUIView>(GAME_EVENT_ACTIVITY_QIYU_SHOW, "ActivityQiYuUI");
+    game.frames(60);
+    const NodePtr title = hub.namedNode("adventure-title");
+    ASSERT_TRUE(title);
+    const Rect titleBox = windowBox(*title);
+    const std::string answer = kit::text(adventure::EscortFromLevelUp);
+    hub.menuActivity(hub.namedNode("adventure-3").get());
+    int framesShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.frames(1);
+        const Label* words = labelReading(*game.director->runningScene(), answer);
+        if (!words || !words->parent())
+            continue;
+        ++framesShown;
+        const Rect pill = windowBox(*words->parent());
+        EXPECT_FALSE(pill.intersects(titleBox))
+            << "frame " << frame << ": the tip reaches " << pill.maxY() << ", the title starts at " << titleBox.minY();
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GT(framesShown, 10) << "the answer was shown";
+
+    // Over a dialog's question the tip stands above the dialog.
+    hub.addChild(ModalDialogView::createDialog("Grow the tree?", nullptr, DIALOG_CONFIRM_BACK, false));
+    game.frames(1);
+    const Rect question = windowBox(*labelReading(hub, "Grow the tree?"));
+    kit::showTip("Not enough wood.");
+    game.frames(40);
+    const Label* tip = labelReading(*game.director->runningScene(), "Not enough wood.");
+    ASSERT_TRUE(tip && tip->parent());
+    EXPECT_GT(windowBox(*tip->parent()).minY(), question.maxY());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, AdventureScreensAtSize,

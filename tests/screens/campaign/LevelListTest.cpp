@@ -17,6 +17,8 @@ void recordTip(const tGameEventData* event, std::uintptr_t user)
 
 class LevelListTest : public CampaignStage {
 protected:
+    explicit LevelListTest(Size frame = {640, 960}) : CampaignStage(frame) {}
+
     ScreenList screens() override { return {levelListScreen()}; }
 
     void SetUp() override
@@ -101,15 +103,20 @@ TEST_F(LevelListTest, TheOpenStagesComeNewestFirstAndAnOpenPanelTakesRoom)
     showChapter(108);
     map().setCurScene(nullptr);
     refresh();
-    // Eight rows and one to spare; the chapter's description stands above the list, apart from it.
-    EXPECT_NEAR(view().stageContent()->contentSize().height, 9 * rowHeight(), 0.01);
-    const float thirdRowY = view().stageRows()[2]->position().y;
+    // The rows stand a row apart from the top down; the chapter's description stands above the list, apart from it.
+    const auto belowTheTop = [this](size_t row) {
+        const MenuItem& item = *view().stageRows()[row];
+        return view().stageContent()->contentSize().height - item.position().y - item.parent()->position().y;
+    };
+    EXPECT_NEAR(belowTheTop(2) - belowTheTop(1), rowHeight(), 0.01);
+    const float thirdRow = belowTheTop(2);
+    const float closedHeight = view().stageContent()->contentSize().height;
     view().listCallBack(view().stageRows()[1].get());
     refresh();
     EXPECT_EQ(view().openStage()->getID(), 107);
-    EXPECT_NEAR(view().stageContent()->contentSize().height, 11 * rowHeight(), 0.01);
-    // The rows below the open one move down by 2.35 rows, within content 2 rows higher.
-    EXPECT_NEAR(view().stageRows()[2]->position().y, thirdRowY + 2 * rowHeight() - 2.35f * rowHeight(), 0.01);
+    // The rows below the open one move down by 2.35 rows, and the list grows by as much.
+    EXPECT_NEAR(belowTheTop(2), thirdRow + 2.35f * rowHeight(), 0.01);
+    EXPECT_NEAR(view().stageContent()->contentSize().height, closedHeight + 2.35f * rowHeight(), 0.01);
     ASSERT_NE(view().sweepButton(), nullptr);
     EXPECT_EQ(view().sweepButton()->tag(), 3);
 
@@ -140,6 +147,46 @@ TEST_F(LevelListTest, WithoutAnOpenPanelTheOldestStageShortOfFiveStarsComesToThe
         const ScrollView& scroll = *show().stageScroll();
         const float expected = shortOfStars == 107 ? scroll.minContainerOffset().y + 2 * rowHeight() : 0.0f;
         EXPECT_NEAR(scroll.contentOffset().y, expected, 0.01);
+    }
+}
+
+/// The lowest edge on the window of what `node` holds and shows.
+float lowestShown(const Node& node)
+{
+    float lowest = INFINITY;
+    for (const NodePtr& child : node.children())
+        if (child->isVisible()) {
+            if (!child->contentSize().empty())
+                lowest = std::min(lowest, windowBox(*child).minY());
+            lowest = std::min(lowest, lowestShown(*child));
+        }
+    return lowest;
+}
+
+TEST_F(LevelListTest, DraggedPastItsLastStageTheListSpringsBackToEndAtIt)
+{
+    // No panel, a panel on a middle row, a panel on the oldest row, and the stage last chosen in another chapter: a
+    // finger that drags the list up past its end lets go, and the list comes to rest with the lowest thing it holds
+    // at its bottom edge, no empty room below.
+    for (const int open : {0, 105, 101, 201}) {
+        SCOPED_TRACE(open);
+        showChapter(108);
+        map().setCurScene(open ? map().findCopySceneByID(open) : nullptr);
+        refresh();
+        ScrollView& scroll = *view().stageScroll();
+        frames(20); // the list slides in
+        const Rect window = scroll.viewRect();
+        const Vec2 from = window.center();
+        const float H = director->visibleSize().height;
+        TouchDispatcher::shared().began(0, from);
+        for (int k = 1; k <= 10; ++k) {
+            TouchDispatcher::shared().moved(0, from + Vec2{0, 0.06f * H * static_cast<float>(k)});
+            frames(1);
+        }
+        TouchDispatcher::shared().ended(0, from + Vec2{0, 0.6f * H});
+        frames(60);
+        EXPECT_FALSE(scroll.isScrolling());
+        EXPECT_NEAR(lowestShown(*scroll.container()), window.minY(), 0.02f * H);
     }
 }
 
@@ -313,6 +360,53 @@ TEST_F(LevelListTest, ASweepNeedsFiveStarsAndAVipAndWaitsForItsAnswerOrARefusal)
     EXPECT_EQ(summary->text(),
               "Sweep results\nExperience 12, gold 34\nPotion1\nEmerald2\nPotion3\nEmerald4\nPotion5\n");
 }
+
+/// The list at each window size the game supports.
+class LevelListLook : public LevelListTest, public ::testing::WithParamInterface<Size> {
+protected:
+    LevelListLook() : LevelListTest(GetParam()) {}
+};
+
+/// The shown node of that name under `root`, or null.
+const Node* shownNamed(const Node& root, std::string_view name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.name() == name)
+        return &root;
+    for (const NodePtr& child : root.children())
+        if (const Node* found = shownNamed(*child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_P(LevelListLook, TheSweepsPriceStandsWithItsGoldBesideItOnThePanel)
+{
+    showChapter(108, 5);
+    player().SetVipLevel(1);
+    player().setfreeWipeOutTimes(0);
+    map().setCurScene(&stage(105));
+    refresh();
+    frames(20); // the list slides in
+    const Node* caption = shownNamed(*view().stageContent(), "sweep-cost");
+    const Node* gold = shownNamed(*view().stageContent(), "sweep-cost-gold");
+    ASSERT_TRUE(caption && gold);
+    EXPECT_EQ(static_cast<const Label*>(caption)->string(), "Costs 1");
+    const Rect words = windowBox(*caption), coin = windowBox(*gold), list = view().stageScroll()->viewRect();
+    const float W = director->visibleSize().width;
+    // On the list, on the caption's line, just right of its words.
+    EXPECT_GE(coin.minX(), list.minX());
+    EXPECT_LE(coin.maxX(), list.maxX());
+    EXPECT_GE(coin.minX(), words.maxX());
+    EXPECT_LE(coin.minX() - words.maxX(), 0.03f * W);
+    EXPECT_NEAR(coin.center().y, words.center().y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LevelListLook,
+                         ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 } // namespace
 } // namespace zelt::testing

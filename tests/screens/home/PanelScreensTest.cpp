@@ -21,6 +21,7 @@
 #include "tables/rows/GiftPack.h"
 #include "tables/rows/Placard.h"
 #include "ui/GetGoodsListUIView.h"
+#include "ui/GiftExchangeView.h"
 #include "ui/Kit.h"
 #include "ui/LoadPvrCczImage.h"
 
@@ -188,6 +189,43 @@ TEST_P(VipStripLook, OnlyTheOpenLevelsTabIsLit)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VipStripLook, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+class GiftCodeLook : public ::testing::TestWithParam<Size> {};
+
+TEST_P(GiftCodeLook, TheTypingBoxStandsEvenlyInsideTheDrawnField)
+{
+    testing::HeadlessGame game(GetParam());
+    game.raise(GAME_EVENT_USER_INFO_SHOW);
+    game.frames(30); // the panels slide in
+    userInfoUIView* view = nullptr;
+    for (const auto& screen : UISystem::GetSingleton()->screens())
+        if (auto* info = dynamic_cast<userInfoUI*>(screen.get()))
+            view = info->view();
+    ASSERT_TRUE(view);
+    view->onButtonGift2();
+    game.frames(30); // the prompt pops in
+    GiftExchangeView* prompt = testing::firstOfKind<GiftExchangeView>(*view);
+    ASSERT_TRUE(prompt && prompt->editBox());
+    const Node* field = prompt->editBox()->parent();
+    ASSERT_TRUE(field);
+    const Rect frame = testing::windowBox(*field), box = testing::windowBox(*prompt->editBox());
+    const auto describe = [](const Rect& r) {
+        return "(" + std::to_string(r.minX()) + ", " + std::to_string(r.minY()) + ") to (" + std::to_string(r.maxX()) +
+               ", " + std::to_string(r.maxY()) + ")";
+    };
+    // Inside the field's rim, with the same border on either side and above and below.
+    EXPECT_GT(box.minX(), frame.minX()) << describe(box) << " in " << describe(frame);
+    EXPECT_GT(box.minY(), frame.minY()) << describe(box) << " in " << describe(frame);
+    EXPECT_NEAR(box.minX() - frame.minX(), frame.maxX() - box.maxX(), 1) << describe(box) << " in " << describe(frame);
+    EXPECT_NEAR(box.minY() - frame.minY(), frame.maxY() - box.maxY(), 1) << describe(box) << " in " << describe(frame);
+    EXPECT_NEAR(box.minX() - frame.minX(), box.minY() - frame.minY(), 1) << describe(box) << " in " << describe(frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GiftCodeLook, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

@@ -35,6 +35,22 @@ TEST_F(StatusBarTest, ShowsNoNumbersUntilThePlayersDataComes)
     EXPECT_EQ(status.gems()->string(), "0");
 }
 
+TEST_F(StatusBarTest, ShowsThePlayersDataAsItComesWhileAnotherScreenHoldsTheInput)
+{
+    MainStatusView& status = bar();
+    // A window over the page takes the input, as the news board does after logging in.
+    raise(GAME_EVENT_MODAL_DIALOG_SHOW, {"News"});
+    pushed();
+    ASSERT_NE(registry->getCurrentHanlerUi(), mainPage());
+    player->SetLevel(12);
+    player->SetGold(48250);
+    player->SetGem(310);
+    raise(GAME_EVENT_MAINPAGE_UPDATA);
+    EXPECT_EQ(status.levelLabel()->string(), "12");
+    EXPECT_EQ(status.coins()->string(), "48250");
+    EXPECT_EQ(status.gems()->string(), "310");
+}
+
 TEST_F(StatusBarTest, ExperienceBarKeepsAThinSliverAndNeverOverflows)
 {
     player->SetLevel(1); // needs 1000

@@ -15,8 +15,11 @@
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
 #include "model/PlayerData.h"
+#include "network/NetworkSystem.h"
+#include "protocol/packets/Hero.h"
 #include "screens/campaign/FightResultUI.h"
 #include "screens/campaign/LevelListUI.h"
+#include "screens/hero/HeroInfoUI.h"
 #include "screens/social/UserUpgradeUI.h"
 #include "ui/Kit.h"
 #include "ui/LogicTouchItem.h"
@@ -30,6 +33,17 @@ namespace zelt {
 namespace {
 
 int levelListShown = 0;
+
+constexpr int FIRST_CHAPTER = 1001;
+constexpr int FIRST_STAGE = 100101;
+constexpr uint64_t SELF = 0x100000001;
+constexpr uint64_t RECRUIT = 0x300000001;
+constexpr int32_t TOBIN_REED = 3;
+/// The hero screen opened by a recruit, whose Back returns to the store.
+constexpr int FROM_THE_RECRUIT = 4;
+constexpr int STEP_BACK = 16;
+/// Beyond the tutorial table's last step.
+constexpr int LAST_STEP = 200;
 
 void countLevelList(const tGameEventData*, std::uintptr_t)
 {
@@ -68,31 +82,82 @@ bool overlaps(const Rect& a, const Rect& b)
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
-/// Neither the arrow, over its whole bob, nor the guide's figure crosses a word, a figure or a button of the
-/// window but the step's own control (what the highlight stands on) and what holds it, nor the nodes named
-/// `unavoidable`, which leave the arrow no room on any side.
-void expectArrowAndFigureCrossNothing(ScreenView& view, Director& director,
-                                      std::initializer_list<std::string_view> unavoidable = {})
+/// The arrow's box over its whole bob: the box at both ends and between them.
+Rect arrowReach(const Node& arrow, Director& director)
+{
+    Rect reach = testing::windowBox(arrow);
+    for (int frame = 0; frame < 70; ++frame) {
+        director.frame();
+        const Rect at = testing::windowBox(arrow);
+        const float left = std::min(reach.minX(), at.minX()), bottom = std::min(reach.minY(), at.minY());
+        reach =
+            Rect{left, bottom, std::max(reach.maxX(), at.maxX()) - left, std::max(reach.maxY(), at.maxY()) - bottom};
+    }
+    return reach;
+}
+
+/// With ZELT_SCREENSHOTS set to a folder, saves the window there as tutorial-STEP-WxH.png.
+void look(Director& director, int step)
+{
+    if (const char* shots = std::getenv("ZELT_SCREENSHOTS")) {
+        const Size window = kit::windowSize();
+        director.screenshot(std::string(shots) + "/tutorial-" + std::to_string(step) + "-" +
+                            std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)) + ".png");
+    }
+}
+
+/// The boxes of the shown nodes whose names start with one of `prefixes`.
+std::vector<Rect> boxesNamed(const Node& root, std::initializer_list<std::string_view> prefixes)
+{
+    std::vector<Rect> boxes;
+    std::vector<const Node*> open{&root};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible())
+            continue;
+        for (const NodePtr& child : node->children())
+            open.push_back(child.get());
+        if (std::ranges::any_of(prefixes, [&](std::string_view prefix) { return node->name().starts_with(prefix); }))
+            boxes.push_back(testing::windowBox(*node));
+    }
+    return boxes;
+}
+
+bool within(const Rect& inner, const Rect& outer)
+{
+    return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+           inner.maxY() <= outer.maxY();
+}
+
+/// The arrow stays inside the window over its whole bob, and neither it, nor the guide's figure, nor the speech
+/// bubble crosses a word, a figure or a button of the window but the step's own control (what the highlight
+/// stands on) and what holds it. Nodes named in `unavoidable` leave the arrow no room on any side; the bubble may
+/// stand on the nodes whose names start with one of `spare`, and on what lies within them: what the step does not
+/// speak of, where the window has no room for the bubble between what it does.
+void expectGuideCrossesNothing(ScreenView& view, Director& director,
+                               std::initializer_list<std::string_view> unavoidable = {},
+                               std::initializer_list<std::string_view> spare = {})
 {
     const guidelinesLayer* guide = view.guide();
     ASSERT_TRUE(guide);
+    look(director, guide->tipId());
+    const Size window = kit::windowSize();
     std::vector<std::pair<std::string, Rect>> pieces;
     if (const Node* arrow = guide->arrow()) {
-        // The bob runs between two points; the box at both ends and between them covers it.
-        Rect reach = arrow->boundingBox();
-        for (int frame = 0; frame < 70; ++frame) {
-            director.frame();
-            const Rect at = arrow->boundingBox();
-            const float left = std::min(reach.minX(), at.minX()), bottom = std::min(reach.minY(), at.minY());
-            reach = Rect{left, bottom, std::max(reach.maxX(), at.maxX()) - left,
-                         std::max(reach.maxY(), at.maxY()) - bottom};
-        }
+        const Rect reach = arrowReach(*arrow, director);
+        EXPECT_TRUE(reach.minX() >= 0 && reach.minY() >= 0 && reach.maxX() <= window.width &&
+                    reach.maxY() <= window.height)
+            << "step " << guide->tipId() << ": the arrow at " << reach.minX() << "," << reach.minY() << " - "
+            << reach.maxX() << "," << reach.maxY() << " leaves the window";
         pieces.emplace_back("the arrow", reach);
     }
+    if (guide->bubble() && guide->bubble()->isVisible())
+        pieces.emplace_back("the bubble", testing::windowBox(*guide->bubble()));
     if (guide->figure() && guide->figure()->isVisible())
         pieces.emplace_back("the figure", guide->speechBoxes().back());
     const Rect mask = guide->mask() ? testing::windowBox(*guide->mask()) : Rect{};
-    const Size window = kit::windowSize();
+    const std::vector<Rect> spared = boxesNamed(*director.runningScene(), spare);
     std::vector<const Node*> open{director.runningScene().get()};
     while (!open.empty()) {
         const Node* node = open.back();
@@ -108,15 +173,16 @@ void expectArrowAndFigureCrossNothing(ScreenView& view, Director& director,
         if (!(label && !label->string().empty()) && !(figures && !figures->string().empty()) && !pressed)
             continue;
         const Rect box = testing::windowBox(*node);
-        const bool holdsMask = box.minX() <= mask.minX() && box.minY() <= mask.minY() && box.maxX() >= mask.maxX() &&
-                               box.maxY() >= mask.maxY();
+        const bool holdsMask = guide->mask() && box.minX() <= mask.minX() && box.minY() <= mask.minY() &&
+                               box.maxX() >= mask.maxX() && box.maxY() >= mask.maxY();
         if (box.size.width <= 0 || overlaps(box, mask) || holdsMask || box.maxY() <= 0 || box.minY() >= window.height)
             continue;
         if (std::ranges::find(unavoidable, node->name()) != unavoidable.end())
             continue;
         const std::string what = label ? label->string() : figures ? figures->string() : node->name();
+        const bool spareWord = std::ranges::any_of(spared, [&](const Rect& room) { return within(box, room); });
         for (const auto& [piece, at] : pieces)
-            EXPECT_FALSE(overlaps(at, box))
+            EXPECT_FALSE(overlaps(at, box) && !(piece == "the bubble" && spareWord))
                 << "step " << guide->tipId() << ": " << piece << " at " << at.minX() << "," << at.minY() << " - "
                 << at.maxX() << "," << at.maxY() << " crosses \"" << what << "\" at " << box.minX() << "," << box.minY()
                 << " - " << box.maxX() << "," << box.maxY();
@@ -137,17 +203,10 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     guide.SetTipGroup(0);
     game.frames(40);
 
-    const char* shots = std::getenv("ZELT_SCREENSHOTS");
     const auto overlay = [&]() -> guidelinesLayer* {
         UI* page = UISystem::GetSingleton()->getWndControl(UISystem::MAIN_PAGE);
         auto* view = page ? dynamic_cast<ScreenView*>(page->GetWindow()) : nullptr;
         return view ? view->guide() : nullptr;
-    };
-    const auto look = [&](int step) {
-        if (shots)
-            game.director->screenshot(std::string(shots) + "/tutorial-" + std::to_string(step) + "-" +
-                                      std::to_string(int(GetParam().width)) + "x" +
-                                      std::to_string(int(GetParam().height)) + ".png");
     };
     const auto tapAt = [&](Vec2 at) {
         TouchDispatcher::shared().began(0, at);
@@ -161,7 +220,7 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(overlay()->tapsAnywhere());
     expectValuesInSight(view);
-    look(1);
+    look(*game.director, 1);
     tapAt(kit::atWindow(0.9f, 0.9f));
 
     // The word of the campaign only explains: it holds no mask over the campaign button, which would take a tap
@@ -171,7 +230,7 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     EXPECT_TRUE(overlay()->tapsAnywhere());
     EXPECT_FALSE(overlay()->mask());
     expectValuesInSight(view);
-    look(2);
+    look(*game.director, 2);
     tapAt(kit::atWindow(0.9f, 0.5f));
 
     // One tap on the campaign button itself opens the level list.
@@ -180,8 +239,7 @@ TEST_P(TutorialStepsTest, TheFirstStepsLeadFromTheWelcomeToTheLevelList)
     expectValuesInSight(view);
     // The chat strip runs the window's width right over the bar, and the bar's buttons stand side by side: the
     // arrow keeps its own place over the strip's empty edge.
-    expectArrowAndFigureCrossNothing(view, *game.director, {"chat"});
-    look(3);
+    expectGuideCrossesNothing(view, *game.director, {"chat"});
     const NodePtr campaign = view.namedNode("nav-campaign");
     ASSERT_TRUE(campaign);
     tapAt(campaign->convertToWorldSpace({campaign->contentSize().width / 2, campaign->contentSize().height / 2}));
@@ -214,7 +272,7 @@ TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
     EXPECT_TRUE(step.x > corner.x && step.x < far.x && step.y > corner.y && step.y < far.y)
         << step.x << "," << step.y << " outside " << corner.x << "," << corner.y << " - " << far.x << "," << far.y;
     expectValuesInSight(*view);
-    expectArrowAndFigureCrossNothing(*view, *game.director);
+    expectGuideCrossesNothing(*view, *game.director);
 }
 
 TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
@@ -232,7 +290,7 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
         auto* view = store ? dynamic_cast<ScreenView*>(store->GetWindow()) : nullptr;
         ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
         expectValuesInSight(*view);
-        expectArrowAndFigureCrossNothing(*view, *game.director);
+        expectGuideCrossesNothing(*view, *game.director);
         guide.HandleTip(-1);
     }
 }
@@ -264,7 +322,89 @@ TEST_P(TutorialStepsTest, TheResultStepLeavesTheStarsAndRewardsInSight)
     auto* view = result ? dynamic_cast<ScreenView*>(result->GetWindow()) : nullptr;
     ASSERT_TRUE(view && view->guide());
     expectValuesInSight(*view);
-    expectArrowAndFigureCrossNothing(*view, *game.director);
+    expectGuideCrossesNothing(*view, *game.director);
+}
+
+TEST_P(TutorialStepsTest, TheFirstFightStepLeavesTheStageAndItsDetailInSight)
+{
+    testing::HeadlessGame game(GetParam());
+    DataPool& pool = *DataPool::GetSingleton();
+    pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, 1);
+    pool.getObjectManager()->getSelf()->playerData()->SetLevel(1);
+    CopySceneManager& map = *pool.getCopySceneManager();
+    map.setPlayerEnableMaxGroup(FIRST_CHAPTER);
+    CopySceneGroup* chapter = nullptr;
+    map.findCopySceneByID(FIRST_STAGE, chapter);
+    ASSERT_TRUE(chapter);
+    map.SetCopyScene(chapter, FIRST_STAGE, CopyScene::STATUS_OPEN, 0, 0);
+    chapter->setAsked(true);
+    map.setCurSceneGroup(chapter);
+    game.raise(GAME_EVENT_LEVELLIST_SHOW);
+    GuideData& guide = *pool.getGuideData();
+    guide.SetTipGroup(1); // the first fight's group
+    game.frames(40);
+    ASSERT_EQ(guide.GetCurrentTipId(), LevelListUIView::FIGHT_STEPS[0]);
+    UI* list = UISystem::GetSingleton()->getCurrentHanlerUi();
+    auto* view = list ? dynamic_cast<ScreenView*>(list->GetWindow()) : nullptr;
+    ASSERT_TRUE(view && view->guide() && view->guide()->mask());
+    expectValuesInSight(*view);
+    // Between the chapter's words, the stage and its detail there is no room for the words: they stand over the
+    // chapter strip, which the step does not speak of.
+    expectGuideCrossesNothing(*view, *game.director, {}, {"chapter-100", "status-events", "status-recharge"});
+}
+
+TEST_P(TutorialStepsTest, TheRecruitsBackStepPointsAtBackFromInsideTheWindow)
+{
+    testing::HeadlessGame game(GetParam());
+    DataPool& pool = *DataPool::GetSingleton();
+    pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
+    pool.getObjectManager()->getSelf()->playerData()->SetLevel(2);
+    GCNewHeroListPacket roster;
+    roster.m_owner = X_GUID(SELF);
+    roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
+    roster.m_containerSize = 8;
+    PlacedHero recruit;
+    recruit.m_hero.m_guid = X_GUID(RECRUIT);
+    recruit.m_hero.m_tableId = TOBIN_REED;
+    recruit.m_hero.m_level = 1;
+    roster.m_heroes.add(recruit);
+    roster.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    pool.SetSelectHero(static_cast<ObjectHero*>(pool.getObjectManager()->FindInstance(OBJECT_TYPE_HERO, RECRUIT)));
+    pool.setHeroInfoUIType(mHeroInfoUIType{FROM_THE_RECRUIT});
+    GuideData& guide = *pool.getGuideData();
+    guide.HandleTip(HeroInfoUIView::STEP_REVEAL); // the recruit's reveal is behind: Back comes next
+    game.frames(40);
+    ASSERT_EQ(guide.GetCurrentTipId(), STEP_BACK);
+    UI* screen = UISystem::GetSingleton()->getCurrentHanlerUi();
+    auto* view = screen ? dynamic_cast<ScreenView*>(screen->GetWindow()) : nullptr;
+    ASSERT_TRUE(view && view->guide() && view->guide()->arrow());
+    ASSERT_EQ(view->guide()->tipId(), STEP_BACK);
+    // The words stand over the navigation bar, which ignores taps on this screen: between the hero's panels there
+    // is no room for them.
+    expectGuideCrossesNothing(*view, *game.director, {}, {"nav-"});
+}
+
+TEST_P(TutorialStepsTest, EveryStepsArrowStandsInsideTheWindowAtItsTablePlace)
+{
+    testing::HeadlessGame game(GetParam());
+    int steps = 0;
+    for (int tip = 1; tip <= LAST_STEP; ++tip) {
+        const auto row = GuideData::getTableData(tip);
+        if (!row || row->direction() < GUIDE_LEFT || row->direction() > GUIDE_BELOW)
+            continue;
+        ++steps;
+        const auto layer = guidelinesLayer::createLayer(tip, nullptr, true);
+        ASSERT_TRUE(layer && layer->arrow()) << tip;
+        game.director->runningScene()->addChild(layer);
+        const Rect reach = arrowReach(*layer->arrow(), *game.director);
+        const Size window = kit::windowSize();
+        EXPECT_TRUE(reach.minX() >= 0 && reach.minY() >= 0 && reach.maxX() <= window.width &&
+                    reach.maxY() <= window.height)
+            << "step " << tip << ": the arrow at " << reach.minX() << "," << reach.minY() << " - " << reach.maxX()
+            << "," << reach.maxY();
+        layer->removeFromParent(true);
+    }
+    EXPECT_GT(steps, 40);
 }
 
 TEST(TutorialWords, TheFightStepsNameTheButtonTheirFrameStandsOn)
