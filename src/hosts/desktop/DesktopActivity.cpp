@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
@@ -150,9 +151,12 @@ bool DesktopActivity::setupAPK(const std::string& path)
 bool DesktopActivity::buyGold(int amount, const std::string& product, const std::string& /*userId*/, int zone,
                               int billNo, int chargeId)
 {
-    // The user id stays out of the log: it is the player's credential.
-    log::debug("purchase of {} ({}) on server {}, bill {}, offer {}: desktop purchases are only logged", amount,
-               product, zone, billNo, chargeId);
+    // No store takes payments here: the order is written where the player sees it, as a downloaded package is.
+    // The user id stays out of it: it is the player's credential.
+    fmt::print("Top-up offer {} ({} jewels for ${}) ordered on server {}, bill {}: the desktop takes no payment, so "
+               "nothing is paid or added.\n",
+               chargeId, product, amount, zone, billNo);
+    std::fflush(stdout);
     return true;
 }
 

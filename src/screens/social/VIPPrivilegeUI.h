@@ -50,6 +50,7 @@ public:
     ScrollViewPage* pager() const { return m_pager.get(); }
     int firstLevel() const { return m_firstLevel; }
     int pageCount() const { return m_pages; }
+    Sprite* tab(int tab) const { return m_tabs[size_t(tab)].get(); }
     Sprite* tabLevel(int tab) const { return m_tabLevels[size_t(tab)].get(); }
     /// The page whose level tab `tab` names.
     int tabPage(int tab) const { return m_tabPages[size_t(tab)]; }

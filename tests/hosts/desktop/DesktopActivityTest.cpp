@@ -118,5 +118,19 @@ TEST_F(DesktopFixture, TheUserIdAndAFolderMadeForItAreTheOwnersAlone)
     EXPECT_EQ(mode(own.path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
+// The desktop takes no payment: a top-up's order is written out for the player, without the player's user id, and
+// says that nothing was paid.
+TEST_F(DesktopFixture, ATopUpOrderIsWrittenOutAsUnpaidWithoutTheUserId)
+{
+    DesktopActivity desktop = activity();
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(desktop.buyGold(30, "330", "player-secret", 4, 9001, 2));
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("offer 2 (330 jewels for $30)"), std::string::npos) << said;
+    EXPECT_NE(said.find("bill 9001"), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing is paid or added"), std::string::npos) << said;
+    EXPECT_EQ(said.find("player-secret"), std::string::npos) << said;
+}
+
 } // namespace
 } // namespace zelt

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "model/DataPool.h"
 #include "model/ObjectManager.h"
 #include "model/ObjectSelf.h"
@@ -14,6 +15,7 @@
 #include "screens/home/Placard.h"
 #include "screens/home/Setting.h"
 #include "screens/home/UserInfo.h"
+#include "screens/social/VIPPrivilegeUI.h"
 #include "services/DataBaseSystem.h"
 #include "tables/rows/BuyActionPoint.h"
 #include "tables/rows/GiftPack.h"
@@ -144,6 +146,50 @@ TEST_P(NewsBoardLook, TheListShowsEveryNewsPictureWholeOnThePanel)
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, NewsBoardLook,
                          ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+class VipStripLook : public ::testing::TestWithParam<Size> {};
+
+// The strip of level tabs lights the tab of the level shown and draws every other tab alike, whichever page the
+// player turns to: the tab beside the open one once had a rim the third had not.
+TEST_P(VipStripLook, OnlyTheOpenLevelsTabIsLit)
+{
+    testing::HeadlessGame game(GetParam());
+    game.raise(GAME_EVENT_VIP_PRIVILEGE_SHOW);
+    game.raise(GAME_EVENT_MAINPAGE_UPDATA);
+    game.frames(30); // the slide-in
+    VIPPrivilegeUIView* view = nullptr;
+    for (const auto& screen : UISystem::GetSingleton()->screens())
+        if (auto* perks = dynamic_cast<VIPPrivilegeUI*>(screen.get()))
+            view = perks->view();
+    ASSERT_TRUE(view && view->pager());
+    // Every tab has been drawn, so each picture holds the premultiplied pixels it was drawn from.
+    const auto pixelsOf = [&](int tab) {
+        const Sprite* sprite = view->tab(tab);
+        const std::span<const uint32_t> pixels =
+            sprite && sprite->texture() ? sprite->texture()->drawnPixels() : std::span<const uint32_t>{};
+        return std::vector<uint32_t>(pixels.begin(), pixels.end());
+    };
+    for (int step = 0; step < 4; ++step) {
+        const int page = view->pager()->currentPage();
+        std::vector<int> lit, unlit;
+        for (int tab = 0; tab < 3; ++tab)
+            (view->tabPage(tab) == page ? lit : unlit).push_back(tab);
+        ASSERT_EQ(lit.size(), 1u) << "page " << page;
+        const std::vector<uint32_t> open = pixelsOf(lit[0]), first = pixelsOf(unlit[0]), second = pixelsOf(unlit[1]);
+        ASSERT_FALSE(open.empty());
+        EXPECT_NE(open, first) << "page " << page;
+        EXPECT_EQ(first, second) << "page " << page << ": tabs " << unlit[0] + 1 << " and " << unlit[1] + 1;
+        view->onArrow(1);
+        game.frames(60); // the page's slide
+        ASSERT_EQ(view->pager()->currentPage(), page + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, VipStripLook, ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
                          });
