@@ -175,6 +175,9 @@ void expectGuideCrossesNothing(ScreenView& view, Director& director,
         const Rect box = testing::windowBox(*node);
         const bool holdsMask = guide->mask() && box.minX() <= mask.minX() && box.minY() <= mask.minY() &&
                                box.maxX() >= mask.maxX() && box.maxY() >= mask.maxY();
+        // The frame rounds its control and leaves the words beside it whole.
+        EXPECT_FALSE(label && box.size.width > 0 && overlaps(box, mask) && !within(box, mask) && !holdsMask)
+            << "step " << guide->tipId() << ": the frame crosses \"" << label->string() << "\"";
         if (box.size.width <= 0 || overlaps(box, mask) || holdsMask || box.maxY() <= 0 || box.minY() >= window.height)
             continue;
         if (std::ranges::find(unavoidable, node->name()) != unavoidable.end())
@@ -292,6 +295,26 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
         expectValuesInSight(*view);
         expectGuideCrossesNothing(*view, *game.director);
         guide.HandleTip(-1);
+    }
+}
+
+// The main page's steps that frame one of its buttons: "Tap Feats.", "Tap the store.", "Tap Equipment.".
+TEST_P(TutorialStepsTest, TheMainPagesFramesLeaveTheButtonsWordsWhole)
+{
+    testing::HeadlessGame game(GetParam());
+    auto* objects = DataPool::GetSingleton()->getObjectManager();
+    objects->CreateObject(OBJECT_TYPE_SELF, 1);
+    objects->getSelf()->playerData()->SetLevel(5);
+    game.raise(GAME_EVENT_MAINPAGE_SHOW);
+    GuideData& guide = *DataPool::GetSingleton()->getGuideData();
+    for (const int step : {89, 94, 101}) {
+        guide.HandleTip(step - 1);
+        game.frames(40);
+        ASSERT_EQ(guide.GetCurrentTipId(), step);
+        UI* page = UISystem::GetSingleton()->getWndControl(UISystem::MAIN_PAGE);
+        auto* view = page ? dynamic_cast<ScreenView*>(page->GetWindow()) : nullptr;
+        ASSERT_TRUE(view && view->guide() && view->guide()->mask()) << step;
+        expectGuideCrossesNothing(*view, *game.director, {"chat"});
     }
 }
 
