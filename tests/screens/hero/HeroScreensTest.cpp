@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -96,6 +97,24 @@ protected:
             if (screen->GetClassName() == className)
                 return dynamic_cast<View*>(screen->GetWindow());
         return nullptr;
+    }
+
+    /// Three Iron Swords in the equipment bag, at the strengthen levels given.
+    static void giveSwords(std::array<int, 3> strengthenLevels)
+    {
+        GCNewItemListPacket equipment;
+        equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
+        equipment.m_containerSize = 8;
+        for (int k = 0; k < 3; ++k) {
+            PlacedItem sword;
+            sword.m_pos = int16_t(k);
+            sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
+            sword.m_item.m_tableId = IRON_SWORD;
+            sword.m_item.m_count = 1;
+            sword.m_item.m_equip.m_strengthenLevel = strengthenLevels[size_t(k)];
+            equipment.m_items.add(sword);
+        }
+        equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
     }
 
     testing::HeadlessGame game;
@@ -204,18 +223,7 @@ TEST_F(HeroScreensTest, AStrengthenBadgeLooksLiveOnEveryPieceAndStaysThroughTick
 {
     DataPool* pool = DataPool::GetSingleton();
     pool->getObjectManager()->getSelf()->playerData()->SetLevel(30);
-    GCNewItemListPacket equipment;
-    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
-    equipment.m_containerSize = 8;
-    for (int k = 0; k < 3; ++k) {
-        PlacedItem sword;
-        sword.m_pos = int16_t(k);
-        sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
-        sword.m_item.m_tableId = IRON_SWORD;
-        sword.m_item.m_equip.m_strengthenLevel = k == 2 ? 30 : k; // the last at the player's level
-        equipment.m_items.add(sword);
-    }
-    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    giveSwords({0, 1, 30}); // the last at the player's level
     pool->setEquipShowUI(mEquipShowUIType{2});
     game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
     game.frames(60); // the list has slid in
@@ -358,18 +366,7 @@ TEST_F(HeroScreensTest, TheFeedPreviewCountsEveryTickedPieceAsTheRefineWillThrou
 {
     // Three unrefined swords: each fed one gives 60 of the 100 the first refine needs, and the 20 over it stand in
     // the 200 of the second, as the server's refine will.
-    GCNewItemListPacket equipment;
-    equipment.m_containerType = EM_ITEM_CONTAINER_EQUIP;
-    equipment.m_containerSize = 8;
-    for (int k = 0; k < 3; ++k) {
-        PlacedItem sword;
-        sword.m_pos = int16_t(k);
-        sword.m_item.m_guid = X_GUID(FIRST_ITEM + 10 + k);
-        sword.m_item.m_tableId = IRON_SWORD;
-        sword.m_item.m_count = 1;
-        equipment.m_items.add(sword);
-    }
-    equipment.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    giveSwords({0, 0, 0});
     DataPool* pool = DataPool::GetSingleton();
     pool->SetSelectItem(pool->getBagData()->getItem(0, EM_ITEM_CONTAINER_EQUIP));
     game.raise(GAME_EVENT_EQUIP_HECHENG_SHOW);
