@@ -129,8 +129,9 @@ void EquipBtn::addAdornImg()
     if (!m_worn)
         return;
     const Size mark = m_worn->contentSize();
-    // Top right: the strengthen badge takes the bottom edge and the refine badge the top left.
-    m_worn->setPosition(m_item->contentSize().width - mark.width / 2, m_item->contentSize().height - mark.height / 2);
+    // Top right, inside the frame's rim: the strengthen badge takes the bottom edge and the refine badge the top left.
+    m_worn->setPosition(m_item->contentSize().width - BADGE_INSET - mark.width / 2,
+                        m_item->contentSize().height - BADGE_INSET - mark.height / 2);
     m_item->addChild(m_worn, 3);
 }
 
@@ -163,8 +164,26 @@ void EquipBtn::addStrengLevel(int level)
         if (m_strengthArrow)
             m_strengthArrow->setVisible(false);
     }
-    m_strengthLabel->setPosition(badge.width - m_strengthLabel->contentSize().width * BADGE_SCALE, badge.height / 2);
+    // The words end where the badge's round right end begins and start after the arrow; longer words shrink to fit.
+    const float arrow = m_strengthArrow ? m_strengthArrow->contentSize().width : 0;
+    const float room = badge.width - arrow - badge.height / 2;
+    const float wide = m_strengthLabel->contentSize().width * BADGE_SCALE;
+    if (wide > room && wide > 0)
+        m_strengthLabel->setScale(BADGE_SCALE * room / wide);
+    const float shown = m_strengthLabel->contentSize().width * m_strengthLabel->scaleX();
+    m_strengthLabel->setPosition(badge.width - badge.height / 2 - shown, badge.height / 2);
     m_strengthBadge->addChild(m_strengthLabel);
+    placeTick();
+}
+
+void EquipBtn::placeTick()
+{
+    if (!m_tick)
+        return;
+    // Centred in the room above the strengthen badge, so the badge hides none of it.
+    const Size card = m_item->contentSize();
+    const float badgeTop = m_strengthBadge ? m_strengthBadge->contentSize().height : 0;
+    m_tick->setPosition(card.width / 2, badgeTop + (card.height - badgeTop) / 2);
 }
 
 void EquipBtn::addChoiceImg()
@@ -174,7 +193,7 @@ void EquipBtn::addChoiceImg()
     m_tick = Sprite::create(TICK);
     if (!m_tick)
         return;
-    m_tick->setPosition(m_item->contentSize().width / 2, m_item->contentSize().height / 2);
+    placeTick();
     m_tick->setVisible(false);
     m_item->addChild(m_tick, 10);
 }

@@ -39,10 +39,14 @@ public:
     Sprite* mergeBadge() const { return m_merge.get(); }
     Label* strengthLabel() const { return m_strengthLabel.get(); }
     Sprite* strengthArrow() const { return m_strengthArrow.get(); }
+    Sprite* strengthBadge() const { return m_strengthBadge.get(); }
+    Sprite* wornMark() const { return m_worn.get(); }
+    Sprite* tick() const { return m_tick.get(); }
 
 private:
     bool init(int quality, std::string icon, int mergeLevel);
     void placeMerge(int z);
+    void placeTick();
 
     int m_quality = 1;
     std::string m_icon;

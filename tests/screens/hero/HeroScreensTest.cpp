@@ -269,6 +269,50 @@ TEST_F(HeroScreensTest, AStrengthenBadgeLooksLiveOnEveryPieceAndStaysThroughTick
     EXPECT_FALSE(buttons[2]->strengthArrow()->isVisible()) << "a piece at the player's level shows no arrow";
 }
 
+TEST_F(HeroScreensTest, AnEquipmentCardsWordsAndMarksStayInsideItAndTheTickClearsTheStrengthenBadge)
+{
+    DataPool::GetSingleton()->getObjectManager()->getSelf()->playerData()->SetLevel(30);
+    giveSwords({0, 1, 30});
+    DataPool::GetSingleton()->setEquipShowUI(mEquipShowUIType{2});
+    game.raise(GMAE_EVENT_EQUIP_STRENGTHEN_SHOW);
+    game.frames(60);
+    Node* view = shown<Node>("EquipmenToStrengthenUI");
+    ASSERT_NE(view, nullptr);
+    for (const char* name : {"equip-0", "equip-1", "equip-2"}) {
+        SCOPED_TRACE(name);
+        auto* button = dynamic_cast<EquipBtn*>(namedUnder(*view, name));
+        ASSERT_TRUE(button && button->strengthBadge() && button->strengthLabel() && button->strengthArrow());
+        button->addAdornImg();
+        button->item()->activate(); // ticked
+        game.frames(1);
+        ASSERT_TRUE(button->wornMark() && button->choiceImgVisible());
+
+        const Rect card = testing::windowBox(*button->item());
+        const Rect badge = testing::windowBox(*button->strengthBadge());
+        const Rect words = testing::windowBox(*button->strengthLabel());
+        const Rect arrow = testing::windowBox(*button->strengthArrow());
+        ASSERT_GT(words.size.width, 0) << button->strengthLabel()->string();
+        // The words sit on the badge's straight part: after the arrow, short of its round right end.
+        EXPECT_GE(words.minX(), arrow.maxX() - 0.5f);
+        EXPECT_LE(words.maxX(), badge.maxX() - badge.size.height / 3) << button->strengthLabel()->string();
+        EXPECT_GE(words.minY(), badge.minY() - 0.5f);
+        EXPECT_LE(words.maxY(), badge.maxY() + 0.5f);
+
+        // "Worn" stands inside the frame's rim, not on it.
+        const Rect worn = testing::windowBox(*button->wornMark());
+        const float rim = card.size.height / 28;
+        EXPECT_LE(worn.maxX(), card.maxX() - rim);
+        EXPECT_LE(worn.maxY(), card.maxY() - rim);
+
+        // The tick stands whole above the badge, and is drawn over it.
+        const Rect tick = testing::windowBox(*button->tick());
+        EXPECT_GE(tick.minY(), badge.maxY() - 0.5f);
+        EXPECT_LE(tick.maxY(), card.maxY() + 0.5f);
+        EXPECT_GT(button->tick()->localZOrder(), button->strengthBadge()->localZOrder());
+        EXPECT_EQ(button->tick()->parent(), button->strengthBadge()->parent());
+    }
+}
+
 TEST_F(HeroScreensTest, AFirstSkillOfThreeLinesStaysClearOfTheSecondSkillsHeading)
 {
     for (const int table : {5, 88}) { // a short first description, and the longest of the tables
