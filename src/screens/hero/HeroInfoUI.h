@@ -103,6 +103,13 @@ public:
     Label* firstSkillText() const { return skillExplain_1.lock().get(); }
     Label* secondSkillHeading() const { return mSkillText2.lock().get(); }
     Label* secondSkillText() const { return skillExplain_2.lock().get(); }
+    Label* levelText() const { return heroLevelText.lock().get(); }
+    Sprite* cardPicture() const { return newHeroType.lock().get(); }
+    /// Talent names 0..5, then the slot bonuses of slots 1..6.
+    Label* talentLabel(size_t index) const
+    {
+        return index < m_pTianfu.size() ? m_pTianfu[index].lock().get() : nullptr;
+    }
     static int liveViews() { return count; }
 
 private:

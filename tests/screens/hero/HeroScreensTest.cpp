@@ -377,6 +377,40 @@ TEST_P(HeroSkillsAtSizes, EverySkillTextFitsItsPanelWithAMargin)
     EXPECT_EQ(game.missing, 0);
 }
 
+// The level stands whole inside the card's frame, below its top edge, and every talent and slot bonus inside the
+// box they are listed in, clear of its bottom edge.
+TEST_P(HeroSkillsAtSizes, TheLevelAndTheTalentLinesStayInsideTheirFrames)
+{
+    game.raise(GAME_EVENT_HEROINFO_SHOW);
+    game.frames(2);
+    auto* view = shown<HeroInfoUIView>("HeroInfoUI");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->levelText() && view->cardPicture());
+    const float rim = 6 * kit::uiScale();
+    const Rect card = testing::windowBox(*view->cardPicture());
+    const Rect level = testing::windowBox(*view->levelText());
+    SCOPED_TRACE(view->levelText()->string());
+    EXPECT_LE(level.maxY(), card.maxY() - rim);
+    EXPECT_GE(level.minY(), card.minY() + rim);
+
+    Node* box = namedUnder(*view, "talent-panel");
+    ASSERT_NE(box, nullptr);
+    const Rect inside = testing::windowBox(*box);
+    int slotLines = 0;
+    for (size_t i = 0; i < HeroInfoUIView::TIANFU_LABELS; ++i) {
+        const Label* label = view->talentLabel(i);
+        ASSERT_NE(label, nullptr);
+        if (label->string().empty())
+            continue;
+        SCOPED_TRACE(label->string());
+        const Rect words = testing::windowBox(*label);
+        EXPECT_GE(words.minY(), inside.minY() + rim);
+        EXPECT_LE(words.maxY(), inside.maxY());
+        slotLines += i >= size_t(HeroInfoUIView::TALENT_LABELS);
+    }
+    EXPECT_EQ(slotLines, 6) << "a bonus for each slot";
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HeroSkillsAtSizes,
                          ::testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}), [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
