@@ -296,7 +296,7 @@ TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
     expectGuideCrossesNothing(*view, *game.director);
 }
 
-TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
+TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesPicturesAndPricesInSight)
 {
     testing::HeadlessGame game(GetParam());
     auto* objects = DataPool::GetSingleton()->getObjectManager();
@@ -310,8 +310,13 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
         UI* store = UISystem::GetSingleton()->getCurrentHanlerUi();
         auto* view = store ? dynamic_cast<ScreenView*>(store->GetWindow()) : nullptr;
         ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
+        const std::vector<NodePtr> values = view->guideValues();
+        for (const char* picture : {"recruit-picture-gold", "recruit-picture-gems", "recruit-picture-ten"})
+            EXPECT_NE(std::ranges::find(values, view->namedNode(picture)), values.end()) << picture;
         expectValuesInSight(*view);
-        expectGuideCrossesNothing(*view, *game.director);
+        // Between the calls' titles, pictures, prices and buttons there is no room for the words: they stand over
+        // the store's tabs, which the steps do not speak of.
+        expectGuideCrossesNothing(*view, *game.director, {}, {"store-recruit", "store-shop", "store-chests"});
         guide.HandleTip(-1);
     }
 }
