@@ -206,8 +206,10 @@ std::vector<NodePtr> SecretStoreUIView::guideValues()
     for (const auto& price : m_recruitPrices)
         if (price)
             values.push_back(price);
-    for (const char* title : {"recruit-title-gold", "recruit-title-gems", "recruit-title-ten"})
-        if (NodePtr shown = namedNode(title))
+    // Each call by its title and its picture, which the steps' words explain.
+    for (const char* part : {"recruit-title-gold", "recruit-title-gems", "recruit-title-ten", "recruit-picture-gold",
+                             "recruit-picture-gems", "recruit-picture-ten"})
+        if (NodePtr shown = namedNode(part))
             values.push_back(std::move(shown));
     return values;
 }

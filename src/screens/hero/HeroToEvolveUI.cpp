@@ -217,6 +217,19 @@ void HeroToEvolveUIView::buildCards()
     }
 }
 
+std::vector<NodePtr> HeroToEvolveUIView::guideValues()
+{
+    // The hero now and once evolved, which the steps' words point at, each with its portrait and name.
+    std::vector<NodePtr> values;
+    for (const char* name : {"evolve-now", "evolve-after"})
+        if (NodePtr card = namedNode(name)) {
+            for (const NodePtr& part : card->children())
+                values.push_back(part);
+            values.push_back(std::move(card));
+        }
+    return values;
+}
+
 void HeroToEvolveUIView::buildStats()
 {
     const auto write = [](const std::weak_ptr<Label>& field, int value) {

@@ -44,6 +44,7 @@ public:
     void onLayoutLoaded();
 
     void onDataUpdate(bool full) override;
+    std::vector<NodePtr> guideValues() override;
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     void onEnsureButton(Node* sender);

@@ -50,6 +50,24 @@ void countLevelList(const tGameEventData*, std::uintptr_t)
     ++levelListShown;
 }
 
+/// A player of `level` with the recruit Tobin Reed at `heroLevel` in the roster, selected.
+void selectRecruit(DataPool& pool, int level, int heroLevel)
+{
+    pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
+    pool.getObjectManager()->getSelf()->playerData()->SetLevel(level);
+    GCNewHeroListPacket roster;
+    roster.m_owner = X_GUID(SELF);
+    roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
+    roster.m_containerSize = 8;
+    PlacedHero recruit;
+    recruit.m_hero.m_guid = X_GUID(RECRUIT);
+    recruit.m_hero.m_tableId = TOBIN_REED;
+    recruit.m_hero.m_level = heroLevel;
+    roster.m_heroes.add(recruit);
+    roster.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
+    pool.SetSelectHero(static_cast<ObjectHero*>(pool.getObjectManager()->FindInstance(OBJECT_TYPE_HERO, RECRUIT)));
+}
+
 class TutorialStepsTest : public ::testing::TestWithParam<Size> {};
 
 /// The guide and its words leave in sight every value the view's step speaks of.
@@ -278,7 +296,7 @@ TEST_P(TutorialStepsTest, TheLevelUpStepStandsOnTheCloseButton)
     expectGuideCrossesNothing(*view, *game.director);
 }
 
-TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
+TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesPicturesAndPricesInSight)
 {
     testing::HeadlessGame game(GetParam());
     auto* objects = DataPool::GetSingleton()->getObjectManager();
@@ -292,8 +310,13 @@ TEST_P(TutorialStepsTest, TheStoreStepsLeaveTheCallsTitlesAndPricesInSight)
         UI* store = UISystem::GetSingleton()->getCurrentHanlerUi();
         auto* view = store ? dynamic_cast<ScreenView*>(store->GetWindow()) : nullptr;
         ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
+        const std::vector<NodePtr> values = view->guideValues();
+        for (const char* picture : {"recruit-picture-gold", "recruit-picture-gems", "recruit-picture-ten"})
+            EXPECT_NE(std::ranges::find(values, view->namedNode(picture)), values.end()) << picture;
         expectValuesInSight(*view);
-        expectGuideCrossesNothing(*view, *game.director);
+        // Between the calls' titles, pictures, prices and buttons there is no room for the words: they stand over
+        // the store's tabs, which the steps do not speak of.
+        expectGuideCrossesNothing(*view, *game.director, {}, {"store-recruit", "store-shop", "store-chests"});
         guide.HandleTip(-1);
     }
 }
@@ -385,19 +408,7 @@ TEST_P(TutorialStepsTest, TheRecruitsBackStepPointsAtBackFromInsideTheWindow)
 {
     testing::HeadlessGame game(GetParam());
     DataPool& pool = *DataPool::GetSingleton();
-    pool.getObjectManager()->CreateObject(OBJECT_TYPE_SELF, SELF);
-    pool.getObjectManager()->getSelf()->playerData()->SetLevel(2);
-    GCNewHeroListPacket roster;
-    roster.m_owner = X_GUID(SELF);
-    roster.m_containerType = EM_HERO_CONTAINER_ROSTER;
-    roster.m_containerSize = 8;
-    PlacedHero recruit;
-    recruit.m_hero.m_guid = X_GUID(RECRUIT);
-    recruit.m_hero.m_tableId = TOBIN_REED;
-    recruit.m_hero.m_level = 1;
-    roster.m_heroes.add(recruit);
-    roster.Execute(NetworkSystem::GetSingleton()->GetPacketHandlers());
-    pool.SetSelectHero(static_cast<ObjectHero*>(pool.getObjectManager()->FindInstance(OBJECT_TYPE_HERO, RECRUIT)));
+    selectRecruit(pool, 2, 1);
     pool.setHeroInfoUIType(mHeroInfoUIType{FROM_THE_RECRUIT});
     GuideData& guide = *pool.getGuideData();
     guide.HandleTip(HeroInfoUIView::STEP_REVEAL); // the recruit's reveal is behind: Back comes next
@@ -410,6 +421,32 @@ TEST_P(TutorialStepsTest, TheRecruitsBackStepPointsAtBackFromInsideTheWindow)
     // The words stand over the navigation bar, which ignores taps on this screen: between the hero's panels there
     // is no room for them.
     expectGuideCrossesNothing(*view, *game.director, {}, {"nav-"});
+}
+
+TEST_P(TutorialStepsTest, TheEvolveStepsLeaveTheHeroNowAndAfterInSight)
+{
+    testing::HeadlessGame game(GetParam());
+    DataPool& pool = *DataPool::GetSingleton();
+    selectRecruit(pool, 3, 10);
+    game.raise(GAME_EVENT_HERO_EVOLVE_SHOW);
+    game.frames(40);
+    GuideData& guide = *pool.getGuideData();
+    // The words of the lesson's first steps, and of the one after the material's fight.
+    for (const int step : {43, 44, 45, 46, 47, 52}) {
+        guide.HandleTip(step - 1);
+        game.frames(40);
+        ASSERT_EQ(guide.GetCurrentTipId(), step);
+        UI* screen = UISystem::GetSingleton()->getCurrentHanlerUi();
+        auto* view = screen ? dynamic_cast<ScreenView*>(screen->GetWindow()) : nullptr;
+        ASSERT_TRUE(view && view->guide() && view->guide()->tipId() == step) << step;
+        const std::vector<NodePtr> values = view->guideValues();
+        for (const char* card : {"evolve-now", "evolve-after"})
+            EXPECT_NE(std::ranges::find(values, view->namedNode(card)), values.end()) << card;
+        expectValuesInSight(*view);
+        // Between the header and the cards there is no room for the words: they stand over the header's lower
+        // edge and the hero's name above the cards, which the cards show again.
+        expectGuideCrossesNothing(*view, *game.director, {}, {"status-", "evolve-hero-name"});
+    }
 }
 
 TEST_P(TutorialStepsTest, EveryStepsArrowStandsInsideTheWindowAtItsTablePlace)
