@@ -141,4 +141,16 @@ inline std::vector<double> worstOpeningsAgain(BenchGame& game, std::span<const O
     return worst;
 }
 
+/// A benchmark's game, made on its first use and kept for every run of the program: `Game::shared()`. A game whose
+/// constructor is private names this class its friend.
+template <class Game>
+class SharedBenchGame : public BenchGame {
+public:
+    static Game& shared()
+    {
+        static Game game;
+        return game;
+    }
+};
+
 } // namespace zelt

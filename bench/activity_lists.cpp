@@ -34,14 +34,8 @@ constexpr int NORMAL_FEATS = 5;
 constexpr int NORMAL_GROUP = 5;
 
 /// The game with a store of 100 goods and 200 normal feats, all of them reported reached by the server.
-class GrownLists : public BenchGame {
+class GrownLists : public SharedBenchGame<GrownLists> {
 public:
-    static GrownLists& shared()
-    {
-        static GrownLists lists;
-        return lists;
-    }
-
     /// The show event and the frame that draws the screen, in milliseconds; then the screen is hidden again.
     double open(GAME_EVENT_ID show)
     {
@@ -55,6 +49,8 @@ public:
     }
 
 private:
+    friend class SharedBenchGame<GrownLists>;
+
     GrownLists()
     {
         start("lists", [](const fs::path& data) {

@@ -59,14 +59,8 @@ void printRow(const std::string& what, double figure)
 }
 
 /// The game with a role of twelve heroes and 999 units of grand tonics, on the home scene.
-class EquipmentGame : public BenchGame {
+class EquipmentGame : public SharedBenchGame<EquipmentGame> {
 public:
-    static EquipmentGame& shared()
-    {
-        static EquipmentGame game;
-        return game;
-    }
-
     /// The first hero, the first piece and its slot, as the openers of the screens store them.
     void select()
     {
@@ -82,6 +76,8 @@ public:
     }
 
 private:
+    friend class SharedBenchGame<EquipmentGame>;
+
     EquipmentGame()
     {
         start("equipment");

@@ -33,14 +33,8 @@ constexpr double STILL_FLOOR_US = 1;
 constexpr double MOVED_FLOOR_US = 80;
 
 /// The game headless on the home scene with a new player of level 2, as the tutorial's first groups have it.
-class GuideGame : public BenchGame {
+class GuideGame : public SharedBenchGame<GuideGame> {
 public:
-    static GuideGame& shared()
-    {
-        static GuideGame game;
-        return game;
-    }
-
     GuideData& guide() { return *DataPool::GetSingleton()->getGuideData(); }
 
     void frames(int count)
@@ -58,6 +52,8 @@ public:
     }
 
 private:
+    friend class SharedBenchGame<GuideGame>;
+
     GuideGame()
     {
         start("guide");
@@ -158,33 +154,24 @@ void showStoreStep()
     game.frames(60);
 }
 
-void BM_GuideFrameMainPage(benchmark::State& state)
+/// One guide frame over the step `show` brings up, on a still screen or after a word moved.
+void BM_GuideFrame(benchmark::State& state, void (*show)(), const char* where, bool moved)
 {
-    showMainPageStep();
-    measure(state, "main page, campaign step", false);
+    show();
+    measure(state, where, moved);
 }
-BENCHMARK(BM_GuideFrameMainPage)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-
-void BM_GuideFrameMainPageMoved(benchmark::State& state)
-{
-    showMainPageStep();
-    measure(state, "main page, campaign step", true);
-}
-BENCHMARK(BM_GuideFrameMainPageMoved)->Iterations(200)->Unit(benchmark::kMicrosecond);
-
-void BM_GuideFrameStore(benchmark::State& state)
-{
-    showStoreStep();
-    measure(state, "store, first recruit step", false);
-}
-BENCHMARK(BM_GuideFrameStore)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-
-void BM_GuideFrameStoreMoved(benchmark::State& state)
-{
-    showStoreStep();
-    measure(state, "store, first recruit step", true);
-}
-BENCHMARK(BM_GuideFrameStoreMoved)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GuideFrame, MainPage, showMainPageStep, "main page, campaign step", false)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GuideFrame, MainPageMoved, showMainPageStep, "main page, campaign step", true)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GuideFrame, Store, showStoreStep, "store, first recruit step", false)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GuideFrame, StoreMoved, showStoreStep, "store, first recruit step", true)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelt

@@ -42,14 +42,8 @@ constexpr double FLOOR_MS = 22;
 constexpr unsigned ROSTER = 128;
 
 /// The game with no server, whose player holds a full roster of the sample heroes at several levels.
-class FullRoster : public BenchGame {
+class FullRoster : public SharedBenchGame<FullRoster> {
 public:
-    static FullRoster& shared()
-    {
-        static FullRoster game;
-        return game;
-    }
-
     /// The time from the show event to the end of the frame that draws the screen.
     double open(GAME_EVENT_ID show)
     {
@@ -60,6 +54,8 @@ public:
     }
 
 private:
+    friend class SharedBenchGame<FullRoster>;
+
     FullRoster()
     {
         start("heroes");

@@ -55,14 +55,8 @@ void printRow(const std::string& what, double figure)
 }
 
 /// The game with a role of twelve heroes and 999 units of grand tonics, on the home scene.
-class HeroGame : public BenchGame {
+class HeroGame : public SharedBenchGame<HeroGame> {
 public:
-    static HeroGame& shared()
-    {
-        static HeroGame game;
-        return game;
-    }
-
     void selectFirstHero()
     {
         DataPool* pool = DataPool::GetSingleton();
@@ -71,6 +65,8 @@ public:
     }
 
 private:
+    friend class SharedBenchGame<HeroGame>;
+
     HeroGame()
     {
         start("heroes");
